@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/num_text.h"
+
+namespace ruvaru2::core {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The colour number 1 some callers pass: (1, 0, 0), practically black.
+inline constexpr Rgb kColourOne{1, 0, 0};
+
+// A picture area that keeps what is drawn on it. Positions are user units
+// of the last SetScale; y grows upward because every caller gives top > bottom.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void SetScale(double left, double top, double right, double bottom) = 0;
+    // A plain segment.
+    virtual void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+    // A whole circle outline, the radius in x units.
+    virtual void DrawCircle(double x, double y, double radius, Rgb colour) = 0;
+    virtual void SetPoint(double x, double y, Rgb colour) = 0;
+    // The top-left corner of the next text's first line.
+    virtual void MoveTextTo(double x, double y) = 0;
+    // UTF-8; every CR LF starts a new line at the left edge, and afterwards the
+    // text position is at the start of the line after the last one.
+    virtual void PrintText(std::string_view text) = 0;
+    // Drawing and text are gone; the scale stays.
+    virtual void Clear() = 0;
+    // Writes the kept image, PNG or BMP by the file's extension. Throws Failure.
+    virtual void Save(const std::string& path) = 0;
+
+    virtual double CurrentX() const = 0;
+    virtual double CurrentY() const = 0;
+
+    // A number printed as a number: one blank before it unless negative, one after.
+    void PrintNumber(double x) { PrintText(PrintedNumber(x)); }
+};
+
+}  // namespace ruvaru2::core

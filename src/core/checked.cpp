@@ -1,0 +1,7 @@
+#include "core/checked.h"
+
+namespace ruvaru2::core {
+
+void Fail(const char* what) { throw Failure(what); }
+
+}  // namespace ruvaru2::core

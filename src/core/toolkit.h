@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace ruvaru2::core {
+
+enum class FormId { Form1, Form2, Form3 };
+
+// Modal boxes without an icon.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // One OK button.
+    virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
+    // Yes and No; true only when Yes was pressed.
+    virtual bool AskYesNo(std::string_view text, std::string_view title) = 0;
+};
+
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // Lets pending clicks, scrolls and window closes run now, inside the
+    // caller's loop. Returns the number of open windows.
+    virtual int PumpEvents() = 0;
+};
+
+// What the toolkit does when the program opens or closes a window; the open
+// flags themselves live in the forms.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    virtual void WindowOpened(FormId form) = 0;
+    virtual void WindowClosed(FormId form) = 0;
+};
+
+}  // namespace ruvaru2::core

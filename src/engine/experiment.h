@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "core/canvas.h"
+#include "core/forms.h"
+#include "core/toolkit.h"
+#include "engine/state.h"
+
+namespace ruvaru2::engine {
+
+// The oscillation curve's points, kept between refreshes: the same inputs
+// give the same points, and computing 2000 sines per period at every refresh
+// would cost more than drawing them.
+struct CurveCache {
+    double periodDx = 0, ml = 0, nv0 = 0, x0 = 0;
+    std::vector<double> x, y;
+};
+
+// What the experiment's commands work on and through.
+struct Experiment {
+    ExperimentState& s;
+    core::Form1& form;
+    core::Canvas& picture1;
+    core::Canvas& picMain;
+    core::Dialogs& dialogs;
+    core::EventPump& pump;
+    CurveCache& curve;
+};
+
+}  // namespace ruvaru2::engine

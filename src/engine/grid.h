@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/canvas.h"
+
+namespace ruvaru2::engine {
+
+// Sets Picture1's experiment scale and draws the grey grid with its axes.
+void DrawExperimentGrid(core::Canvas& picture);
+
+}  // namespace ruvaru2::engine

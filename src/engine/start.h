@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/experiment.h"
+
+namespace ruvaru2::engine {
+
+// The main window's start-up initialisation.
+void StartUp(Experiment& e);
+
+// "Начать эксперимент": reads the inputs, puts the bodies back by T00,
+// schedules the emissions, prints the legend and runs.
+void StartExperiment(Experiment& e);
+
+}  // namespace ruvaru2::engine

@@ -1,0 +1,5 @@
+#include "setup/setup.h"
+
+namespace ruvaru2::setup {
+void SetUpPeriods(engine::Experiment&) {}
+}  // namespace ruvaru2::setup

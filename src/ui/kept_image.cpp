@@ -1,0 +1,1 @@
+#include "ui/kept_image.h"

@@ -1,0 +1,162 @@
+#include "core/num_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/checked.h"
+
+namespace ruvaru2::core {
+namespace {
+
+class WithSeparator : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator(","); }
+    void TearDown() override { SetDecimalSeparator(","); }
+};
+
+struct TextCase {
+    double x;
+    const char* comma;
+};
+
+constexpr TextCase kTexts[] = {
+    {0, "0"},
+    {-0.0, "0"},
+    {0.2, "0,2"},
+    {-0.2, "-0,2"},
+    {5, "5"},
+    {100, "100"},
+    {86.60254, "86,60254"},
+    {0.001, "0,001"},
+    {0.0001, "0,0001"},
+    {0.00001, "1E-05"},
+    {0.000015, "1,5E-05"},
+    {1e14, "100000000000000"},
+    {999999999999999, "999999999999999"},
+    {1e15, "1E+15"},
+    {5e15, "5E+15"},
+    {1.5e20, "1,5E+20"},
+    {5e14, "500000000000000"},
+    {1e100, "1E+100"},
+    {1.0 / 3, "0,333333333333333"},
+    {2.0 / 3, "0,666666666666667"},
+    {4.99999998, "4,99999998"},
+    {0.19999999999999996, "0,2"},
+    {123456.789, "123456,789"},
+    {-3.4, "-3,4"},
+    {180 / 3.14159265359, "57,2957795130785"},
+    // Rounding to 15 digits can carry into a new exponent.
+    {9.9999999999999999e14, "1E+15"},
+    {0.000099999999999999999, "0,0001"},
+};
+
+TEST_F(WithSeparator, NumTextFollowsTheFifteenDigitRules) {
+    for (const auto& c : kTexts) {
+        SCOPED_TRACE(testing::Message() << "x=" << c.x);
+        EXPECT_EQ(NumText(c.x), c.comma);
+    }
+}
+
+TEST_F(WithSeparator, NumTextUsesTheLocalesSeparator) {
+    SetDecimalSeparator(".");
+    EXPECT_EQ(NumText(0.2), "0.2");
+    EXPECT_EQ(NumText(1.5e20), "1.5E+20");
+    EXPECT_EQ(LocalText("86.60254"), "86.60254");
+    SetDecimalSeparator(",");
+    EXPECT_EQ(LocalText("86.60254"), "86,60254");
+    EXPECT_EQ(LocalText("1E-3"), "1E-3");
+}
+
+TEST_F(WithSeparator, SmallValuesRoundTripThroughText) {
+    for (double x : {0.00001, 0.001, 1e-3, 86.60254, 299792.5, 5e14, 1e-300, 0.005}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(ReadNumber(NumText(x)), x);
+    }
+}
+
+TEST_F(WithSeparator, PrintedNumbersHaveTheirBlanks) {
+    EXPECT_EQ(PrintedNumber(5), " 5 ");
+    EXPECT_EQ(PrintedNumber(0), " 0 ");
+    EXPECT_EQ(PrintedNumber(-3), "-3 ");
+    EXPECT_EQ(PrintedNumber(0.5), " 0,5 ");
+}
+
+struct CutCase {
+    double x;
+    int k;
+    const char* text;
+};
+
+constexpr CutCase kCuts[] = {
+    {123.4567, 2, "123,45"}, {359.999, 2, "359,99"}, {-3.47, 1, "-3,4"},
+    {56.60254, 1, "56,6"},   {86.60254, 1, "86,6"},  {0.0000009, 6, "0"},
+    {4.99999998, 6, "4,999999"}, {-0.05, 1, "0"},
+};
+
+TEST_F(WithSeparator, CuttingGoesTowardZero) {
+    for (const auto& c : kCuts) {
+        SCOPED_TRACE(testing::Message() << c.x << " k=" << c.k);
+        EXPECT_EQ(CutText(c.x, c.k), c.text);
+    }
+    EXPECT_THROW(CutText(1e308, 6), Failure);
+}
+
+struct ReadCase {
+    const char* text;
+    double value;
+};
+
+constexpr ReadCase kReads[] = {
+    {"0", 0},          {"86,60254", 86.60254}, {"86.60254", 86.60254}, {"  5  ", 5},
+    {"\t5", 5},        {"-2,5", -2.5},         {"+3", 3},              {"1E-3", 0.001},
+    {"1e-3", 0.001},   {"1,5E+20", 1.5e20},    {",5", 0.5},            {"5,", 5},
+    {"1E3", 1000},     {"299792,5", 299792.5}, {"0,00001", 0.00001},   {"1e-400", 0},
+};
+
+constexpr const char* kNotNumbers[] = {
+    "",     " ",   "Text17", "1,2,3", "1.2.3", "1,2.3", "--1", "+", ",", "e5", "1e",
+    "1e+",  "1 2", "0x10",   "inf",   "nan",   "1e400", "-1e400", "5%", "1 000", "١",
+};
+
+TEST(ReadNumber, AcceptsEitherSeparatorAndAnExponent) {
+    for (const auto& c : kReads) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadNumber(c.text), c.value);
+    }
+}
+
+TEST(ReadNumber, RejectsEverythingElse) {
+    for (const char* text : kNotNumbers) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ReadNumber(text), NotANumber);
+    }
+}
+
+struct WholeCase {
+    const char* text;
+    std::int32_t value;
+};
+
+constexpr WholeCase kWholes[] = {
+    {"20", 20},   {"20,5", 20},  {"21,5", 22},   {"-0,5", 0},          {"-1,5", -2},
+    {"0,4", 0},   {"2,6", 3},    {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+    {"2147483647,4", 2147483647},
+};
+
+TEST(ReadWhole32, RoundsHalfToEven) {
+    for (const auto& c : kWholes) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadWhole32(c.text), c.value);
+    }
+}
+
+TEST(ReadWhole32, FailsOutsideThe32BitRange) {
+    for (const char* text : {"2147483648", "-2147483649", "1E10", "abc", ""}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ReadWhole32(text), NotANumber);
+    }
+}
+
+}  // namespace
+}  // namespace ruvaru2::core
