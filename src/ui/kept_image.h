@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/canvas.h"
+
+namespace ruvaru2::ui {
+
+// A canvas that keeps its picture in a QImage, white at first, with its user
+// scale. The desktop program shows it and ruvaru2-run saves it, so a picture
+// is the same in both.
+class KeptImage : public core::Canvas {
+public:
+    KeptImage(int width, int height);
+    ~KeptImage() override;
+
+    void SetScale(double left, double top, double right, double bottom) override;
+    void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
+    void DrawCircle(double x, double y, double radius, core::Rgb colour) override;
+    void SetPoint(double x, double y, core::Rgb colour) override;
+    void MoveTextTo(double x, double y) override;
+    void PrintText(std::string_view text) override;
+    void Clear() override;
+    void Save(const std::string& path) override;
+    double CurrentX() const override;
+    double CurrentY() const override;
+
+    const QImage& image() const;
+    // The pixels changed since the last call, then forgotten; empty if none.
+    QRect TakeDirty();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ruvaru2::ui
