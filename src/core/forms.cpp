@@ -1,6 +1,7 @@
 #include "core/forms.h"
 
 #include "core/num_text.h"
+#include "core/panel_sizes.h"
 
 namespace ruvaru2::core {
 
@@ -22,7 +23,11 @@ Form1::Form1()
       Text24{"Text24"}, Check1{1}, Check2{0}, Check3{0}, Check4{1},
       Option1{false, kFormulaGroup}, Option2{true, kFormulaGroup}, Option3{false, kFormulaGroup},
       Option4{true, kUnitGroup}, Option5{false, kUnitGroup}, Option6{true, kGraphBodyGroup},
-      Option7{false, kGraphBodyGroup}, Label14{"ML, м/см"} {}
+      Option7{false, kGraphBodyGroup}, Label14{"ML, м/см"} {
+    // The scroll bar reaches the whole report panel, whose largest report runs
+    // far below the first 2000 pixels.
+    vsbScroll.max = kPicMainHeight - kPicBoxHeight;
+}
 
 std::vector<Control> Form1::Controls() {
     return {
