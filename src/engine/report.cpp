@@ -1,1 +1,102 @@
 #include "engine/report.h"
+
+#include <string>
+
+#include "core/checked.h"
+#include "core/num_text.h"
+#include "engine/formulas.h"
+#include "engine/texts.h"
+
+namespace ruvaru2::engine {
+
+namespace {
+
+using core::NumText;
+
+constexpr const char* kCrLf = "\r\n";
+
+// Times and positions cut toward zero to RoundF's six decimals.
+std::string F6(const ExperimentState& s, double x) { return NumText(core::Cut(x, s.RoundF)); }
+
+std::string Index(int i) { return std::to_string(i); }
+
+// Lines 1 to 10 of a block: where and when the period was sent and received,
+// and its angles.
+std::string PlacesAndAngles(const ExperimentState& s, int i) {
+    const std::string n = Index(i);
+    const std::string p = Index(i - 1);
+    std::string t;
+    t += "             обрабатываем сигналы условного периода № " + n + kCrLf;
+    t += std::string(" координаты и время источника и приемника для начала и конца") + kCrLf;
+    t += " Tn2(" + n + ") = " + F6(s, s.Tn2[i]) + "        Xn2(" + n + ") = " + F6(s, s.Xn2[i]) +
+         "        Yn2(" + n + ") = " + F6(s, s.Yn2[i]) + kCrLf;
+    // Under the name Tk2 the report shows Tk1(i), the same time as line 6.
+    t += " Tk2(" + n + ") = " + F6(s, s.Tk1[i]) + "       Xk2(" + n + ") = " + F6(s, s.Xk2[i]) +
+         "         Yk2(" + n + ") = " + F6(s, s.Yk2[i]) + kCrLf;
+    t += " Tk1(" + p + ") = " + F6(s, s.Tk1[i - 1]) + "        Xk1(" + p + ") = " +
+         F6(s, s.Xk1[i - 1]) + "        Yk1(" + p + ") = " + F6(s, s.Yk1[i - 1]) + kCrLf;
+    t += " Tk1(" + n + ") = " + F6(s, s.Tk1[i]) + "        Xk1(" + n + ") = " + F6(s, s.Xk1[i]) +
+         "        Yk1(" + n + ") = " + F6(s, s.Yk1[i]) + kCrLf + kCrLf;
+    t += " угол луча зрения в начале приема условного периода = " + NumText(s.Qray[i]) + kCrLf;
+    t += " отклонение скорости приемника Qn1(" + n + ") = " + NumText(s.Qn1[i]) + kCrLf;
+    t += " отклонение скорости источника  Qn2(" + n + ") = " + NumText(s.Qn2[i]) + kCrLf + kCrLf;
+    t += std::string(" наблюдаемый условный период на приемнике и реальная частота ") + kCrLf;
+    return t;
+}
+
+std::string Observed(const ExperimentState& s, int i) {
+    const std::string n = Index(i);
+    const double dT = core::Sub(s.Tk1[i], s.Tk1[i - 1]);
+    std::string t;
+    t += " dT= Tk1(" + n + ") - Tk1(" + Index(i - 1) + ") = " + NumText(dT) + kCrLf;
+    t += " v(" + n + ") = Nv0/dT= " + NumText(core::Div(s.Nv0, dT)) + kCrLf + kCrLf;
+    return t;
+}
+
+std::string Computed(const ExperimentState& s, int i) {
+    const std::string n = Index(i);
+    std::string t;
+    t += std::string(" расчетная реальная частота принимаемого сигнала  ") + kCrLf;
+    t += " частота в начале условного периода v1n(" + n + ") = " + NumText(s.v1n[i]) + kCrLf;
+    t += " частота в конце условного периода   v1k(" + n + ") = " + NumText(s.v1k[i]) + kCrLf;
+    t += "                        v1(" + n + ") = (v1n(i) + v1k(i)) / 2  = " + NumText(s.v1[i]) +
+         kCrLf + kCrLf;
+    return t;
+}
+
+std::string Summary(const ExperimentState& s) {
+    std::string t = std::string("№ периода      угол       наблюдаемая частота     расчетная частота ") + kCrLf;
+    for (int i = 1; i <= s.PeriodNo - 1; ++i) {
+        t += "   " + Index(i) + "         " + core::CutText(s.Qray[i], 2) + "         " +
+             NumText(core::Div(s.Nv0, s.dT[i])) + "        " + NumText(s.v1[i]) + kCrLf;
+    }
+    return t;
+}
+
+void PrintPeriods(Experiment& e) {
+    ExperimentState& s = e.s;
+    for (int i = 1; i <= s.PeriodNo - 1; ++i) {
+        std::string block = PlacesAndAngles(s, i);
+        StorePeriodDuration(s, i);
+        block += Observed(s, i);
+        EvaluatePeriodFrequencies(s, e.form, i);
+        block += Computed(s, i);
+        e.picMain.MoveTextTo(0, 601 - 10 * i);
+        e.picMain.PrintText(block);
+    }
+    const std::string summary = Summary(s);
+    e.picMain.MoveTextTo(0, 601 - 10.0 * s.PeriodNo);
+    e.picMain.PrintText(summary);
+}
+
+}  // namespace
+
+void ReportPeriods(Experiment& e) {
+    try {
+        PrintPeriods(e);
+    } catch (const core::Failure&) {
+        e.dialogs.ShowMessage(kReportFailed, kTitle2);
+    }
+}
+
+}  // namespace ruvaru2::engine

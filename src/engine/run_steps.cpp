@@ -1,8 +1,147 @@
 #include "engine/run_steps.h"
 
+#include "core/checked.h"
+#include "core/num_text.h"
+#include "engine/formulas.h"
+#include "engine/frame.h"
+#include "engine/report.h"
+#include "engine/texts.h"
+
 namespace ruvaru2::engine {
-void RunSteps(Experiment&) {}
+
+namespace {
+
+using core::Add;
+using core::Mul;
+using core::Sub;
+
+void Refresh(Experiment& e) {
+    ExperimentState& s = e.s;
+    e.form.Text13.text = core::NumText(s.X1);
+    e.form.Text15.text = core::NumText(s.Y1);
+    e.form.Text14.text = core::NumText(s.X2);
+    e.form.Text16.text = core::NumText(s.Y2);
+    e.form.Text17.text = core::NumText(s.T);
+    s.StepCount = 0;
+    DrawExperimentFrame(s, e.form, e.picture1, e.curve);
+}
+
+// The start of period i has reached the receiver.
+void RecordArrival(Experiment& e) {
+    ExperimentState& s = e.s;
+    const int i = s.PeriodNo;
+    s.Tk1[i - 1] = s.T;
+    s.Xk1[i - 1] = s.X1;
+    s.Yk1[i - 1] = s.Y1;
+    s.Xk2[i] = s.X2;
+    s.Yk2[i] = s.Y2;
+
+    // The arrays end at 100: the start of period 100 is the last arrival that
+    // fits. The other formulas' line of sight would need period 101's emission
+    // point, so only the author's formula gets its angles; the run then stops
+    // and reports periods 1 to 99.
+    const bool authors = e.form.Option2.value;
+    const bool last = i == PeriodArray::kLast;
+    if (!last || authors) RecordPeriodAngles(s, i, authors);
+
+    if (last) {
+        s.StopFlag = 1;
+    } else if (e.form.Check1.value == 0) {
+        // Manual mode: jump to the period boundary and ask.
+        const double d = Sub(s.T, s.Tb);
+        s.T = Sub(Add(s.T00, s.T), d);
+        s.Tb = s.T;
+        s.X1 = s.Xn1[i];
+        s.Y1 = s.Yn1[i];
+        s.X2 = s.Xn2[i + 1];
+        s.Y2 = s.Yn2[i + 1];
+        if (!e.dialogs.AskYesNo(kContinueQuestion, kTitle2)) s.StopFlag = 1;
+    }
+    if (s.StopFlag == 0) s.PeriodNo = core::Inc32(s.PeriodNo);
+    e.form.Text20.text = core::NumText(s.PeriodNo);
+    s.Arrived = 0;
+    s.Rs = 0;
+    s.RsDrawn = 0;
+}
+
+// One step of the experiment. False when the signal needs more than one
+// conditional period (its message is shown).
+bool Step(Experiment& e) {
+    ExperimentState& s = e.s;
+    s.T = Add(s.T, s.Step);
+    s.StepCount = core::Inc32(s.StepCount);
+
+    s.X1 = Add(s.X1, Mul(s.VX1, s.Step));
+    s.Y1 = Add(s.Y1, Mul(s.VY1, s.Step));
+    s.X2 = Add(s.X2, Mul(s.VX2, s.Step));
+    s.Y2 = Add(s.Y2, Mul(s.VY2, s.Step));
+
+    const int i = s.PeriodNo;
+    const double xn2 = s.Xn2[i];
+    const double yn2 = s.Yn2[i];
+    s.Rdist = core::Sqrt(Add(core::Sq(Sub(s.X1, xn2)), core::Sq(Sub(s.Y1, yn2))));
+
+    // Hold the front while the source has not reached period i's emission
+    // point along its direction of motion.
+    if (s.VX2 != 0) {
+        if (s.sx2 * xn2 > s.sx2 * s.X2) s.Rs = 0;
+    } else if (s.sy2 * yn2 > s.sy2 * s.Y2) {
+        s.Rs = 0;
+    }
+    s.Rs = Add(Mul(s.Vs, s.Step), s.Rs);
+    if (s.Rs > s.Rdist) s.Arrived = 1;
+
+    if (core::Div(s.Rdist, s.Vs) > s.T00) {
+        e.dialogs.ShowMessage(kTooShortPeriod, kTitle2);
+        return false;
+    }
+    if (s.Arrived == 1) RecordArrival(e);
+    if (s.StepCount == s.NC0) Refresh(e);
+    return true;
+}
+
+// NC0 from its field; a text that is no number stops the command there.
+bool ReadNC0(Experiment& e) {
+    try {
+        e.s.NC0 = core::ReadWhole32(e.form.Text10.text);
+        return true;
+    } catch (const core::Failure&) {
+        e.dialogs.ShowMessage(kBadInput, kTitle2);
+        return false;
+    }
+}
+
+}  // namespace
+
+void RunSteps(Experiment& e) {
+    try {
+        for (;;) {
+            if (!Step(e)) return;
+            if (e.s.StopFlag == 1) {
+                ReportPeriods(e);
+                return;
+            }
+            // The main window closed by its own control ends the run too, even
+            // while another window keeps the program alive.
+            if (e.pump.PumpEvents() == 0 || !e.form.open) return;
+        }
+    } catch (const core::Failure&) {
+        e.dialogs.ShowMessage(kSolveFailed, kTitle2);
+    }
+}
+
 void StopRun(ExperimentState& s) { s.StopFlag = 1; }
-void ContinueRun(Experiment&) {}
-void StepRun(Experiment&) {}
+
+void ContinueRun(Experiment& e) {
+    if (!ReadNC0(e)) return;
+    e.s.StopFlag = 0;
+    RunSteps(e);
+}
+
+void StepRun(Experiment& e) {
+    if (!ReadNC0(e)) return;
+    e.s.StopFlag = 1;
+    RunSteps(e);
+}
+
 }  // namespace ruvaru2::engine

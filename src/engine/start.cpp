@@ -1,6 +1,139 @@
 #include "engine/start.h"
 
+#include <string>
+
+#include "core/bearing.h"
+#include "core/checked.h"
+#include "core/num_text.h"
+#include "core/panel_sizes.h"
+#include "engine/grid.h"
+#include "engine/inputs.h"
+#include "engine/run_steps.h"
+#include "engine/texts.h"
+
 namespace ruvaru2::engine {
-void StartUp(Experiment&) {}
-void StartExperiment(Experiment&) {}
+
+namespace {
+
+using core::Add;
+using core::Mul;
+using core::NumText;
+using core::Sub;
+
+constexpr const char* kCrLf = "\r\n";
+
+std::string Legend(double QV1, double QV2, const ExperimentState& s) {
+    std::string t;
+    t += std::string(" Tn2(i)- время начала передачи сигнала i-го периода") + kCrLf;
+    t += std::string(" Tk1(i)- время конца приема сигнала i-го периода") + kCrLf;
+    t += std::string(" Tn1(i)- время при приеме сигнала i-го периода, когда источник ") + kCrLf;
+    t += std::string("                     начал передачу сигнала следующего периода") + kCrLf;
+    t += std::string(" Xn2(i)- коорд. источника в начале передачи сигнала i-го периода") + kCrLf;
+    t += std::string(" Xn1(i)- коорд. приемника в начале передачи сигнала i+1-го периода") + kCrLf;
+    t += std::string(" Xk2(i)- коорд. источника в тот момент времени, когда сигнал от ") + kCrLf;
+    t += std::string("                           начала i-го периода достиг приемника") + kCrLf;
+    t += std::string(" Xk1(i)- координата приемника в конце приема сигнала i-го периода") + kCrLf;
+    t += " QV1= " + core::CutText(QV1, 2) + " - угол между скоростью приемника и осью X" + kCrLf;
+    t += std::string(" Qn1(i) - угол между лучом зрения с источника и скоростью приемника ") + kCrLf;
+    t += " QV2= " + core::CutText(QV2, 2) + " - угол между скоростью источника и осью X" + kCrLf;
+    t += std::string(" Qn2(i) - угол между лучом зрения с источника и скоростью источника ") + kCrLf;
+    t += " T00=  " + NumText(s.T00) + "    - условный период колебаний" + kCrLf;
+    t += " v0=  " + NumText(s.v0) + "     - частота передатчика " + kCrLf;
+    t += " Nv0=  " + NumText(s.Nv0) + "  - периодов передатчика в условном периоде " + kCrLf;
+    return t;
+}
+
+// Steps 3 to 15 of a start: everything after the inputs are read.
+void Prepare(Experiment& e) {
+    ExperimentState& s = e.s;
+    for (int j = 0; j <= PeriodArray::kLast; ++j) {
+        for (PeriodArray* a : {&s.Qray, &s.Qn1, &s.Qn2, &s.Tn1, &s.Tn2, &s.Tk1, &s.Xn1, &s.Xn2,
+                               &s.Xk1, &s.Xk2, &s.Yn1, &s.Yn2, &s.Yk1, &s.Yk2})
+            (*a)[j] = 0;
+    }
+
+    // Both bodies back by one conditional period.
+    s.X2 = Sub(s.X2, Mul(s.T00, s.VX2));
+    s.Y2 = Sub(s.Y2, Mul(s.T00, s.VY2));
+    s.Xn2[1] = s.X2;
+    s.Yn2[1] = s.Y2;
+    s.Xn2[0] = s.X2;
+    s.Yn2[0] = s.Y2;
+    s.X1 = Sub(s.X1, Mul(s.T00, s.VX1));
+    s.Y1 = Sub(s.Y1, Mul(s.T00, s.VY1));
+    s.Xn1[0] = s.X1;
+    s.Yn1[0] = s.Y1;
+    s.Tn1[0] = 0;
+
+    s.V1 = core::Sqrt(Add(core::Sq(s.VX1), core::Sq(s.VY1)));
+    s.V2 = core::Sqrt(Add(core::Sq(s.VX2), core::Sq(s.VY2)));
+    const double dVX = Sub(s.VX1, s.VX2);
+    const double dVY = Sub(s.VY1, s.VY2);
+    s.Vrel = core::Sqrt(Add(core::Sq(dVX), core::Sq(dVY)));
+
+    s.sx1 = s.VX1 < 0 ? -1 : 1;
+    s.sx2 = s.VX2 < 0 ? -1 : 1;
+    s.sy2 = s.VY2 < 0 ? -1 : 1;
+
+    e.picMain.MoveTextTo(0, 599.9);
+    e.picMain.PrintText(std::string("        1- приемник  2- источник  i - нимер условного периода") +
+                        kCrLf);
+
+    const double QV1 = core::BearingDeg(s.VX1, s.VY1);
+    const double QV2 = core::BearingDeg(s.VX2, s.VY2);
+    const double QVrel = core::BearingDeg(dVX, dVY);
+
+    e.picMain.MoveTextTo(0, 599.3);
+    e.picMain.PrintText(Legend(QV1, QV2, s));
+
+    s.Qn1.Fill(QV1);
+    s.Qn2.Fill(QV2);
+    s.Qrel.Fill(QVrel);
+
+    s.StopFlag = 0;
+    s.Arrived = 0;
+    s.Rs = 0;
+    s.RsDrawn = 0;
+    s.T = 0;
+    s.Tb = 0;
+    s.StepCount = 0;
+    s.PeriodNo = 1;
+    e.form.Text20.text = NumText(1);
+
+    for (int j = 1; j <= PeriodArray::kLast; ++j) {
+        s.Tn1[j] = Mul(j, s.T00);
+        s.Tn2[j] = Mul(j - 1, s.T00);
+        s.Xn1[j] = Add(Mul(Mul(j, s.T00), s.VX1), s.Xn1[0]);
+        s.Yn1[j] = Add(Mul(Mul(j, s.T00), s.VY1), s.Yn1[0]);
+        s.Xn2[j] = Add(Mul(Mul(j - 1, s.T00), s.VX2), s.Xn2[1]);
+        s.Yn2[j] = Add(Mul(Mul(j - 1, s.T00), s.VY2), s.Yn2[1]);
+    }
+}
+
+}  // namespace
+
+void StartUp(Experiment& e) {
+    e.s.deg = 180 / 3.14159265359;
+    e.s.RoundF = 1e6;
+    e.s.v0 = 0.2;
+    DrawExperimentGrid(e.picture1);
+    e.picMain.SetScale(0, core::kPicMainTop, 10, core::kPicMainBottom);
+}
+
+void StartExperiment(Experiment& e) {
+    try {
+        ReadExperimentInputs(e.s, e.form);
+    } catch (const core::Failure&) {
+        e.dialogs.ShowMessage(kBadInput, kTitle1);
+        return;
+    }
+    try {
+        Prepare(e);
+    } catch (const core::Failure&) {
+        e.dialogs.ShowMessage(kSolveFailed, kTitle1);
+        return;
+    }
+    RunSteps(e);
+}
+
 }  // namespace ruvaru2::engine
