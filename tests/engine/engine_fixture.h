@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/forms.h"
+#include "core/num_text.h"
+#include "core/toolkit.h"
+#include "engine/experiment.h"
+#include "engine/start.h"
+#include "engine/state.h"
+#include "recording_canvas.h"
+#include "setup/setup.h"
+
+namespace ruvaru2::testing {
+
+class RecordingDialogs : public core::Dialogs {
+public:
+    void ShowMessage(std::string_view text, std::string_view title) override {
+        messages.push_back(std::string(title) + ": " + std::string(text));
+    }
+    bool AskYesNo(std::string_view text, std::string_view title) override {
+        messages.push_back(std::string(title) + "? " + std::string(text));
+        return answer;
+    }
+    std::vector<std::string> messages;
+    bool answer = true;
+};
+
+class CallbackPump : public core::EventPump {
+public:
+    int PumpEvents() override {
+        ++pumps;
+        if (onPump) onPump();
+        return 1;
+    }
+    std::function<void()> onPump;
+    long pumps = 0;
+};
+
+// The engine on recording canvases, without a program object around it.
+struct EngineFixture {
+    EngineFixture() {
+        core::SetDecimalSeparator(",");
+        engine::StartUp(e);
+        picture1.ops.clear();
+        picMain.ops.clear();
+    }
+
+    void SetUp(const std::string& t00) {
+        form.Text18.text = t00;
+        setup::SetUpPeriods(e);
+    }
+
+    // Starts an experiment that is stopped once period `period` is tracked.
+    void RunUntilPeriod(int period) {
+        pump.onPump = [this, period] {
+            if (s.PeriodNo >= period) s.StopFlag = 1;
+        };
+        engine::StartExperiment(e);
+    }
+
+    engine::ExperimentState s;
+    core::Form1 form;
+    RecordingCanvas picture1, picMain;
+    RecordingDialogs dialogs;
+    CallbackPump pump;
+    engine::CurveCache curve;
+    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve};
+};
+
+}  // namespace ruvaru2::testing
