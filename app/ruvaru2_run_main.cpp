@@ -1,0 +1,42 @@
+// ruvaru2-run: the program driven by a script, headless.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+
+#include "headless/command_line.h"
+#include "headless/run_script.h"
+
+int main(int argc, char** argv) {
+    using namespace ruvaru2::headless;
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto line = ParseCommandLine(args, error);
+    if (!line) {
+        std::cerr << "ruvaru2-run: " << error << '\n' << kUsage;
+        return kScriptError;
+    }
+
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (line->script != "-") {
+        file.open(line->script, std::ios::binary);
+        if (!file) {
+            std::cerr << "ruvaru2-run: cannot read " << line->script << '\n';
+            return kScriptError;
+        }
+        script = &file;
+    }
+
+    // The kept images need a QGuiApplication but no display. Qt sees none of
+    // our arguments, so a script named like a Qt option stays a script.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
+    std::ios::sync_with_stdio(false);
+    return RunScript(*script, std::cout, std::cerr, line->options);
+}

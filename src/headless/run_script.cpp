@@ -1,0 +1,316 @@
+#include "headless/run_script.h"
+
+#include <charconv>
+#include <istream>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QLocale>
+
+#include "core/checked.h"
+#include "core/num_text.h"
+#include "core/panel_sizes.h"
+#include "headless/headless_toolkit.h"
+#include "headless/script_pump.h"
+#include "headless/trace.h"
+#include "headless/tracing_canvas.h"
+#include "shell/program.h"
+#include "ui/kept_image.h"
+
+namespace ruvaru2::headless {
+
+namespace {
+
+using core::FormId;
+
+// A line the runner cannot run; the script stops there.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+std::optional<FormId> ParseForm(std::string_view name) {
+    if (name == "Form1") return FormId::Form1;
+    if (name == "Form2") return FormId::Form2;
+    if (name == "Form3") return FormId::Form3;
+    return std::nullopt;
+}
+
+std::int64_t ParseCount(std::string_view word, std::int64_t least, std::string_view what) {
+    std::int64_t n = 0;
+    const auto r = std::from_chars(word.data(), word.data() + word.size(), n);
+    if (r.ec != std::errc() || r.ptr != word.data() + word.size() || n < least)
+        throw ScriptError(std::string(what) + " must be a whole number of at least " +
+                          std::to_string(least) + ", not \"" + std::string(word) + "\"");
+    return n;
+}
+
+// A control as the script writes it: CONTROL of Form1 or FORM.CONTROL.
+struct ControlRef {
+    FormId form;
+    std::string name;
+    std::string written;
+};
+
+class Interpreter {
+public:
+    Interpreter(shell::Program& program, ScriptPump& pump, HeadlessDialogs& dialogs,
+                Trace& trace, std::ostream& err, TracingCanvas& picture1, TracingCanvas& picMain)
+        : program_(program),
+          pump_(pump),
+          dialogs_(dialogs),
+          trace_(trace),
+          err_(err),
+          picture1_(picture1),
+          picMain_(picMain) {}
+
+    void RunLine(std::string_view line, int number);
+    void Deliver(const ScheduledClick& click);
+
+private:
+    ControlRef Resolve(std::string_view word);
+    const core::Control& Find(const ControlRef& ref, std::vector<core::Control>& controls);
+    bool Clickable(const core::Control& c) const { return c.IsButton() || c.check || c.option; }
+    bool OpenOrNote(const ControlRef& ref, std::string_view command);
+
+    void Set(std::string_view rest);
+    void Click(const ControlRef& ref);
+    void Check(const ControlRef& ref, int value);
+    void Schedule(const std::vector<std::string_view>& words);
+    void Save(std::string_view rest);
+
+    shell::Program& program_;
+    ScriptPump& pump_;
+    HeadlessDialogs& dialogs_;
+    Trace& trace_;
+    std::ostream& err_;
+    TracingCanvas& picture1_;
+    TracingCanvas& picMain_;
+    int line_ = 0;
+};
+
+ControlRef Interpreter::Resolve(std::string_view word) {
+    const std::size_t dot = word.find('.');
+    if (dot == std::string_view::npos) return {FormId::Form1, std::string(word), std::string(word)};
+    const auto form = ParseForm(word.substr(0, dot));
+    if (!form) throw ScriptError("unknown window \"" + std::string(word.substr(0, dot)) + "\"");
+    return {*form, std::string(word.substr(dot + 1)), std::string(word)};
+}
+
+const core::Control& Interpreter::Find(const ControlRef& ref,
+                                       std::vector<core::Control>& controls) {
+    controls = program_.Controls(ref.form);
+    const core::Control* c = core::FindControl(controls, ref.name);
+    if (!c) throw ScriptError("unknown control \"" + ref.written + "\"");
+    return *c;
+}
+
+bool Interpreter::OpenOrNote(const ControlRef& ref, std::string_view command) {
+    if (program_.IsOpen(ref.form)) return true;
+    err_ << "line " << line_ << ": " << FormName(ref.form) << " is closed; " << command << ' '
+         << ref.written << " does nothing\n";
+    return false;
+}
+
+void Interpreter::RunLine(std::string_view line, int number) {
+    line_ = number;
+    std::size_t start = 0;
+    while (start < line.size() && IsBlank(line[start])) ++start;
+    if (start == line.size() || line[start] == '#') return;
+    line.remove_prefix(start);
+
+    const std::size_t end = line.find_first_of(" \t");
+    const std::string_view command = line.substr(0, end);
+    const std::string_view rest = end == std::string_view::npos ? "" : line.substr(end + 1);
+    if (command == "set") return Set(rest);
+    if (command == "save") return Save(rest);
+
+    const std::vector<std::string_view> words = Words(line);
+    auto expect = [&](std::size_t n, const char* form) {
+        if (words.size() != n) throw ScriptError(std::string("expected \"") + form + "\"");
+    };
+    if (command == "click") {
+        expect(2, "click CONTROL");
+        Click(Resolve(words[1]));
+    } else if (command == "check" || command == "uncheck") {
+        expect(2, command == "check" ? "check CONTROL" : "uncheck CONTROL");
+        Check(Resolve(words[1]), command == "check" ? 1 : 0);
+    } else if (command == "answer") {
+        expect(2, "answer yes|no");
+        if (words[1] != "yes" && words[1] != "no") throw ScriptError("expected \"answer yes|no\"");
+        dialogs_.QueueAnswer(words[1] == "yes");
+    } else if (command == "after" || command == "on") {
+        Schedule(words);
+    } else if (command == "close") {
+        expect(2, "close FORM");
+        const auto form = ParseForm(words[1]);
+        if (!form) throw ScriptError("unknown window \"" + std::string(words[1]) + "\"");
+        program_.CloseByUser(*form);
+    } else if (command == "dump") {
+        expect(2, "dump state|fields");
+        if (words[1] == "state") {
+            trace_.State(program_.state);
+        } else if (words[1] == "fields") {
+            for (FormId form : {FormId::Form1, FormId::Form2, FormId::Form3})
+                if (program_.IsOpen(form)) trace_.Fields(form, program_.Controls(form));
+        } else {
+            throw ScriptError("expected \"dump state|fields\"");
+        }
+    } else {
+        throw ScriptError("unknown command \"" + std::string(command) + "\"");
+    }
+}
+
+void Interpreter::Set(std::string_view rest) {
+    // The text is everything after the one blank that ends the control's
+    // name, blanks included, so a field can be given leading blanks.
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    if (rest.empty()) throw ScriptError("expected \"set CONTROL TEXT\"");
+    const std::size_t end = rest.find_first_of(" \t");
+    const ControlRef ref = Resolve(rest.substr(0, end));
+    const std::string_view text = end == std::string_view::npos ? "" : rest.substr(end + 1);
+    std::vector<core::Control> controls;
+    const core::Control& c = Find(ref, controls);
+    if (!c.text) throw ScriptError("\"" + ref.written + "\" is not a text field");
+    if (!OpenOrNote(ref, "set")) return;
+    c.text->text = std::string(text);
+}
+
+void Interpreter::Click(const ControlRef& ref) {
+    std::vector<core::Control> controls;
+    if (!Clickable(Find(ref, controls)))
+        throw ScriptError("\"" + ref.written + "\" cannot be clicked");
+    if (!OpenOrNote(ref, "click")) return;
+    program_.Click(ref.form, ref.name);
+}
+
+void Interpreter::Check(const ControlRef& ref, int value) {
+    std::vector<core::Control> controls;
+    if (!Find(ref, controls).check) throw ScriptError("\"" + ref.written + "\" is not a check box");
+    if (!OpenOrNote(ref, value ? "check" : "uncheck")) return;
+    program_.SetCheck(ref.form, ref.name, value);
+}
+
+void Interpreter::Schedule(const std::vector<std::string_view>& words) {
+    const bool afterSteps = words[0] == "after";
+    const char* form = afterSteps ? "after N steps click CONTROL" : "on period N click CONTROL";
+    if (words.size() != 5 || words[afterSteps ? 2 : 1] != (afterSteps ? "steps" : "period") ||
+        words[3] != "click")
+        throw ScriptError(std::string("expected \"") + form + "\"");
+    const std::string_view count = words[afterSteps ? 1 : 2];
+    const std::int64_t n = afterSteps
+        ? ParseCount(count, 1, "the number of steps")
+        : ParseCount(count, 0, "the period");
+    if (!afterSteps && n > std::numeric_limits<std::int32_t>::max())
+        throw ScriptError("the period \"" + std::string(count) + "\" is too large");
+    const ControlRef ref = Resolve(words[4]);
+    std::vector<core::Control> controls;
+    if (!Clickable(Find(ref, controls)))
+        throw ScriptError("\"" + ref.written + "\" cannot be clicked");
+    ScheduledClick click{ref.form, ref.name, line_};
+    if (afterSteps) pump_.ClickAfter(n, std::move(click));
+    else pump_.ClickOnPeriod(std::int32_t(n), std::move(click));
+}
+
+void Interpreter::Deliver(const ScheduledClick& click) {
+    if (!program_.IsOpen(click.form)) {
+        err_ << "line " << click.line << ": " << FormName(click.form)
+             << " is closed; the scheduled click on " << FormName(click.form) << '.'
+             << click.control << " does nothing\n";
+        return;
+    }
+    program_.Click(click.form, click.control);
+}
+
+void Interpreter::Save(std::string_view rest) {
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    const std::size_t end = rest.find_first_of(" \t");
+    const std::string_view canvasName = rest.substr(0, end);
+    const std::string_view file = end == std::string_view::npos ? "" : rest.substr(end + 1);
+    if (canvasName.empty() || file.empty()) throw ScriptError("expected \"save CANVAS FILE\"");
+    TracingCanvas* canvas = canvasName == "Picture1" ? &picture1_
+                            : canvasName == "picMain" ? &picMain_
+                                                      : nullptr;
+    if (!canvas) throw ScriptError("unknown canvas \"" + std::string(canvasName) + "\"");
+    try {
+        canvas->Save(std::string(file));
+    } catch (const core::Failure& failure) {
+        throw ScriptError("cannot save \"" + std::string(file) + "\": " + failure.what());
+    }
+}
+
+std::string DecimalPoint(const std::string& locale) {
+    const QLocale l = locale.empty() ? QLocale::system() : QLocale(QString::fromStdString(locale));
+    return l.decimalPoint().toStdString();
+}
+
+}  // namespace
+
+int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
+              const RunOptions& options) {
+    // Before the program exists: its forms' default texts use the separator.
+    core::SetDecimalSeparator(DecimalPoint(options.locale));
+
+    Trace trace(out, options.text);
+    ui::KeptImage picture1Image(core::kPicture1Width, core::kPicture1Height);
+    ui::KeptImage picMainImage(core::kPicMainWidth, core::kPicMainHeight);
+    TracingCanvas picture1(picture1Image, "Picture1", trace,
+                           options.traceDrawing ? TracingCanvas::Traced::Everything
+                                                : TracingCanvas::Traced::SavesOnly);
+    TracingCanvas picMain(picMainImage, "picMain", trace, TracingCanvas::Traced::PrintsAndClears);
+    HeadlessDialogs dialogs(trace);
+    HeadlessWindows windows(trace);
+    ScriptPump pump(options.maxSteps);
+    shell::Program program({picture1, picMain, dialogs, pump, windows});
+    Interpreter interpreter(program, pump, dialogs, trace, err, picture1, picMain);
+    pump.Attach(program, [&](const ScheduledClick& click) { interpreter.Deliver(click); });
+
+    auto limited = [&] {
+        if (!pump.LimitReached()) return false;
+        trace.Limit(pump.MaxSteps());
+        trace.Flush();
+        if (options.text) err << "the step limit of " << pump.MaxSteps() << " was reached\n";
+        return true;
+    };
+
+    program.StartUp();
+    if (limited()) return kStepLimit;
+
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        std::string_view text = line;
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);  // a CR LF script
+        try {
+            interpreter.RunLine(text, number);
+        } catch (const ScriptError& error) {
+            trace.Flush();
+            err << "line " << number << ": " << error.what() << '\n';
+            return kScriptError;
+        }
+        if (limited()) return kStepLimit;
+    }
+    trace.Flush();
+    return kRanToEnd;
+}
+
+}  // namespace ruvaru2::headless
