@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QCloseEvent;
+
+namespace Ui {
+class Form1;
+}
+
+namespace ruvaru2::shell {
+class Program;
+}
+
+namespace ruvaru2::ui {
+
+class KeptImage;
+
+// The main window: a view of the program's Form1 controls. Edits and clicks
+// go to the program; after every handler the widgets are set from the
+// controls again, which stay the one source of truth.
+class Form1Window : public QWidget {
+    Q_OBJECT
+
+public:
+    Form1Window(shell::Program& program, KeptImage& picture1, KeptImage& picMain,
+                QWidget* parent = nullptr);
+    ~Form1Window() override;
+
+    // Texts, check and option states, Label14, the scroll bar and picMain's
+    // place, from the controls. A field's text is set only when it differs,
+    // so the cursor of a field being edited stays where it is.
+    void SyncFromControls();
+    // Schedules repaints of what changed on both canvases; false when nothing did.
+    bool UpdateCanvases();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectControls();
+    void Click(const QString& name);
+
+    shell::Program& program_;
+    std::unique_ptr<Ui::Form1> ui_;
+};
+
+}  // namespace ruvaru2::ui
