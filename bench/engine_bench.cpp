@@ -1,0 +1,204 @@
+// The experiment's hot paths: the step loop without refreshes against a bare
+// loop of the same arithmetic, one animation frame on the kept image, and the
+// report of 99 periods.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "core/forms.h"
+#include "core/num_text.h"
+#include "core/panel_sizes.h"
+#include "engine/experiment.h"
+#include "engine/frame.h"
+#include "engine/report.h"
+#include "engine/run_steps.h"
+#include "engine/start.h"
+#include "setup/setup.h"
+#include "ui/kept_image.h"
+
+namespace {
+
+using namespace ruvaru2;
+
+class NullCanvas : public core::Canvas {
+public:
+    void SetScale(double, double, double, double) override {}
+    void DrawLine(double, double, double, double, core::Rgb) override {}
+    void DrawCircle(double, double, double, core::Rgb) override {}
+    void SetPoint(double, double, core::Rgb) override {}
+    void MoveTextTo(double, double) override {}
+    void PrintText(std::string_view) override {}
+    void Clear() override {}
+    void Save(const std::string&) override {}
+    double CurrentX() const override { return 0; }
+    double CurrentY() const override { return 0; }
+};
+
+class QuietDialogs : public core::Dialogs {
+public:
+    void ShowMessage(std::string_view, std::string_view) override { ++messages; }
+    bool AskYesNo(std::string_view, std::string_view) override { return true; }
+    int messages = 0;
+};
+
+// Stops the run after a given number of steps.
+class CountingPump : public core::EventPump {
+public:
+    explicit CountingPump(engine::ExperimentState& s) : s_(s) {}
+    int PumpEvents() override {
+        if (++pumps == limit) s_.StopFlag = 1;
+        return 1;
+    }
+    long pumps = 0, limit = 0;
+
+private:
+    engine::ExperimentState& s_;
+};
+
+// The default texts but a receiver that moves with the source, so every
+// period arrives: T00 5, and the run goes to the period limit.
+struct Bench {
+    explicit Bench(core::Canvas& picture, core::Canvas& report) : picture1(picture), picMain(report) {
+        form.Text1.text = "80";
+        form.Text3.text = "10";
+        engine::StartUp(e);
+        form.Text18.text = "5";
+        setup::SetUpPeriods(e);
+    }
+    void Start(long steps, int nc0) {
+        form.Text10.text = std::to_string(nc0);
+        pump.pumps = 0;
+        pump.limit = steps;
+        engine::StartExperiment(e);
+    }
+    engine::ExperimentState s;
+    core::Form1 form;
+    core::Canvas& picture1;
+    core::Canvas& picMain;
+    QuietDialogs dialogs;
+    CountingPump pump{s};
+    engine::CurveCache curve;
+    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve};
+};
+
+constexpr long kSteps = 200000;
+
+void BM_RunStepsNoRefresh(benchmark::State& state) {
+    NullCanvas picture, report;
+    Bench b(picture, report);
+    for (auto _ : state) b.Start(kSteps, 0);
+    if (b.dialogs.messages != 0) state.SkipWithError("the run failed");
+    state.SetItemsProcessed(state.iterations() * kSteps);
+}
+BENCHMARK(BM_RunStepsNoRefresh)->Unit(benchmark::kMillisecond);
+
+// The same arithmetic as one step, unchecked, with no event pump.
+void BM_BareLoop(benchmark::State& state) {
+    NullCanvas picture, report;
+    Bench b(picture, report);
+    for (auto _ : state) {
+        engine::ExperimentState s = b.s;
+        s.X2 = s.Xn2[1];
+        s.Y2 = s.Yn2[1];
+        double T = 0, X1 = s.Xn1[0], Y1 = s.Yn1[0], X2 = s.X2, Y2 = s.Y2, Rs = 0, Rdist = 0;
+        int stepCount = 0, period = 1, arrived = 0;
+        double xn2 = s.Xn2[1], yn2 = s.Yn2[1];
+        for (long k = 0; k < kSteps; ++k) {
+            T = T + s.Step;
+            stepCount = stepCount + 1;
+            X1 = X1 + s.VX1 * s.Step;
+            Y1 = Y1 + s.VY1 * s.Step;
+            X2 = X2 + s.VX2 * s.Step;
+            Y2 = Y2 + s.VY2 * s.Step;
+            Rdist = std::sqrt((X1 - xn2) * (X1 - xn2) + (Y1 - yn2) * (Y1 - yn2));
+            if (s.VX2 != 0) {
+                if (s.sx2 * xn2 > s.sx2 * X2) Rs = 0;
+            } else if (s.sy2 * yn2 > s.sy2 * Y2) {
+                Rs = 0;
+            }
+            Rs = s.Vs * s.Step + Rs;
+            if (Rs > Rdist) arrived = 1;
+            if (Rdist / s.Vs > s.T00) break;
+            if (arrived == 1) {
+                ++period;
+                xn2 = s.Xn2[period];
+                yn2 = s.Yn2[period];
+                arrived = 0;
+                Rs = 0;
+            }
+            if (stepCount == s.NC0) stepCount = 0;
+            benchmark::DoNotOptimize(T);
+        }
+        benchmark::DoNotOptimize(X1 + Y1 + X2 + Y2 + Rdist);
+    }
+    state.SetItemsProcessed(state.iterations() * kSteps);
+}
+BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
+
+// One refresh with "+sin" on, PeriodNo periods into the run.
+void BM_DrawExperimentFrame(benchmark::State& state) {
+    NullCanvas report;
+    ui::KeptImage picture(core::kPicture1Width, core::kPicture1Height);
+    Bench b(picture, report);
+    const int period = static_cast<int>(state.range(0));
+    // Long enough to reach the period; NC0 0 draws nothing on the way.
+    b.pump.limit = 0;
+    b.form.Text10.text = "0";
+    b.pump.pumps = 0;
+    b.pump.limit = static_cast<long>(5000.0 * (period - 1) + 4000);
+    engine::StartExperiment(b.e);
+    if (b.s.PeriodNo != period) state.SkipWithError("the run did not reach the period");
+    for (auto _ : state) engine::DrawExperimentFrame(b.s, b.form, picture, b.curve);
+}
+BENCHMARK(BM_DrawExperimentFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_ReportPeriods99(benchmark::State& state) {
+    NullCanvas picture;
+    ui::KeptImage report(core::kPicMainWidth, core::kPicMainHeight);
+    Bench b(picture, report);
+    b.Start(600000, 0);  // ends at the period limit with PeriodNo 100
+    if (b.s.PeriodNo != 100) state.SkipWithError("the run did not reach the period limit");
+    for (auto _ : state) engine::ReportPeriods(b.e);
+}
+BENCHMARK(BM_ReportPeriods99)->Unit(benchmark::kMillisecond);
+
+// Peak memory of ruvaru2-run for a run to the period limit with refreshes on.
+void BM_RunnerToPeriodLimitPeakMemory(benchmark::State& state) {
+    const std::string script =
+        "set Text1 80\nset Text3 10\nset Text18 5\nclick Command13\nclick Command1\ndump state\n";
+    double peakMb = 0;
+    for (auto _ : state) {
+        const std::string command = std::string(RUVARU2_RUN_PATH) + " --locale ru_RU > /dev/null";
+        FILE* p = popen(command.c_str(), "w");
+        if (!p) {
+            state.SkipWithError("cannot start ruvaru2-run");
+            return;
+        }
+        std::fputs(script.c_str(), p);
+        if (pclose(p) != 0) state.SkipWithError("ruvaru2-run failed");
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        peakMb = usage.ru_maxrss / 1024.0;
+    }
+    state.counters["peak_MB"] = peakMb;
+}
+BENCHMARK(BM_RunnerToPeriodLimitPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    core::SetDecimalSeparator(",");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
