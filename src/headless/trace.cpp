@@ -89,8 +89,11 @@ void Trace::Ask(std::string_view title, std::string_view text, bool yes) {
 
 void Trace::Print(std::string_view canvas, double x, double y, std::string_view text) {
     if (textMode_) {
-        // Every print ends its line: the next one starts at the left edge below.
-        if (canvas == "picMain") out_ << AsLines(text) << '\n';
+        // Every print ends its line, as on the canvas; one that ends in its
+        // own line break needs no second one.
+        if (canvas != "picMain") return;
+        out_ << AsLines(text);
+        if (!text.ends_with("\r\n")) out_ << '\n';
         return;
     }
     Write(Op("print").Str("canvas", canvas).Num("x", x).Num("y", y).Str("text", text).Text());

@@ -1,0 +1,150 @@
+#include "headless/script_pump.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/canvas.h"
+#include "headless/headless_toolkit.h"
+#include "headless/trace.h"
+#include "shell/program.h"
+
+namespace ruvaru2::headless {
+namespace {
+
+using core::FormId;
+
+class NullCanvas : public core::Canvas {
+public:
+    void SetScale(double, double, double, double) override {}
+    void DrawLine(double, double, double, double, core::Rgb) override {}
+    void DrawCircle(double, double, double, core::Rgb) override {}
+    void SetPoint(double, double, core::Rgb) override {}
+    void MoveTextTo(double, double) override {}
+    void PrintText(std::string_view) override {}
+    void Clear() override {}
+    void Save(const std::string&) override {}
+    double CurrentX() const override { return 0; }
+    double CurrentY() const override { return 0; }
+};
+
+// A pump attached to a program that is never started: the tests pump by
+// hand and record what is delivered, at which pump.
+struct PumpFixture : testing::Test {
+    explicit PumpFixture(std::int64_t maxSteps = 1000) : pump(maxSteps) {
+        pump.Attach(program, [this](const ScheduledClick& c) {
+            delivered.push_back(c.control + "@" + std::to_string(pump.Pumps()));
+            if (onDeliver) onDeliver(c);
+        });
+    }
+
+    void PumpTimes(int n) {
+        for (int k = 0; k < n; ++k) pump.PumpEvents();
+    }
+
+    ScheduledClick Click(std::string name) { return {FormId::Form1, std::move(name), 1}; }
+
+    std::ostringstream out;
+    Trace trace{out, false};
+    NullCanvas picture1, picMain;
+    HeadlessDialogs dialogs{trace};
+    HeadlessWindows windows{trace};
+    ScriptPump pump;
+    shell::Program program{{picture1, picMain, dialogs, pump, windows}};
+    std::vector<std::string> delivered;
+    std::function<void(const ScheduledClick&)> onDeliver;
+};
+
+TEST_F(PumpFixture, StepsCountFromThePumpsSoFar) {
+    PumpTimes(4);
+    pump.ClickAfter(3, Click("Command2"));  // read after 4 pumps: due at pump 7
+    pump.ClickAfter(1, Click("Command3"));
+    PumpTimes(10);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Command3@5", "Command2@7"}));
+    EXPECT_EQ(pump.Pumps(), 14);
+}
+
+TEST_F(PumpFixture, ClicksDueTogetherGoInSchedulingOrderAndOnce) {
+    pump.ClickAfter(2, Click("Command4"));
+    pump.ClickOnPeriod(0, Click("Command2"));  // PeriodNo is 0 already: the next pump
+    pump.ClickAfter(2, Click("Command3"));
+    PumpTimes(5);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Command2@1", "Command4@2", "Command3@2"}));
+}
+
+TEST_F(PumpFixture, PeriodClicksWaitForPeriodNo) {
+    pump.ClickOnPeriod(5, Click("Command2"));
+    pump.ClickOnPeriod(3, Click("Command3"));
+    PumpTimes(2);
+    program.state.PeriodNo = 4;
+    PumpTimes(1);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Command3@3"}));
+    program.state.PeriodNo = 7;
+    PumpTimes(2);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Command3@3", "Command2@4"}));
+}
+
+TEST_F(PumpFixture, AClickDueAtTheSamePumpWaitsForANestedRun) {
+    pump.ClickAfter(1, Click("Command1"));
+    pump.ClickAfter(1, Click("Command2"));
+    pump.ClickAfter(3, Click("Command4"));
+    // The first delivery runs three steps of its own before it returns: the
+    // click due at pump 3 comes inside it, the second click of pump 1 after.
+    onDeliver = [this](const ScheduledClick& c) {
+        if (c.control == "Command1") PumpTimes(3);
+    };
+    PumpTimes(1);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Command1@1", "Command4@3", "Command2@4"}));
+}
+
+TEST_F(PumpFixture, ReturnsTheNumberOfOpenWindows) {
+    EXPECT_EQ(pump.PumpEvents(), 1);
+    program.form3.open = true;
+    EXPECT_EQ(pump.PumpEvents(), 2);
+    program.form1.open = false;
+    program.form3.open = false;
+    EXPECT_EQ(pump.PumpEvents(), 0);
+}
+
+struct LimitFixture : PumpFixture {
+    LimitFixture() : PumpFixture(5) {}
+};
+
+TEST_F(LimitFixture, ClosesEveryWindowBeforeDeliveringAndThenReturnsZero) {
+    program.form3.open = true;
+    pump.ClickAfter(5, Click("Command2"));
+    pump.ClickAfter(7, Click("Command3"));
+    PumpTimes(4);
+    EXPECT_FALSE(pump.LimitReached());
+    EXPECT_EQ(pump.PumpEvents(), 0);
+    EXPECT_TRUE(pump.LimitReached());
+    EXPECT_EQ(out.str(),
+              "{\"op\":\"window\",\"form\":\"Form1\",\"open\":false}\n"
+              "{\"op\":\"window\",\"form\":\"Form3\",\"open\":false}\n");
+    EXPECT_FALSE(program.IsOpen(FormId::Form1));
+    EXPECT_FALSE(program.IsOpen(FormId::Form3));
+    // A run that does not stop at 0 still gets nothing delivered.
+    program.form1.open = true;
+    PumpTimes(5);
+    EXPECT_EQ(pump.PumpEvents(), 0);
+    EXPECT_TRUE(delivered.empty());
+}
+
+TEST_F(LimitFixture, StopsDeliveringWhenANestedRunReachesIt) {
+    pump.ClickAfter(2, Click("Command1"));
+    pump.ClickAfter(2, Click("Command2"));
+    onDeliver = [this](const ScheduledClick& c) {
+        if (c.control == "Command1")
+            while (pump.PumpEvents() > 0) {
+            }
+    };
+    PumpTimes(2);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Command1@2"}));
+    EXPECT_EQ(pump.Pumps(), 5);
+}
+
+}  // namespace
+}  // namespace ruvaru2::headless
