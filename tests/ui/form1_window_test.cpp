@@ -1,0 +1,418 @@
+// The main window under the offscreen platform: every control is there with
+// its default, edits and clicks reach the program, and a run animates and
+// stops on a click.
+
+#include "core/num_text.h"
+#include "core/panel_sizes.h"
+#include "shell/program.h"
+#include "ui/canvas_view.h"
+#include "ui/form1_window.h"
+#include "ui/kept_image.h"
+#include "ui/qt_toolkit.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+namespace ruvaru2::ui {
+namespace {
+
+// Messages are recorded, never shown: a modal box would stop the test.
+class RecordingDialogs : public core::Dialogs {
+public:
+    void ShowMessage(std::string_view text, std::string_view) override {
+        messages.emplace_back(text);
+    }
+    bool AskYesNo(std::string_view text, std::string_view) override {
+        messages.emplace_back(text);
+        return false;
+    }
+    std::vector<std::string> messages;
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// The desktop program as main() wires it, with the separator of the defaults.
+struct Desktop {
+    Desktop() {
+        core::SetDecimalSeparator(",");
+        program = std::make_unique<shell::Program>(
+            shell::Toolkit{picture1, picMain, dialogs, pump, windows});
+        window = std::make_unique<Form1Window>(*program, picture1, picMain);
+        pump.Attach(*program, *window);
+        windows.Attach(*program, *window);
+        program->StartUp();
+        window->SyncFromControls();
+        window->show();
+    }
+
+    template <class W>
+    W* Find(const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    KeptImage picture1{core::kPicture1Width, core::kPicture1Height};
+    KeptImage picMain{core::kPicMainWidth, core::kPicMainHeight};
+    RecordingDialogs dialogs;
+    QtEventPump pump;
+    QtWindowHost windows;
+    std::unique_ptr<shell::Program> program;
+    std::unique_ptr<Form1Window> window;
+};
+
+void Click(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void Type(QLineEdit* edit, const QString& text) {
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+enum class Kind { Text, Button, Check, Option, Frame, Label, Canvas, Box, Scroll };
+
+struct ControlCase {
+    const char* name;
+    Kind kind;
+    const char* text;  // text, caption or title
+    bool checked = false;
+};
+
+const ControlCase kControls[] = {
+    {"Text1", Kind::Text, "86,60254"},  {"Text2", Kind::Text, "50"},
+    {"Text3", Kind::Text, "6"},         {"Text4", Kind::Text, "10"},
+    {"Text5", Kind::Text, "50"},        {"Text6", Kind::Text, "0"},
+    {"Text7", Kind::Text, "0"},         {"Text8", Kind::Text, "0"},
+    {"Text9", Kind::Text, "1E-3"},      {"Text10", Kind::Text, "20"},
+    {"Text12", Kind::Text, "20"},       {"Text13", Kind::Text, "Text13"},
+    {"Text14", Kind::Text, "Text14"},   {"Text15", Kind::Text, "Text15"},
+    {"Text16", Kind::Text, "Text16"},   {"Text17", Kind::Text, "Text17"},
+    {"Text18", Kind::Text, "5"},        {"Text19", Kind::Text, "5"},
+    {"Text20", Kind::Text, "0"},        {"Text21", Kind::Text, "1"},
+    {"Text22", Kind::Text, "0"},        {"Text23", Kind::Text, "0"},
+    {"Text24", Kind::Text, "Text24"},
+    {"Command1", Kind::Button, "Начать эксперимент"},
+    {"Command2", Kind::Button, "Остановить"},
+    {"Command3", Kind::Button, "Продолжить"},
+    {"Command4", Kind::Button, "NC0 шагов"},
+    {"Command5", Kind::Button, "Очистить"},
+    {"Command6", Kind::Button, "Сохранить№"},
+    {"Command8", Kind::Button, "About"},
+    {"Command9", Kind::Button, "Калькулятор"},
+    {"Command10", Kind::Button, "звук"},
+    {"Command11", Kind::Button, "свет"},
+    {"Command12", Kind::Button, "Построить рафик по"},
+    {"Command13", Kind::Button, "Задать T00, с"},
+    {"Command14", Kind::Button, "Очистить график"},
+    {"Command15", Kind::Button, "*"},
+    {"Command16", Kind::Button, "Выход"},
+    {"Check1", Kind::Check, "Auto", true},
+    {"Check2", Kind::Check, "*G", false},
+    {"Check3", Kind::Check, "/G", false},
+    {"Check4", Kind::Check, "+sin", true},
+    {"Option1", Kind::Option, "Эйнштейна", false},
+    {"Option2", Kind::Option, "Duzozize", true},
+    {"Option3", Kind::Option, "Лоренца", false},
+    {"Option4", Kind::Option, "м", true},
+    {"Option5", Kind::Option, "км", false},
+    {"Option6", Kind::Option, "V1", true},
+    {"Option7", Kind::Option, "V2", false},
+    {"Frame1", Kind::Frame, "по формуле"},
+    {"Frame2", Kind::Frame, "X, VX"},
+    {"Frame3", Kind::Frame, ""},
+    {"Label14", Kind::Label, "ML, м/см"},
+    {"Picture1", Kind::Canvas, ""},
+    {"picMain", Kind::Canvas, ""},
+    {"picBox", Kind::Box, ""},
+    {"vsbScroll", Kind::Scroll, ""},
+};
+
+TEST(Form1Window, EveryControlHasItsTypeAndDefault) {
+    Desktop d;
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        switch (c.kind) {
+            case Kind::Text: {
+                auto* w = d.Find<QLineEdit>(c.name);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->text(), text);
+                break;
+            }
+            case Kind::Button: {
+                auto* w = d.Find<QPushButton>(c.name);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->text(), text);
+                break;
+            }
+            case Kind::Check: {
+                auto* w = d.Find<QCheckBox>(c.name);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->text(), text);
+                EXPECT_EQ(w->isChecked(), c.checked);
+                break;
+            }
+            case Kind::Option: {
+                auto* w = d.Find<QRadioButton>(c.name);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->text(), text);
+                EXPECT_EQ(w->isChecked(), c.checked);
+                break;
+            }
+            case Kind::Frame: {
+                auto* w = d.Find<QGroupBox>(c.name);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->title(), text);
+                break;
+            }
+            case Kind::Label: {
+                auto* w = d.Find<QLabel>(c.name);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->text(), text);
+                break;
+            }
+            case Kind::Canvas: EXPECT_NE(d.Find<CanvasView>(c.name), nullptr); break;
+            case Kind::Box: EXPECT_NE(d.Find<QWidget>(c.name), nullptr); break;
+            case Kind::Scroll: EXPECT_NE(d.Find<QScrollBar>(c.name), nullptr); break;
+        }
+    }
+}
+
+TEST(Form1Window, FieldLabelsReadAsInTheOriginal) {
+    Desktop d;
+    QSet<QString> shown;
+    for (const QLabel* l : d.window->findChildren<QLabel*>()) shown.insert(l->text());
+    for (const char* text : {"X1n", "X2n", "Y1n", "Y2n", "VX1", "VX2", "VY1", "VY2", "VXsys",
+                             "VYsys", "Vs", " шаг, с", "NC0", "№ условного периода=", "T, с =",
+                             "X1=", "X2=", "Y1=", "Y2=", "Nv0, шт"}) {
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+    }
+}
+
+// Each option belongs to the frame whose group it is in: Qt keeps one
+// selected per parent, so a misplaced option would clear another group's.
+TEST(Form1Window, OptionsSitInTheirFrames) {
+    Desktop d;
+    const std::pair<const char*, const char*> kOwners[] = {
+        {"Option1", "Frame1"}, {"Option2", "Frame1"}, {"Option3", "Frame1"},
+        {"Check2", "Frame1"},  {"Check3", "Frame1"},  {"Option4", "Frame2"},
+        {"Option5", "Frame2"}, {"Option6", "Frame3"}, {"Option7", "Frame3"},
+    };
+    for (const auto& [child, frame] : kOwners) {
+        SCOPED_TRACE(child);
+        QWidget* w = d.Find<QWidget>(child);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(frame));
+    }
+}
+
+TEST(Form1Window, HasItsFixedSizeCaptionAndRegions) {
+    Desktop d;
+    EXPECT_EQ(d.window->windowTitle(), QStringLiteral("Ruvaru2"));
+    EXPECT_EQ(d.window->size(), QSize(792, 559));
+    EXPECT_EQ(d.window->minimumSize(), d.window->maximumSize());
+
+    auto* picture1 = d.Find<QWidget>("Picture1");
+    auto* picBox = d.Find<QWidget>("picBox");
+    auto* picMain = d.Find<QWidget>("picMain");
+    auto* bar = d.Find<QScrollBar>("vsbScroll");
+    EXPECT_EQ(picture1->size(), QSize(core::kPicture1Width, core::kPicture1Height));
+    EXPECT_EQ(picBox->size(), QSize(core::kPicBoxWidth, core::kPicBoxHeight));
+    EXPECT_EQ(picMain->size(), QSize(core::kPicMainWidth, core::kPicMainHeight));
+    EXPECT_EQ(picMain->parentWidget(), picBox);
+    EXPECT_EQ(bar->parentWidget(), picBox);
+    EXPECT_EQ(bar->geometry().right(), picBox->width() - 1);
+    EXPECT_EQ(bar->height(), picBox->height());
+    EXPECT_EQ(bar->maximum(), core::kPicMainHeight - core::kPicBoxHeight);
+    EXPECT_EQ(bar->singleStep(), 2);
+    EXPECT_EQ(bar->pageStep(), 20);
+    // Picture1 across the top, picBox under it on the left.
+    EXPECT_LE(picture1->geometry().bottom(), picBox->geometry().top());
+    EXPECT_TRUE(d.window->rect().contains(picture1->geometry()));
+    EXPECT_TRUE(d.window->rect().contains(picBox->geometry()));
+}
+
+// The input area is dense: no control may cover another, leave its parent or
+// cut its caption or default text.
+TEST(Form1Window, InputAreaControlsNeitherOverlapNorCutTheirText) {
+    Desktop d;
+    const QWidget* picBox = d.Find<QWidget>("picBox");
+    std::map<QWidget*, std::vector<QWidget*>> siblings;
+    for (QWidget* w : d.window->findChildren<QWidget*>()) {
+        QWidget* parent = w->parentWidget();
+        if (w == picBox || parent == picBox || w->objectName().startsWith("qt_")) continue;
+        if (parent != d.window.get() && !qobject_cast<QGroupBox*>(parent)) continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(parent->rect().contains(w->geometry()));
+        const QFontMetrics metrics = w->fontMetrics();
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            EXPECT_LE(metrics.horizontalAdvance(b->text()) + 6, b->width());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            // Indicator, spacing and text.
+            EXPECT_LE(metrics.horizontalAdvance(b->text()) + 20, b->width());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            EXPECT_LE(metrics.horizontalAdvance(l->text()), l->width());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            EXPECT_LE(metrics.horizontalAdvance(g->title()), g->width());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            // Frame and margins on both sides.
+            EXPECT_LE(metrics.horizontalAdvance(e->text()) + 8, e->width());
+        }
+        if (w->objectName() != "Picture1") siblings[parent].push_back(w);
+    }
+    for (const auto& [parent, placed] : siblings)
+        for (size_t i = 0; i < placed.size(); ++i)
+            for (size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(placed[i]->geometry().intersects(placed[j]->geometry()))
+                    << placed[i]->objectName().toStdString() << " and "
+                    << placed[j]->objectName().toStdString();
+}
+
+TEST(Form1Window, EditingAFieldReachesTheProgram) {
+    Desktop d;
+    auto* edit = d.Find<QLineEdit>("Text18");
+    Type(edit, "12,5");
+    EXPECT_EQ(d.program->form1.Text18.text, "12,5");
+
+    // A sync while the user is typing leaves the cursor where it was.
+    edit->setCursorPosition(1);
+    d.window->SyncFromControls();
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_EQ(edit->text(), QStringLiteral("12,5"));
+}
+
+TEST(Form1Window, ChecksAndOptionsFollowTheProgram) {
+    Desktop d;
+    Click(d.Find<QCheckBox>("Check2"));
+    EXPECT_EQ(d.program->form1.Check2.value, 1);
+    EXPECT_TRUE(d.Find<QCheckBox>("Check2")->isChecked());
+
+    // "*G" and "/G" exclude each other; the program clears the other one.
+    Click(d.Find<QCheckBox>("Check3"));
+    EXPECT_EQ(d.program->form1.Check2.value, 0);
+    EXPECT_EQ(d.program->form1.Check3.value, 1);
+    EXPECT_FALSE(d.Find<QCheckBox>("Check2")->isChecked());
+    EXPECT_TRUE(d.Find<QCheckBox>("Check3")->isChecked());
+
+    Click(d.Find<QRadioButton>("Option1"));
+    EXPECT_TRUE(d.program->form1.Option1.value);
+    EXPECT_FALSE(d.program->form1.Option2.value);
+    // The other frames' options are untouched.
+    EXPECT_TRUE(d.Find<QRadioButton>("Option4")->isChecked());
+    EXPECT_TRUE(d.Find<QRadioButton>("Option6")->isChecked());
+}
+
+TEST(Form1Window, ShowsWhatTheProgramSets) {
+    Desktop d;
+    core::Form1& f = d.program->form1;
+    f.Text13.text = "56,6025400000001";
+    f.Check1.value = 0;
+    f.Option5.value = true;
+    f.Option4.value = false;
+    f.Option6.value = false;  // a group with none selected
+    f.Label14.caption = "ML,км/см";
+    d.window->SyncFromControls();
+
+    auto* display = d.Find<QLineEdit>("Text13");
+    EXPECT_EQ(display->text(), QStringLiteral("56,6025400000001"));
+    EXPECT_EQ(display->cursorPosition(), 0);  // the leading digits show
+    EXPECT_FALSE(d.Find<QCheckBox>("Check1")->isChecked());
+    EXPECT_TRUE(d.Find<QRadioButton>("Option5")->isChecked());
+    EXPECT_FALSE(d.Find<QRadioButton>("Option4")->isChecked());
+    EXPECT_FALSE(d.Find<QRadioButton>("Option6")->isChecked());
+    EXPECT_EQ(d.Find<QLabel>("Label14")->text(), QStringLiteral("ML,км/см"));
+}
+
+TEST(Form1Window, ScrollingMovesTheReportPanel) {
+    Desktop d;
+    auto* bar = d.Find<QScrollBar>("vsbScroll");
+    bar->setValue(500);
+    EXPECT_EQ(d.program->form1.vsbScroll.value, 500);
+    EXPECT_EQ(d.program->form1.picMainTop, -500);
+    EXPECT_EQ(d.Find<QWidget>("picMain")->y(), -500);
+
+    bar->setValue(bar->maximum());
+    // The panel's bottom edge meets picBox's: the whole report can be reached.
+    EXPECT_EQ(d.Find<QWidget>("picMain")->geometry().bottom(), core::kPicBoxHeight - 1);
+}
+
+TEST(Form1Window, ClosingTheWindowClosesForm1) {
+    Desktop d;
+    d.window->close();
+    EXPECT_FALSE(d.program->form1.open);
+    EXPECT_EQ(d.program->OpenWindows(), 0);
+    EXPECT_EQ(d.pump.PumpEvents(), 0);
+}
+
+bool AnyDarkPixel(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
+    Desktop d;
+    PaintCounter counter;
+    d.Find<QWidget>("Picture1")->installEventFilter(&counter);
+
+    Type(d.Find<QLineEdit>("Text18"), "5");
+    Click(d.Find<QPushButton>("Command13"));
+    ASSERT_TRUE(d.dialogs.messages.empty());
+    const int paintsBefore = counter.paints;
+
+    // The first report block starts at y = 591 of the panel's 0..600 scale.
+    const int blockTop = int((600 - 591) * core::kPicMainHeight / (600 - core::kPicMainBottom));
+    const QRect reportArea(0, blockTop, core::kPicMainWidth, 4 * core::kTextLineHeight);
+    ASSERT_FALSE(AnyDarkPixel(d.picMain.image(), reportArea));
+
+    QTimer::singleShot(200, d.window.get(), [&] { Click(d.Find<QPushButton>("Command2")); });
+    // Should the stop be lost, closing the window still ends the run.
+    QTimer::singleShot(30000, d.window.get(), [&] { d.window->close(); });
+    Click(d.Find<QPushButton>("Command1"));
+
+    EXPECT_TRUE(d.program->form1.open) << "the run ended only when the window closed";
+    EXPECT_EQ(d.program->state.StopFlag, 1);
+    EXPECT_TRUE(d.dialogs.messages.empty());
+    EXPECT_GE(counter.paints - paintsBefore, 3);
+    EXPECT_TRUE(AnyDarkPixel(d.picMain.image(), reportArea));
+    // The displays show the run's time, not their defaults.
+    EXPECT_NE(d.Find<QLineEdit>("Text17")->text(), QStringLiteral("Text17"));
+}
+
+}  // namespace
+}  // namespace ruvaru2::ui
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // As the program does: the dense layout is measured in this style.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
