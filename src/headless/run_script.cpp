@@ -306,8 +306,15 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
             trace.Flush();
             err << "line " << number << ": " << error.what() << '\n';
             return kScriptError;
+        } catch (const std::exception& failure) {
+            // A fault no handler trapped: the script cannot go on from here.
+            trace.Flush();
+            err << "line " << number << ": the program failed: " << failure.what() << '\n';
+            return kScriptError;
         }
         if (limited()) return kStepLimit;
+        // A reader following a long script sees each line's trace as it ends.
+        trace.Flush();
     }
     trace.Flush();
     return kRanToEnd;

@@ -327,6 +327,16 @@ TEST(Scheduling, StepsAreCountedOverTheWholeScript) {
     }
 }
 
+TEST(Scheduling, AClickDueOnAClosedWindowOnlyWritesANote) {
+    const RunTrace t = RunScriptText(
+        "set Text18 5\nclick Command13\n"
+        "after 5 steps click Form3.Option2\nafter 10 steps click Command2\nclick Command1\n"
+        "dump state\n");
+    ASSERT_EQ(t.status, kRanToEnd) << t.err;
+    EXPECT_EQ(t.err, "line 3: Form3 is closed; the scheduled click on Form3.Option2 does nothing\n");
+    EXPECT_NEAR(t.Last("state")["T"].Num(), 0.011, 1e-9);
+}
+
 TEST(Scheduling, PendingClicksAreDroppedAtTheEnd) {
     const RunTrace t = RunScriptText("after 1 steps click Check1\non period 0 click Check2\n");
     EXPECT_EQ(t.status, kRanToEnd);

@@ -1,0 +1,86 @@
+// The runner's cost per experiment step: its event pump runs after every
+// step, so with nothing due it must stay at a few nanoseconds. And a whole
+// scripted experiment, trace included.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+
+#include "core/canvas.h"
+#include "headless/headless_toolkit.h"
+#include "headless/run_script.h"
+#include "headless/script_pump.h"
+#include "headless/trace.h"
+#include "shell/program.h"
+
+namespace {
+
+using namespace ruvaru2;
+
+class NullCanvas : public core::Canvas {
+public:
+    void SetScale(double, double, double, double) override {}
+    void DrawLine(double, double, double, double, core::Rgb) override {}
+    void DrawCircle(double, double, double, core::Rgb) override {}
+    void SetPoint(double, double, core::Rgb) override {}
+    void MoveTextTo(double, double) override {}
+    void PrintText(std::string_view) override {}
+    void Clear() override {}
+    void Save(const std::string&) override {}
+    double CurrentX() const override { return 0; }
+    double CurrentY() const override { return 0; }
+};
+
+class NullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// Target: a few ns per pump, with a stop waiting for a period and another
+// waiting for a step far ahead.
+void BM_PumpWithNothingDue(benchmark::State& st) {
+    std::ostringstream out;
+    headless::Trace trace(out, false);
+    NullCanvas picture1, picMain;
+    headless::HeadlessDialogs dialogs(trace);
+    headless::HeadlessWindows windows(trace);
+    headless::ScriptPump pump(std::int64_t(1) << 62);
+    shell::Program program({picture1, picMain, dialogs, pump, windows});
+    pump.Attach(program, [](const headless::ScheduledClick&) {});
+    pump.ClickOnPeriod(50, {core::FormId::Form1, "Command2", 1});
+    pump.ClickAfter(std::int64_t(1) << 61, {core::FormId::Form1, "Command2", 2});
+    core::EventPump& asCalled = pump;
+    for (auto _ : st) benchmark::DoNotOptimize(asCalled.PumpEvents());
+}
+BENCHMARK(BM_PumpWithNothingDue);
+
+// The default experiment stopped at period 5, as a teacher's script runs it.
+void BM_ScriptedExperiment(benchmark::State& st) {
+    NullBuffer sink;
+    std::ostream out(&sink);
+    headless::RunOptions options;
+    options.locale = "ru_RU";
+    for (auto _ : st) {
+        std::istringstream script(
+            "set Text18 5\nclick Command13\non period 5 click Command2\nclick Command1\n"
+            "dump state\n");
+        std::ostringstream err;
+        benchmark::DoNotOptimize(headless::RunScript(script, out, err, options));
+    }
+}
+BENCHMARK(BM_ScriptedExperiment)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
