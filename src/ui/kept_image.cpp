@@ -1,1 +1,404 @@
 #include "ui/kept_image.h"
+
+#include "core/checked.h"
+#include "core/panel_sizes.h"
+#include "ui/glyph_cache.h"
+
+#include <QSaveFile>
+#include <QString>
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace ruvaru2::ui {
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+// Past this many pixels from the image a double no longer resolves single
+// pixels, so a circle that far away or that large is not drawn at all.
+constexpr double kFar = 1e13;
+
+// How far a glyph reaches above and below its line's top edge, with room to
+// spare; a text line outside that band cannot show.
+constexpr int kGlyphAbove = 8;
+constexpr int kGlyphBelow = core::kTextLineHeight + 8;
+
+QRgb ToQRgb(core::Rgb c) { return qRgb(c.r, c.g, c.b); }
+
+bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+// The next code point of UTF-8 text; a malformed byte reads as U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    int length = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + length > text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    i += length;
+    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0xFFFD;
+    return code;
+}
+
+}  // namespace
+
+struct KeptImage::Impl {
+    Impl(int w, int h)
+        : image(w, h, QImage::Format_RGB32), width(w), height(h), right(w), bottom(h) {
+        image.fill(kWhite);
+    }
+
+    QImage image;
+    const int width;
+    const int height;
+    double left = 0, top = 0, right, bottom;
+    double textX = 0, textY = 0;
+    int dirtyLeft = INT_MAX, dirtyTop = INT_MAX, dirtyRight = INT_MIN, dirtyBottom = INT_MIN;
+    GlyphCache glyphs;
+
+    double ToPixelX(double x) const { return (x - left) * width / (right - left); }
+    double ToPixelY(double y) const { return (y - top) * height / (bottom - top); }
+
+    // bits() detaches the image if a copy of it is around, so a copy never
+    // sees later drawing.
+    QRgb* Row(uchar* bits, int y) const {
+        return reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * image.bytesPerLine());
+    }
+
+    void Touch(int x0, int y0, int x1, int y1) {
+        dirtyLeft = std::min(dirtyLeft, x0);
+        dirtyTop = std::min(dirtyTop, y0);
+        dirtyRight = std::max(dirtyRight, x1);
+        dirtyBottom = std::max(dirtyBottom, y1);
+    }
+
+    bool ClipToImage(double& x1, double& y1, double& x2, double& y2) const;
+    void Segment(int x1, int y1, int x2, int y2, QRgb rgb);
+    void TextLine(std::string_view line, double px, double py);
+};
+
+namespace {
+
+// Where a segment from (x, y) along (dx, dy) enters and leaves the closed
+// pixel box [0, width] x [0, height], as parameters measured from (x, y),
+// with the edge that set each (-1 for none). Liang-Barsky.
+struct Crossing {
+    double tIn = 0, tOut = 1;
+    int edgeIn = -1, edgeOut = -1;  // 0 left, 1 right, 2 top, 3 bottom
+};
+
+bool Cross(double x, double y, double dx, double dy, int width, int height, Crossing& c) {
+    const auto clip = [&](double p, double q, int edge) {
+        if (p == 0) return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > c.tOut) return false;
+            if (r > c.tIn) c.tIn = r, c.edgeIn = edge;
+        } else {
+            if (r < c.tIn) return false;
+            if (r < c.tOut) c.tOut = r, c.edgeOut = edge;
+        }
+        return true;
+    };
+    return clip(-dx, x, 0) && clip(dx, width - x, 1) && clip(-dy, y, 2) && clip(dy, height - y, 3);
+}
+
+// A point of the segment at parameter t from (x, y), its edge coordinate set
+// exactly, and a bound of the rounding error left in the other coordinate.
+struct ClipPoint {
+    double x, y, error;
+};
+
+ClipPoint PointAt(double x, double y, double dx, double dy, double t, int edge, int width,
+                  int height) {
+    if (edge < 0 && t == 0) return {x, y, 0};
+    constexpr double kEps = 8 * std::numeric_limits<double>::epsilon();
+    ClipPoint p{x + t * dx, y + t * dy, 0};
+    const double errorX = kEps * (std::fabs(x) + std::fabs(t * dx));
+    const double errorY = kEps * (std::fabs(y) + std::fabs(t * dy));
+    switch (edge) {
+        case 0: p.x = 0, p.error = errorY; break;
+        case 1: p.x = width, p.error = errorY; break;
+        case 2: p.y = 0, p.error = errorX; break;
+        case 3: p.y = height, p.error = errorX; break;
+        default: p.error = std::max(errorX, errorY);
+    }
+    return p;
+}
+
+}  // namespace
+
+// Each clipped end is found from both ends of the segment and the more exact
+// result is kept: measured from a huge far end, the visible part would be lost
+// in its rounding. A segment whose visible part no end can place to a fraction
+// of a pixel (both ends huge, the line oblique) is left out.
+bool KeptImage::Impl::ClipToImage(double& x1, double& y1, double& x2, double& y2) const {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (!Finite(dx, dy)) return false;
+    Crossing forward, backward;
+    if (!Cross(x1, y1, dx, dy, width, height, forward)) return false;
+    if (!Cross(x2, y2, -dx, -dy, width, height, backward)) return false;
+    const auto better = [](const ClipPoint& a, const ClipPoint& b) {
+        return a.error <= b.error ? a : b;
+    };
+    const ClipPoint start =
+        better(PointAt(x1, y1, dx, dy, forward.tIn, forward.edgeIn, width, height),
+               PointAt(x2, y2, -dx, -dy, backward.tOut, backward.edgeOut, width, height));
+    const ClipPoint end =
+        better(PointAt(x2, y2, -dx, -dy, backward.tIn, backward.edgeIn, width, height),
+               PointAt(x1, y1, dx, dy, forward.tOut, forward.edgeOut, width, height));
+    constexpr double kPlaced = 0.25;
+    if (!(start.error < kPlaced && end.error < kPlaced)) return false;
+    x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
+    return true;
+}
+
+// Bresenham from end to end, both included; the ends lie within a pixel or
+// two of the image, so only those few pixels are tested away.
+void KeptImage::Impl::Segment(int x1, int y1, int x2, int y2, QRgb rgb) {
+    uchar* bits = image.bits();
+    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    for (;;) {
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(height))
+            Row(bits, y)[x] = rgb;
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x += sx;
+        if (e2 <= dx) err += dx, y += sy;
+    }
+    Touch(std::max(std::min(x1, x2), 0), std::max(std::min(y1, y2), 0),
+          std::min(std::max(x1, x2), width - 1), std::min(std::max(y1, y2), height - 1));
+}
+
+void KeptImage::Impl::TextLine(std::string_view line, double px, double py) {
+    if (line.empty()) return;
+    if (!(py + kGlyphBelow > 0 && py - kGlyphAbove < height)) return;
+    // No line of text is ten million pixels long.
+    if (!(px < width && px > -1e7)) return;
+    const int top = static_cast<int>(std::floor(py));
+    int penX = static_cast<int>(std::floor(px));
+    uchar* bits = image.bits();
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    for (std::size_t i = 0; i < line.size() && penX < width + kGlyphAbove;) {
+        const Glyph& glyph = glyphs.Find(NextCodePoint(line, i));
+        for (const Glyph::Run& run : glyph.runs) {
+            const int y = top + run.dy;
+            if (static_cast<unsigned>(y) >= static_cast<unsigned>(height)) continue;
+            const int from = std::max(penX + run.dx, 0);
+            const int to = std::min(penX + run.dx + run.length, width);
+            if (from >= to) continue;
+            std::fill(Row(bits, y) + from, Row(bits, y) + to, kBlack);
+            x0 = std::min(x0, from);
+            x1 = std::max(x1, to - 1);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+        penX += glyph.advance;
+    }
+    if (x0 <= x1) Touch(x0, y0, x1, y1);
+}
+
+KeptImage::KeptImage(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {
+    assert(width > 0 && height > 0);
+}
+
+KeptImage::~KeptImage() = default;
+
+void KeptImage::SetScale(double left, double top, double right, double bottom) {
+    impl_->left = left;
+    impl_->top = top;
+    impl_->right = right;
+    impl_->bottom = bottom;
+}
+
+void KeptImage::DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) {
+    Impl& d = *impl_;
+    double ax = d.ToPixelX(x1), ay = d.ToPixelY(y1);
+    double bx = d.ToPixelX(x2), by = d.ToPixelY(y2);
+    if (!Finite(ax, ay) || !Finite(bx, by)) return;
+    if (!d.ClipToImage(ax, ay, bx, by)) return;
+    // After clipping the ends are on or inside the box up to rounding; the
+    // clamp only keeps the int conversion defined.
+    const auto toInt = [](double v, int size) {
+        return static_cast<int>(std::floor(std::clamp(v, -2.0, size + 2.0)));
+    };
+    d.Segment(toInt(ax, d.width), toInt(ay, d.height), toInt(bx, d.width), toInt(by, d.height),
+              ToQRgb(colour));
+}
+
+// The outline of a circle about the centre pixel with a whole radius R: where
+// the circle is flatter than 45 degrees, one pixel per column at the rounded
+// height; where it is steeper, one per row. Only the columns and rows of the
+// image are visited, so a huge circle costs no more than a small one.
+void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) {
+    Impl& d = *impl_;
+    const double cx = d.ToPixelX(x), cy = d.ToPixelY(y);
+    const double rp = std::fabs(radius * d.width / (d.right - d.left));
+    if (!Finite(cx, cy) || !std::isfinite(rp)) return;
+    if (std::fabs(cx) > kFar || std::fabs(cy) > kFar || rp > kFar) return;
+
+    const auto ccx = static_cast<std::int64_t>(std::floor(cx));
+    const auto ccy = static_cast<std::int64_t>(std::floor(cy));
+    const auto r = static_cast<std::int64_t>(std::llround(rp));
+    const std::int64_t w = d.width, h = d.height;
+
+    // Nothing shows when the image lies wholly inside or outside the ring.
+    const double nearX = static_cast<double>(std::clamp<std::int64_t>(ccx, 0, w - 1) - ccx);
+    const double nearY = static_cast<double>(std::clamp<std::int64_t>(ccy, 0, h - 1) - ccy);
+    const double farX = static_cast<double>(std::max(ccx, w - 1 - ccx));
+    const double farY = static_cast<double>(std::max(ccy, h - 1 - ccy));
+    const double rd = static_cast<double>(r);
+    if (rd < std::hypot(nearX, nearY) - 1 || rd > std::hypot(farX, farY) + 1) return;
+
+    const QRgb rgb = ToQRgb(colour);
+    uchar* bits = d.image.bits();
+    std::int64_t x0 = w, y0 = h, x1 = -1, y1 = -1;
+    const auto plot = [&](std::int64_t px, std::int64_t py) {
+        if (px < 0 || px >= w || py < 0 || py >= h) return;
+        d.Row(bits, static_cast<int>(py))[px] = rgb;
+        x0 = std::min(x0, px), y0 = std::min(y0, py);
+        x1 = std::max(x1, px), y1 = std::max(y1, py);
+    };
+    // The other coordinate at offset a from the centre, for 0 <= a <= r.
+    const auto across = [&](std::int64_t a) {
+        const double s = std::sqrt(static_cast<double>(r - a) * static_cast<double>(r + a));
+        return static_cast<std::int64_t>(std::llround(s));
+    };
+    // The 45-degree point lies at r / sqrt(2); beyond it across(a) < a.
+    const std::int64_t reach = std::min(r, static_cast<std::int64_t>(rd * 0.7071067811865476) + 2);
+
+    for (std::int64_t dx = std::max(-reach, -ccx); dx <= std::min(reach, w - 1 - ccx); ++dx) {
+        const std::int64_t a = dx < 0 ? -dx : dx;
+        const std::int64_t b = across(a);
+        if (b < a) continue;
+        plot(ccx + dx, ccy + b);
+        plot(ccx + dx, ccy - b);
+    }
+    for (std::int64_t dy = std::max(-reach, -ccy); dy <= std::min(reach, h - 1 - ccy); ++dy) {
+        const std::int64_t a = dy < 0 ? -dy : dy;
+        const std::int64_t b = across(a);
+        if (b < a) continue;
+        plot(ccx + b, ccy + dy);
+        plot(ccx - b, ccy + dy);
+    }
+    if (x0 <= x1)
+        d.Touch(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                static_cast<int>(y1));
+}
+
+void KeptImage::SetPoint(double x, double y, core::Rgb colour) {
+    Impl& d = *impl_;
+    const double px = d.ToPixelX(x);
+    if (!(px >= 0 && px < d.width)) return;
+    const double py = d.ToPixelY(y);
+    if (!(py >= 0 && py < d.height)) return;
+    const int ix = static_cast<int>(px);
+    const int iy = static_cast<int>(py);
+    d.Row(d.image.bits(), iy)[ix] = ToQRgb(colour);
+    d.Touch(ix, iy, ix, iy);
+}
+
+void KeptImage::MoveTextTo(double x, double y) {
+    impl_->textX = x;
+    impl_->textY = y;
+}
+
+void KeptImage::PrintText(std::string_view text) {
+    Impl& d = *impl_;
+    const double px = d.ToPixelX(d.textX);
+    const double py = d.ToPixelY(d.textY);
+    int lines = 0;
+    for (;;) {
+        const std::size_t end = text.find("\r\n");
+        const double lineTop = py + static_cast<double>(lines) * core::kTextLineHeight;
+        d.TextLine(text.substr(0, end), lines == 0 ? px : 0.0, lineTop);
+        ++lines;
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 2);
+    }
+    d.textX = d.left;
+    d.textY += lines * core::kTextLineHeight * (d.bottom - d.top) / d.height;
+}
+
+void KeptImage::Clear() {
+    Impl& d = *impl_;
+    d.image.fill(kWhite);
+    d.Touch(0, 0, d.width - 1, d.height - 1);
+    // Callers place their text again after a clear; until then it starts at
+    // the top-left corner.
+    d.textX = d.left;
+    d.textY = d.top;
+}
+
+void KeptImage::Save(const std::string& path) {
+    const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    const char* format = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
+    // The image goes to a temporary file beside the target, which replaces
+    // the target only when it is complete.
+    QSaveFile file(name);
+    const auto fail = [&](const QString& why) {
+        throw core::Failure("cannot save the picture to " + path + ": " + why.toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    if (!impl_->image.save(&file, format)) {
+        file.cancelWriting();
+        fail(QStringLiteral("the image could not be encoded"));
+    }
+    if (!file.commit()) fail(file.errorString());
+}
+
+double KeptImage::CurrentX() const { return impl_->textX; }
+
+double KeptImage::CurrentY() const { return impl_->textY; }
+
+const QImage& KeptImage::image() const { return impl_->image; }
+
+QRect KeptImage::TakeDirty() {
+    Impl& d = *impl_;
+    if (d.dirtyLeft > d.dirtyRight) return {};
+    const QRect dirty(QPoint(d.dirtyLeft, d.dirtyTop), QPoint(d.dirtyRight, d.dirtyBottom));
+    d.dirtyLeft = d.dirtyTop = INT_MAX;
+    d.dirtyRight = d.dirtyBottom = INT_MIN;
+    return dirty;
+}
+
+}  // namespace ruvaru2::ui

@@ -1,0 +1,71 @@
+#include "ui/glyph_cache.h"
+
+#include "core/panel_sizes.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace ruvaru2::ui {
+namespace {
+
+// Room around the pen box for accents above the line and glyphs that reach
+// past their advance.
+constexpr int kMargin = 8;
+
+}  // namespace
+
+GlyphCache::GlyphCache() : font_(TextFont()), ascent_(QFontMetrics(font_).ascent()) {}
+
+GlyphCache::~GlyphCache() = default;
+
+QFont GlyphCache::TextFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    // No antialiasing for text: printing a label again over itself must leave
+    // the pixels as they were, and every refresh does.
+    font.setStyleStrategy(QFont::NoAntialias);
+    // The masks are placed one after another by their own advances.
+    font.setKerning(false);
+    return font;
+}
+
+std::unique_ptr<Glyph> GlyphCache::Render(char32_t code) const {
+    auto glyph = std::make_unique<Glyph>();
+    // Control characters print nothing and take no room.
+    if (code < 0x20 || code == 0x7F) return glyph;
+
+    const QString text = QString::fromUcs4(&code, 1);
+    glyph->advance = QFontMetrics(font_).horizontalAdvance(text);
+
+    QImage mask(glyph->advance + 2 * kMargin, core::kTextLineHeight + 2 * kMargin,
+                QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    {
+        QPainter painter(&mask);
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(kMargin, kMargin + ascent_), text);
+    }
+
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        int x = 0;
+        while (x < mask.width()) {
+            if (qGray(row[x]) >= 128) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < mask.width() && qGray(row[x]) < 128) ++x;
+            glyph->runs.push_back({static_cast<std::int16_t>(start - kMargin),
+                                   static_cast<std::int16_t>(y - kMargin),
+                                   static_cast<std::int16_t>(x - start)});
+        }
+    }
+    return glyph;
+}
+
+}  // namespace ruvaru2::ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFont>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace ruvaru2::ui {
+
+// One character of the canvas font as a 1-bit mask: horizontal runs of set
+// pixels relative to the pen, whose y is the top of the text line.
+struct Glyph {
+    struct Run {
+        std::int16_t dx, dy, length;
+    };
+    int advance = 0;
+    std::vector<Run> runs;
+};
+
+// Renders each character once with the canvas font and keeps its mask, so
+// text is composited by pixel writes instead of a QPainter call per label.
+class GlyphCache {
+public:
+    GlyphCache();
+    ~GlyphCache();
+
+    const Glyph& Find(char32_t code) {
+        if (code < kDirect) {
+            if (!direct_[code]) direct_[code] = Render(code);
+            return *direct_[code];
+        }
+        auto& slot = others_[code];
+        if (!slot) slot = Render(code);
+        return *slot;
+    }
+
+    // DejaVu Sans at 11 pixels, or the nearest the system has.
+    static QFont TextFont();
+
+private:
+    // Latin and Cyrillic, everything the program prints, by index.
+    static constexpr char32_t kDirect = 0x500;
+
+    std::unique_ptr<Glyph> Render(char32_t code) const;
+
+    QFont font_;
+    int ascent_ = 0;
+    std::array<std::unique_ptr<Glyph>, kDirect> direct_;
+    std::unordered_map<char32_t, std::unique_ptr<Glyph>> others_;
+};
+
+}  // namespace ruvaru2::ui
