@@ -41,6 +41,7 @@ headless::RunOptions TestOptions() {
 }
 
 RunTrace RunScriptText(std::string_view script, headless::RunOptions options) {
+    if (options.locale.empty()) options.locale = "ru_RU";
     std::istringstream in{std::string(script)};
     std::ostringstream out, err;
     RunTrace trace;

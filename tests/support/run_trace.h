@@ -31,7 +31,9 @@ struct RunTrace {
 headless::RunOptions TestOptions();
 
 // Runs a script in-process (a QGuiApplication must exist: link
-// ruvaru2_test_main). Throws JsonError if a stdout line is not one JSON object.
+// ruvaru2_test_main). An empty locale means ru_RU here, never the machine's,
+// so a test gives the same texts everywhere. Throws JsonError if a stdout
+// line is not one JSON object.
 RunTrace RunScriptText(std::string_view script, headless::RunOptions options = TestOptions());
 
 // A fresh empty directory under the system's temp directory, removed with
