@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -29,6 +30,16 @@ void SetChecked(QAbstractButton* button, bool checked) {
     if (!checked) button->setAutoExclusive(false);
     button->setChecked(checked);
     button->setAutoExclusive(exclusive);
+}
+
+// Whether a widget is of the kind that shows the control.
+bool Fits(const core::Control& c, QWidget* w) {
+    if (c.text) return qobject_cast<QLineEdit*>(w);
+    if (c.check) return qobject_cast<QCheckBox*>(w);
+    if (c.option) return qobject_cast<QRadioButton*>(w);
+    if (c.label) return qobject_cast<QLabel*>(w);
+    if (c.scroll) return qobject_cast<QScrollBar*>(w);
+    return qobject_cast<QPushButton*>(w);
 }
 
 }  // namespace
@@ -53,66 +64,63 @@ Form1Window::Form1Window(shell::Program& program, KeptImage& picture1, KeptImage
 Form1Window::~Form1Window() = default;
 
 void Form1Window::ConnectControls() {
+    // Controls() points into form1, which lives as long as the program.
     for (const core::Control& c : program_.form1.Controls()) {
-        const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
-        if (c.text) {
-            auto* edit = findChild<QLineEdit*>(name);
-            if (!edit) continue;
-            // Controls() points into form1, which lives as long as the program.
+        QWidget* widget =
+            findChild<QWidget*>(QString::fromUtf8(c.name.data(), qsizetype(c.name.size())));
+        if (!widget || !Fits(c, widget)) continue;
+        views_.push_back({c, widget});
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             core::TextField* field = c.text;
             connect(edit, &QLineEdit::textEdited, this,
                     [field](const QString& text) { field->text = text.toStdString(); });
-        } else if (c.scroll) {
-            connect(ui_->vsbScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+            connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
                 program_.form1.vsbScroll.value = value;
                 program_.vsbScrollChange();
                 ui_->picMain->move(0, program_.form1.picMainTop);
             });
-        } else if (c.check || c.option || c.IsButton()) {
-            auto* button = findChild<QAbstractButton*>(name);
-            if (!button) continue;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const std::string name(c.name);
             connect(button, &QAbstractButton::clicked, this, [this, name] { Click(name); });
         }
     }
 }
 
-void Form1Window::Click(const QString& name) {
-    program_.Click(core::FormId::Form1, name.toStdString());
+void Form1Window::Click(const std::string& name) {
+    program_.Click(core::FormId::Form1, name);
     SyncFromControls();
     UpdateCanvases();
 }
 
 void Form1Window::SyncFromControls() {
-    core::Form1& form = program_.form1;
-    for (const core::Control& c : form.Controls()) {
-        const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+    const core::Form1& form = program_.form1;
+    for (const View& v : views_) {
+        const core::Control& c = v.control;
         if (c.text) {
-            if (auto* edit = findChild<QLineEdit*>(name)) {
-                const QString text = ToQString(c.text->text);
-                if (edit->text() != text) {
-                    edit->setText(text);
-                    // A long number shows its leading digits, not its tail.
-                    if (!edit->hasFocus()) edit->setCursorPosition(0);
-                }
+            auto* edit = static_cast<QLineEdit*>(v.widget);
+            const QString text = ToQString(c.text->text);
+            if (edit->text() != text) {
+                edit->setText(text);
+                // A long number shows its leading digits, not its tail.
+                if (!edit->hasFocus()) edit->setCursorPosition(0);
             }
         } else if (c.check) {
-            if (auto* box = findChild<QCheckBox*>(name)) SetChecked(box, c.check->value != 0);
+            SetChecked(static_cast<QAbstractButton*>(v.widget), c.check->value != 0);
         } else if (c.option) {
-            if (auto* option = findChild<QRadioButton*>(name)) SetChecked(option, c.option->value);
+            SetChecked(static_cast<QAbstractButton*>(v.widget), c.option->value);
         } else if (c.label) {
-            if (auto* label = findChild<QLabel*>(name)) {
-                const QString caption = ToQString(c.label->caption);
-                if (label->text() != caption) label->setText(caption);
-            }
+            auto* label = static_cast<QLabel*>(v.widget);
+            const QString caption = ToQString(c.label->caption);
+            if (label->text() != caption) label->setText(caption);
+        } else if (c.scroll) {
+            auto* bar = static_cast<QScrollBar*>(v.widget);
+            const QSignalBlocker quiet(bar);
+            bar->setRange(0, c.scroll->max);
+            bar->setSingleStep(c.scroll->smallChange);
+            bar->setPageStep(c.scroll->largeChange);
+            bar->setValue(c.scroll->value);
         }
-    }
-    QScrollBar* bar = ui_->vsbScroll;
-    {
-        const QSignalBlocker quiet(bar);
-        bar->setRange(0, form.vsbScroll.max);
-        bar->setSingleStep(form.vsbScroll.smallChange);
-        bar->setPageStep(form.vsbScroll.largeChange);
-        bar->setValue(form.vsbScroll.value);
     }
     if (ui_->picMain->y() != form.picMainTop) ui_->picMain->move(0, form.picMainTop);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "core/forms.h"
 
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <QWidget>
 
 class QCloseEvent;
 
@@ -41,10 +45,18 @@ protected:
 
 private:
     void ConnectControls();
-    void Click(const QString& name);
+    void Click(const std::string& name);
+
+    // A control and the widget showing it, found once: a sync runs up to a
+    // thousand times a second during a run.
+    struct View {
+        core::Control control;
+        QWidget* widget;
+    };
 
     shell::Program& program_;
     std::unique_ptr<Ui::Form1> ui_;
+    std::vector<View> views_;
 };
 
 }  // namespace ruvaru2::ui

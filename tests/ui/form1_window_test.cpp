@@ -392,7 +392,15 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
     const QRect reportArea(0, blockTop, core::kPicMainWidth, 4 * core::kTextLineHeight);
     ASSERT_FALSE(AnyDarkPixel(d.picMain.image(), reportArea));
 
-    QTimer::singleShot(200, d.window.get(), [&] { Click(d.Find<QPushButton>("Command2")); });
+    // "Остановить" once a few frames have been shown, as a user would press it.
+    QTimer stopper;
+    stopper.setInterval(20);
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (counter.paints - paintsBefore < 5) return;
+        stopper.stop();
+        Click(d.Find<QPushButton>("Command2"));
+    });
+    stopper.start();
     // Should the stop be lost, closing the window still ends the run.
     QTimer::singleShot(30000, d.window.get(), [&] { d.window->close(); });
     Click(d.Find<QPushButton>("Command1"));
@@ -400,7 +408,7 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
     EXPECT_TRUE(d.program->form1.open) << "the run ended only when the window closed";
     EXPECT_EQ(d.program->state.StopFlag, 1);
     EXPECT_TRUE(d.dialogs.messages.empty());
-    EXPECT_GE(counter.paints - paintsBefore, 3);
+    EXPECT_GE(counter.paints - paintsBefore, 5);
     EXPECT_TRUE(AnyDarkPixel(d.picMain.image(), reportArea));
     // The displays show the run's time, not their defaults.
     EXPECT_NE(d.Find<QLineEdit>("Text17")->text(), QStringLiteral("Text17"));
@@ -410,6 +418,8 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
 }  // namespace ruvaru2::ui
 
 int main(int argc, char** argv) {
+    // Test discovery runs the program too, without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // As the program does: the dense layout is measured in this style.
     QApplication::setStyle(QStringLiteral("Fusion"));
