@@ -7,6 +7,10 @@
 #include "engine/report.h"
 #include "engine/texts.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace ruvaru2::engine {
 
 namespace {
@@ -64,10 +68,9 @@ void RecordArrival(Experiment& e) {
     s.RsDrawn = 0;
 }
 
-// One step of the experiment. False when the signal needs more than one
-// conditional period (its message is shown).
-bool Step(Experiment& e) {
-    ExperimentState& s = e.s;
+// Moves time and bodies, grows the tracked front. Every operation is
+// checked, so a fault throws at the operation that made it.
+void MoveAndGrow(ExperimentState& s) {
     s.T = Add(s.T, s.Step);
     s.StepCount = core::Inc32(s.StepCount);
 
@@ -89,6 +92,56 @@ bool Step(Experiment& e) {
         s.Rs = 0;
     }
     s.Rs = Add(Mul(s.Vs, s.Step), s.Rs);
+}
+
+// The same arithmetic as MoveAndGrow, in the same order, unchecked, with one
+// test at the end. A fault anywhere leaves inf or NaN in T, X2, Y2, Rs or
+// Rdist (X1 and Y1 reach Rdist), and so in their sum; the sum may also
+// overflow from finite values, which only costs a detour. Then the state is
+// left as it was and the checked version runs the step again, failing
+// exactly where the fault arose. This keeps the loop near bare arithmetic.
+bool MoveAndGrowFast(ExperimentState& s) {
+    const int i = s.PeriodNo;
+    if (i < 0 || i > PeriodArray::kLast || s.StepCount == std::numeric_limits<std::int32_t>::max())
+        return false;
+    const double step = s.Step;
+    const double T = s.T + step;
+    const double X1 = s.X1 + s.VX1 * step;
+    const double Y1 = s.Y1 + s.VY1 * step;
+    const double X2 = s.X2 + s.VX2 * step;
+    const double Y2 = s.Y2 + s.VY2 * step;
+    const auto& xn2s = s.Xn2.values();
+    const auto& yn2s = s.Yn2.values();
+    const double xn2 = xn2s[static_cast<unsigned>(i)];
+    const double yn2 = yn2s[static_cast<unsigned>(i)];
+    const double dx = X1 - xn2;
+    const double dy = Y1 - yn2;
+    const double Rdist = std::sqrt(dx * dx + dy * dy);
+    double Rs = s.Rs;
+    if (s.VX2 != 0) {
+        if (s.sx2 * xn2 > s.sx2 * X2) Rs = 0;
+    } else if (s.sy2 * yn2 > s.sy2 * Y2) {
+        Rs = 0;
+    }
+    Rs = s.Vs * step + Rs;
+    if (!std::isfinite(T + X2 + Y2 + Rdist + Rs)) [[unlikely]]
+        return false;
+    s.T = T;
+    s.StepCount = s.StepCount + 1;
+    s.X1 = X1;
+    s.Y1 = Y1;
+    s.X2 = X2;
+    s.Y2 = Y2;
+    s.Rdist = Rdist;
+    s.Rs = Rs;
+    return true;
+}
+
+// One step of the experiment. False when the signal needs more than one
+// conditional period (its message is shown).
+bool Step(Experiment& e) {
+    ExperimentState& s = e.s;
+    if (!MoveAndGrowFast(s)) MoveAndGrow(s);
     if (s.Rs > s.Rdist) s.Arrived = 1;
 
     if (core::Div(s.Rdist, s.Vs) > s.T00) {

@@ -116,17 +116,19 @@ struct InputCase {
     const char* script;
     const char* field;
     double value;
+    int index = -1;  // an element of a per-period array
 };
 
 const InputCase kInputs[] = {
-    {"defaultX1", "", "X1", 86.60254},
+    // The first step has moved the bodies already; the start position stays.
+    {"defaultX1", "", "Xn1", 86.60254, 0},
     {"defaultVX1", "", "VX1", 6},
     {"defaultVs", "", "Vs", 20},
     {"defaultML", "", "ML", 5},
     {"defaultStep", "", "Step", 0.001},
     {"defaultNC0", "", "NC0", 20},
     {"defaultUnit", "", "Unit", 1},
-    {"kmX1", "click Option5\n", "X1", 86602.54},
+    {"kmX1", "click Option5\n", "Xn1", 86602.54, 0},
     {"kmVs", "click Option5\n", "Vs", 20000},
     {"kmML", "click Option5\n", "ML", 5000},
     {"kmStep", "click Option5\n", "Step", 0.001},
@@ -146,7 +148,8 @@ TEST_P(InputTest, FieldIsStoredWithUnitsAndSystemVelocity) {
     // T00 is 0, so the first step ends the run; the inputs are stored already.
     const RunTrace run = RunScriptText(std::string(c.script) + "click Command1\ndump state\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NEAR(run.Last("state")[c.field].Num(), c.value, 1e-9 * std::abs(c.value));
+    const Json& value = c.index < 0 ? run.Last("state")[c.field] : run.Last("state")[c.field][c.index];
+    EXPECT_NEAR(value.Num(), c.value, 1e-9 * std::abs(c.value));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, InputTest, ::testing::ValuesIn(kInputs),
