@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,9 +133,19 @@ bool Form1Window::UpdateCanvases() {
     return picture || report;
 }
 
+void Form1Window::paintEvent(QPaintEvent*) {
+    // A thin line around the two white panels, on the window's own pixels
+    // just outside them.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    for (const QWidget* panel : {static_cast<QWidget*>(ui_->Picture1), ui_->picBox})
+        painter.drawRect(panel->geometry().adjusted(-1, -1, 0, 0));
+}
+
 void Form1Window::closeEvent(QCloseEvent* event) {
     if (program_.form1.open) program_.CloseByUser(core::FormId::Form1);
     event->accept();
 }
 
 }  // namespace ruvaru2::ui
+

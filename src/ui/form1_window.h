@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QPaintEvent;
 
 namespace Ui {
 class Form1;
@@ -42,6 +43,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ConnectControls();

@@ -377,6 +377,12 @@ bool AnyDarkPixel(const QImage& image, const QRect& area) {
     return false;
 }
 
+// Where the first report block starts: y = 591 of the panel's 0..600 scale.
+QRect ReportArea() {
+    const int top = int((600 - 591) * core::kPicMainHeight / (600 - core::kPicMainBottom));
+    return {0, top, core::kPicMainWidth, 4 * core::kTextLineHeight};
+}
+
 TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
     Desktop d;
     PaintCounter counter;
@@ -387,9 +393,7 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
     ASSERT_TRUE(d.dialogs.messages.empty());
     const int paintsBefore = counter.paints;
 
-    // The first report block starts at y = 591 of the panel's 0..600 scale.
-    const int blockTop = int((600 - 591) * core::kPicMainHeight / (600 - core::kPicMainBottom));
-    const QRect reportArea(0, blockTop, core::kPicMainWidth, 4 * core::kTextLineHeight);
+    const QRect reportArea = ReportArea();
     ASSERT_FALSE(AnyDarkPixel(d.picMain.image(), reportArea));
 
     // "Остановить" once a few frames have been shown, as a user would press it.
@@ -412,6 +416,30 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
     EXPECT_TRUE(AnyDarkPixel(d.picMain.image(), reportArea));
     // The displays show the run's time, not their defaults.
     EXPECT_NE(d.Find<QLineEdit>("Text17")->text(), QStringLiteral("Text17"));
+}
+
+// The window's own close control during a run ends the run at its next pump,
+// without a report.
+TEST(Form1Window, ClosingDuringARunEndsItWithoutAReport) {
+    Desktop d;
+    PaintCounter counter;
+    d.Find<QWidget>("Picture1")->installEventFilter(&counter);
+    Click(d.Find<QPushButton>("Command13"));
+
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (counter.paints < 5) return;
+        closer.stop();
+        d.window->close();
+    });
+    closer.start();
+    Click(d.Find<QPushButton>("Command1"));
+
+    EXPECT_FALSE(d.program->form1.open);
+    EXPECT_EQ(d.program->state.StopFlag, 0);
+    EXPECT_TRUE(d.dialogs.messages.empty());
+    EXPECT_FALSE(AnyDarkPixel(d.picMain.image(), ReportArea()));
 }
 
 }  // namespace
