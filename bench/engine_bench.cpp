@@ -48,7 +48,8 @@ public:
     int messages = 0;
 };
 
-// Stops the run after a given number of steps.
+// Stops the run after a given number of steps; the pumps before that one
+// are quiet, as the runner's are between scheduled clicks.
 class CountingPump : public core::EventPump {
 public:
     explicit CountingPump(engine::ExperimentState& s) : s_(s) {}
@@ -56,6 +57,8 @@ public:
         if (++pumps == limit) s_.StopFlag = 1;
         return 1;
     }
+    std::int64_t QuietPumps() override { return pumps < limit ? limit - pumps - 1 : 0; }
+    void SkipQuietPumps(std::int64_t n) override { pumps += n; }
     long pumps = 0, limit = 0;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace ruvaru2::core {
@@ -22,6 +23,14 @@ public:
     // Lets pending clicks, scrolls and window closes run now, inside the
     // caller's loop. Returns the number of open windows.
     virtual int PumpEvents() = 0;
+
+    // How many of the coming pumps would do nothing but be counted. A loop
+    // may count those off with SkipQuietPumps instead of calling PumpEvents
+    // for each, as long as nothing a pump acts on changes in between: the
+    // stepping loop calls PumpEvents for real after every arrival, refresh
+    // or stop. The default, 0, has every pump called.
+    virtual std::int64_t QuietPumps() { return 0; }
+    virtual void SkipQuietPumps(std::int64_t pumps) { (void)pumps; }
 };
 
 // What the toolkit does when the program opens or closes a window; the open

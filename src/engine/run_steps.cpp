@@ -137,21 +137,112 @@ bool MoveAndGrowFast(ExperimentState& s) {
     return true;
 }
 
-// One step of the experiment. False when the signal needs more than one
-// conditional period (its message is shown).
-bool Step(Experiment& e) {
+// Up to `budget` steps back to back on local copies, for as long as each
+// would only move the bodies and grow the front: no arrival, no refresh, no
+// fault, the signal in time. The first step that would do more is left
+// undone for Step to make, with the same arithmetic. Returns the steps made.
+std::int64_t QuietSteps(ExperimentState& s, std::int64_t budget) {
+    const int i = s.PeriodNo;
+    if (i < 0 || i > PeriodArray::kLast || s.Arrived != 0) return 0;
+    const double step = s.Step, VX1 = s.VX1, VY1 = s.VY1, VX2 = s.VX2, VY2 = s.VY2;
+    const double Vs = s.Vs, T00 = s.T00;
+    const double xn2 = s.Xn2.values()[static_cast<unsigned>(i)];
+    const double yn2 = s.Yn2.values()[static_cast<unsigned>(i)];
+    const double sx2 = s.sx2, sy2 = s.sy2;
+    const bool alongX = VX2 != 0;
+    const std::int32_t NC0 = s.NC0;
+    if (Vs == 0) return 0;
+
+    double T = s.T, X1 = s.X1, Y1 = s.Y1, X2 = s.X2, Y2 = s.Y2, Rdist = s.Rdist, Rs = s.Rs;
+    std::int32_t stepCount = s.StepCount;
+    std::int64_t made = 0;
+    while (made < budget) {
+        if (stepCount == std::numeric_limits<std::int32_t>::max() || stepCount + 1 == NC0) break;
+        const double nT = T + step;
+        const double nX1 = X1 + VX1 * step;
+        const double nY1 = Y1 + VY1 * step;
+        const double nX2 = X2 + VX2 * step;
+        const double nY2 = Y2 + VY2 * step;
+        const double dx = nX1 - xn2;
+        const double dy = nY1 - yn2;
+        const double nRdist = std::sqrt(dx * dx + dy * dy);
+        double nRs = Rs;
+        if (alongX) {
+            if (sx2 * xn2 > sx2 * nX2) nRs = 0;
+        } else if (sy2 * yn2 > sy2 * nY2) {
+            nRs = 0;
+        }
+        nRs = Vs * step + nRs;
+        const double travel = nRdist / Vs;
+        if (!std::isfinite(nT + nX2 + nY2 + nRs + travel)) break;
+        if (nRs > nRdist || travel > T00) break;
+        T = nT;
+        X1 = nX1;
+        Y1 = nY1;
+        X2 = nX2;
+        Y2 = nY2;
+        Rdist = nRdist;
+        Rs = nRs;
+        ++stepCount;
+        ++made;
+    }
+    if (made != 0) {
+        s.T = T;
+        s.X1 = X1;
+        s.Y1 = Y1;
+        s.X2 = X2;
+        s.Y2 = Y2;
+        s.Rdist = Rdist;
+        s.Rs = Rs;
+        s.StepCount = stepCount;
+    }
+    return made;
+}
+
+enum class StepEnd { Failed, Quiet, Eventful };
+
+// One step of the experiment. Failed when the signal needs more than one
+// conditional period (its message is shown); Eventful when it recorded an
+// arrival or refreshed the display, which the next pump must see.
+StepEnd Step(Experiment& e) {
     ExperimentState& s = e.s;
     if (!MoveAndGrowFast(s)) MoveAndGrow(s);
     if (s.Rs > s.Rdist) s.Arrived = 1;
 
     if (core::Div(s.Rdist, s.Vs) > s.T00) {
         e.dialogs.ShowMessage(kTooShortPeriod, kTitle2);
-        return false;
+        return StepEnd::Failed;
     }
-    if (s.Arrived == 1) RecordArrival(e);
-    if (s.StepCount == s.NC0) Refresh(e);
-    return true;
+    StepEnd end = StepEnd::Quiet;
+    if (s.Arrived == 1) {
+        RecordArrival(e);
+        end = StepEnd::Eventful;
+    }
+    if (s.StepCount == s.NC0) {
+        Refresh(e);
+        end = StepEnd::Eventful;
+    }
+    return end;
 }
+
+// Pumps counted off instead of called reach the pump however the run ends.
+class SkippedPumps {
+public:
+    explicit SkippedPumps(core::EventPump& pump) : pump_(pump) {}
+    ~SkippedPumps() { Flush(); }
+    SkippedPumps(const SkippedPumps&) = delete;
+    SkippedPumps& operator=(const SkippedPumps&) = delete;
+
+    void Add(std::int64_t pumps = 1) { count_ += pumps; }
+    void Flush() {
+        if (count_ != 0) pump_.SkipQuietPumps(count_);
+        count_ = 0;
+    }
+
+private:
+    core::EventPump& pump_;
+    std::int64_t count_ = 0;
+};
 
 // NC0 from its field; a text that is no number stops the command there.
 bool ReadNC0(Experiment& e) {
@@ -167,16 +258,32 @@ bool ReadNC0(Experiment& e) {
 }  // namespace
 
 void RunSteps(Experiment& e) {
+    SkippedPumps skipped(e.pump);
+    std::int64_t quiet = e.pump.QuietPumps();
     try {
         for (;;) {
-            if (!Step(e)) return;
+            if (quiet > 0 && e.s.StopFlag == 0) {
+                const std::int64_t made = QuietSteps(e.s, quiet);
+                quiet -= made;
+                skipped.Add(made);
+            }
+            const StepEnd end = Step(e);
+            if (end == StepEnd::Failed) return;
             if (e.s.StopFlag == 1) {
+                skipped.Flush();
                 ReportPeriods(e);
                 return;
             }
+            if (end == StepEnd::Quiet && quiet > 0) {
+                --quiet;
+                skipped.Add();
+                continue;
+            }
+            skipped.Flush();
             // The main window closed by its own control ends the run too, even
             // while another window keeps the program alive.
             if (e.pump.PumpEvents() == 0 || !e.form.open) return;
+            quiet = e.pump.QuietPumps();
         }
     } catch (const core::Failure&) {
         e.dialogs.ShowMessage(kSolveFailed, kTitle2);

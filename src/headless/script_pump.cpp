@@ -42,6 +42,11 @@ int ScriptPump::PumpEvents() {
     return SlowPump();
 }
 
+std::int64_t ScriptPump::QuietPumps() {
+    if (limited_ || program_->state.PeriodNo >= firstPeriod_) return 0;
+    return nextEvent_ - pumps_ - 1;
+}
+
 int ScriptPump::SlowPump() {
     if (limited_) return 0;
     if (pumps_ >= maxSteps_) {

@@ -39,6 +39,9 @@ public:
     void ClickOnPeriod(std::int32_t period, ScheduledClick click);
 
     int PumpEvents() override;
+    // Until the next pump with work; none while a period schedule is due.
+    std::int64_t QuietPumps() override;
+    void SkipQuietPumps(std::int64_t pumps) override { pumps_ += pumps; }
 
     std::int64_t Pumps() const { return pumps_; }
     bool LimitReached() const { return limited_; }
