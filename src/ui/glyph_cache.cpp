@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+#include <climits>
+
 namespace ruvaru2::ui {
 namespace {
 
@@ -64,6 +67,16 @@ std::unique_ptr<Glyph> GlyphCache::Render(char32_t code) const {
                                    static_cast<std::int16_t>(y - kMargin),
                                    static_cast<std::int16_t>(x - start)});
         }
+    }
+    if (!glyph->runs.empty()) {
+        glyph->left = glyph->top = INT_MAX;
+        glyph->right = glyph->bottom = INT_MIN;
+    }
+    for (const Glyph::Run& run : glyph->runs) {
+        glyph->left = std::min<int>(glyph->left, run.dx);
+        glyph->right = std::max<int>(glyph->right, run.dx + run.length - 1);
+        glyph->top = std::min<int>(glyph->top, run.dy);
+        glyph->bottom = std::max<int>(glyph->bottom, run.dy);
     }
     return glyph;
 }

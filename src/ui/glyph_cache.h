@@ -18,6 +18,8 @@ struct Glyph {
     };
     int advance = 0;
     std::vector<Run> runs;
+    // The box of the runs, empty (left > right) for a blank.
+    int left = 0, right = -1, top = 0, bottom = -1;
 };
 
 // Renders each character once with the canvas font and keeps its mask, so

@@ -33,6 +33,13 @@ QRgb ToQRgb(core::Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
+// floor(offset * size / span) within [0, size), else -1: the pixel of a point
+// that lies too close to a pixel edge for the fast product to tell.
+[[gnu::noinline]] int ExactCell(double offset, double size, double span) {
+    const double exact = offset * size / span;
+    return exact >= 0 && exact < size ? static_cast<int>(exact) : -1;
+}
+
 // The next code point of UTF-8 text; a malformed byte reads as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -86,24 +93,67 @@ struct KeptImage::Impl {
     const int width;
     const int height;
     double left = 0, top = 0, right, bottom;
+    double xFactor = 1, yFactor = 1;
+    const double sizeX = width, sizeY = height;
     double textX = 0, textY = 0;
     int dirtyLeft = INT_MAX, dirtyTop = INT_MAX, dirtyRight = INT_MIN, dirtyBottom = INT_MIN;
     GlyphCache glyphs;
+    uchar* bits = nullptr;
+    mutable bool mayBeShared = true;
+    const qsizetype stride = image.bytesPerLine();
 
     double ToPixelX(double x) const { return (x - left) * width / (right - left); }
     double ToPixelY(double y) const { return (y - top) * height / (bottom - top); }
 
-    // bits() detaches the image if a copy of it is around, so a copy never
-    // sees later drawing.
-    QRgb* Row(uchar* bits, int y) const {
-        return reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * image.bytesPerLine());
+    // floor(ToPixelX(x)), or -1 outside the image, without the division a
+    // point cannot afford: the product with the factor lies within a few ulps
+    // of the quotient, so its floor is the quotient's unless it is that close
+    // to a whole number. (std::floor would be a library call here.)
+    int CellX(double x) const { return Cell(x - left, xFactor, sizeX, right - left); }
+    int CellY(double y) const { return Cell(y - top, yFactor, sizeY, bottom - top); }
+    static int Cell(double offset, double factor, double size, double span) {
+        const double p = offset * factor;
+        if (p >= 0 && p < size) [[likely]] {
+            const int cell = static_cast<int>(p);
+            const double fraction = p - cell;
+            const double near = 1e-15 * p;
+            if (fraction > near && 1 - fraction > near) [[likely]]
+                return cell;
+        } else if (!(p > -1 && p < size + 1)) {
+            return -1;
+        }
+        return ExactCell(offset, size, span);
+    }
+    void SetFactors() {
+        xFactor = width / (right - left);
+        yFactor = height / (bottom - top);
     }
 
+    // The pixels to write, detached from any copy of the image, so a copy
+    // never sees later drawing. Copies can only be taken through image(),
+    // which raises the flag; a point must cost a few nanoseconds, and
+    // QImage::bits() is a call of its own, so the pointer is kept otherwise.
+    uchar* Pixels() {
+        if (mayBeShared) [[unlikely]]
+            Detach();
+        return bits;
+    }
+    [[gnu::noinline]] void Detach() {
+        bits = image.bits();
+        mayBeShared = false;
+    }
+
+    QRgb* Row(uchar* pixels, int y) const {
+        return reinterpret_cast<QRgb*>(pixels + static_cast<qsizetype>(y) * stride);
+    }
+
+    // Tests, not std::min: the rect seldom grows, and a store every time
+    // would chain each point to the one before through memory.
     void Touch(int x0, int y0, int x1, int y1) {
-        dirtyLeft = std::min(dirtyLeft, x0);
-        dirtyTop = std::min(dirtyTop, y0);
-        dirtyRight = std::max(dirtyRight, x1);
-        dirtyBottom = std::max(dirtyBottom, y1);
+        if (x0 < dirtyLeft) dirtyLeft = x0;
+        if (y0 < dirtyTop) dirtyTop = y0;
+        if (x1 > dirtyRight) dirtyRight = x1;
+        if (y1 > dirtyBottom) dirtyBottom = y1;
     }
 
     bool ClipToImage(double& x1, double& y1, double& x2, double& y2) const;
@@ -191,7 +241,17 @@ bool KeptImage::Impl::ClipToImage(double& x1, double& y1, double& x2, double& y2
 // Bresenham from end to end, both included; the ends lie within a pixel or
 // two of the image, so only those few pixels are tested away.
 void KeptImage::Impl::Segment(int x1, int y1, int x2, int y2, QRgb rgb) {
-    uchar* bits = image.bits();
+    const int fromX = std::max(std::min(x1, x2), 0), toX = std::min(std::max(x1, x2), width - 1);
+    const int fromY = std::max(std::min(y1, y2), 0), toY = std::min(std::max(y1, y2), height - 1);
+    if (fromX > toX || fromY > toY) return;
+    Touch(fromX, fromY, toX, toY);
+    uchar* pixels = Pixels();
+    // The grid is all rows and columns.
+    if (y1 == y2 || x1 == x2) {
+        for (int y = fromY; y <= toY; ++y)
+            std::fill(Row(pixels, y) + fromX, Row(pixels, y) + toX + 1, rgb);
+        return;
+    }
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -199,14 +259,12 @@ void KeptImage::Impl::Segment(int x1, int y1, int x2, int y2, QRgb rgb) {
     for (;;) {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
             static_cast<unsigned>(y) < static_cast<unsigned>(height))
-            Row(bits, y)[x] = rgb;
+            Row(pixels, y)[x] = rgb;
         if (x == x2 && y == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x += sx;
         if (e2 <= dx) err += dx, y += sy;
     }
-    Touch(std::max(std::min(x1, x2), 0), std::max(std::min(y1, y2), 0),
-          std::min(std::max(x1, x2), width - 1), std::min(std::max(y1, y2), height - 1));
 }
 
 void KeptImage::Impl::TextLine(std::string_view line, double px, double py) {
@@ -216,21 +274,40 @@ void KeptImage::Impl::TextLine(std::string_view line, double px, double py) {
     if (!(px < width && px > -1e7)) return;
     const int top = static_cast<int>(std::floor(py));
     int penX = static_cast<int>(std::floor(px));
-    uchar* bits = image.bits();
+    uchar* pixels = Pixels();
+    const qsizetype rowStep = stride / static_cast<qsizetype>(sizeof(QRgb));
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
     for (std::size_t i = 0; i < line.size() && penX < width + kGlyphAbove;) {
         const Glyph& glyph = glyphs.Find(NextCodePoint(line, i));
-        for (const Glyph::Run& run : glyph.runs) {
-            const int y = top + run.dy;
-            if (static_cast<unsigned>(y) >= static_cast<unsigned>(height)) continue;
-            const int from = std::max(penX + run.dx, 0);
-            const int to = std::min(penX + run.dx + run.length, width);
-            if (from >= to) continue;
-            std::fill(Row(bits, y) + from, Row(bits, y) + to, kBlack);
-            x0 = std::min(x0, from);
-            x1 = std::max(x1, to - 1);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
+        if (glyph.runs.empty()) {
+            penX += glyph.advance;
+            continue;
+        }
+        if (penX + glyph.left >= 0 && penX + glyph.right < width && top + glyph.top >= 0 &&
+            top + glyph.bottom < height) {
+            // Wholly inside, the common case: no test per run.
+            QRgb* origin = Row(pixels, top) + penX;
+            for (const Glyph::Run& run : glyph.runs) {
+                QRgb* p = origin + run.dy * rowStep + run.dx;
+                for (int k = 0; k < run.length; ++k) p[k] = kBlack;
+            }
+            x0 = std::min(x0, penX + glyph.left);
+            x1 = std::max(x1, penX + glyph.right);
+            y0 = std::min(y0, top + glyph.top);
+            y1 = std::max(y1, top + glyph.bottom);
+        } else {
+            for (const Glyph::Run& run : glyph.runs) {
+                const int y = top + run.dy;
+                if (static_cast<unsigned>(y) >= static_cast<unsigned>(height)) continue;
+                const int from = std::max(penX + run.dx, 0);
+                const int to = std::min(penX + run.dx + run.length, width);
+                if (from >= to) continue;
+                std::fill(Row(pixels, y) + from, Row(pixels, y) + to, kBlack);
+                x0 = std::min(x0, from);
+                x1 = std::max(x1, to - 1);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
         }
         penX += glyph.advance;
     }
@@ -248,6 +325,7 @@ void KeptImage::SetScale(double left, double top, double right, double bottom) {
     impl_->top = top;
     impl_->right = right;
     impl_->bottom = bottom;
+    impl_->SetFactors();
 }
 
 void KeptImage::DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) {
@@ -290,11 +368,11 @@ void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) 
     if (rd < std::hypot(nearX, nearY) - 1 || rd > std::hypot(farX, farY) + 1) return;
 
     const QRgb rgb = ToQRgb(colour);
-    uchar* bits = d.image.bits();
+    uchar* pixels = d.Pixels();
     std::int64_t x0 = w, y0 = h, x1 = -1, y1 = -1;
     const auto plot = [&](std::int64_t px, std::int64_t py) {
         if (px < 0 || px >= w || py < 0 || py >= h) return;
-        d.Row(bits, static_cast<int>(py))[px] = rgb;
+        d.Row(pixels, static_cast<int>(py))[px] = rgb;
         x0 = std::min(x0, px), y0 = std::min(y0, py);
         x1 = std::max(x1, px), y1 = std::max(y1, py);
     };
@@ -327,13 +405,10 @@ void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) 
 
 void KeptImage::SetPoint(double x, double y, core::Rgb colour) {
     Impl& d = *impl_;
-    const double px = d.ToPixelX(x);
-    if (!(px >= 0 && px < d.width)) return;
-    const double py = d.ToPixelY(y);
-    if (!(py >= 0 && py < d.height)) return;
-    const int ix = static_cast<int>(px);
-    const int iy = static_cast<int>(py);
-    d.Row(d.image.bits(), iy)[ix] = ToQRgb(colour);
+    const int ix = d.CellX(x);
+    const int iy = d.CellY(y);
+    if ((ix | iy) < 0) return;
+    d.Row(d.Pixels(), iy)[ix] = ToQRgb(colour);
     d.Touch(ix, iy, ix, iy);
 }
 
@@ -362,6 +437,7 @@ void KeptImage::PrintText(std::string_view text) {
 void KeptImage::Clear() {
     Impl& d = *impl_;
     d.image.fill(kWhite);
+    d.mayBeShared = true;  // fill() may have detached the image from a copy
     d.Touch(0, 0, d.width - 1, d.height - 1);
     // Callers place their text again after a clear; until then it starts at
     // the top-left corner.
@@ -390,11 +466,18 @@ double KeptImage::CurrentX() const { return impl_->textX; }
 
 double KeptImage::CurrentY() const { return impl_->textY; }
 
-const QImage& KeptImage::image() const { return impl_->image; }
+const QImage& KeptImage::image() const {
+    impl_->mayBeShared = true;
+    return impl_->image;
+}
 
 QRect KeptImage::TakeDirty() {
     Impl& d = *impl_;
     if (d.dirtyLeft > d.dirtyRight) return {};
+    // Points are written past QImage's back; bits() gives the image a new
+    // cacheKey, so whoever caches it by that key sees the change.
+    d.mayBeShared = true;
+    d.Pixels();
     const QRect dirty(QPoint(d.dirtyLeft, d.dirtyTop), QPoint(d.dirtyRight, d.dirtyBottom));
     d.dirtyLeft = d.dirtyTop = INT_MAX;
     d.dirtyRight = d.dirtyBottom = INT_MIN;

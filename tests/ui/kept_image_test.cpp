@@ -291,6 +291,47 @@ TEST(KeptImagePoint, OnlyPixelsInsideAreWritten) {
     EXPECT_EQ(DrawnPixels(canvas.image()), (std::set<Pixel>{{0, 0}, {29, 19}}));
 }
 
+TEST(KeptImagePoint, LandsOnTheSamePixelAsALineEndAtPixelEdges) {
+    // Around every pixel edge, a few ulps either way, where a product with
+    // the precomputed pixels per unit can fall on the other side of the edge
+    // than the scale's own quotient.
+    KeptImage point(402, 342), line(402, 342);
+    for (KeptImage* canvas : {&point, &line}) canvas->SetScale(0, 14, 10, -4);
+    const auto nudged = [](double v, int ulps) {
+        for (; ulps > 0; --ulps) v = std::nextafter(v, kInf);
+        for (; ulps < 0; ++ulps) v = std::nextafter(v, -kInf);
+        return v;
+    };
+    const auto same = [&](double x, double y) {
+        point.SetPoint(x, y, kRed);
+        line.DrawLine(x, y, x, y, kRed);
+        const QRect p = point.TakeDirty(), l = line.TakeDirty();
+        EXPECT_EQ(p, l) << "x=" << x << " y=" << y;
+        EXPECT_TRUE(p.isEmpty() || p.size() == QSize(1, 1));
+    };
+    for (int ulps = -3; ulps <= 3; ++ulps) {
+        for (int m = 0; m <= 402; ++m) same(nudged(m / 40.2, ulps), 5.05);
+        for (int m = 0; m <= 342; ++m) same(5.05, nudged(14 - m / 19.0, ulps));
+    }
+}
+
+TEST(KeptImage, CopiesOfTheImageKeepWhatTheyShowed) {
+    KeptImage canvas(30, 20);
+    canvas.SetPoint(1, 1, kRed);
+    const QImage before = canvas.image();
+    const QImage snapshot = before.copy();
+    canvas.SetPoint(2, 2, kRed);
+    canvas.DrawLine(0, 5, 29, 5, kBlue);
+    canvas.PrintText("Xn1(0)= 0");
+    EXPECT_EQ(before, snapshot);
+    const QImage drawn = canvas.image();
+    canvas.Clear();
+    canvas.SetPoint(3, 3, kRed);
+    EXPECT_EQ(drawn.pixel(2, 2), Q(kRed));
+    EXPECT_EQ(drawn.pixel(3, 3), kWhite);
+    EXPECT_EQ(DrawnPixels(canvas.image()), (std::set<Pixel>{{3, 3}}));
+}
+
 // The labels and a report line as the program prints them, over a grid.
 void PrintLabels(KeptImage& canvas) {
     canvas.MoveTextTo(4.7, 9.4);

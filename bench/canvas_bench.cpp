@@ -1,0 +1,153 @@
+// What a frame and a report cost on the kept image: a frame prints about a
+// thousand labels and small circles, the oscillation curve sets 2000 points
+// per period, and a report prints up to 2000 lines.
+#include "ui/kept_image.h"
+
+#include "core/panel_sizes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using ruvaru2::ui::KeptImage;
+namespace core = ruvaru2::core;
+
+constexpr core::Rgb kGreen{0, 250, 0};
+constexpr core::Rgb kRed{250, 0, 0};
+constexpr core::Rgb kGrey{200, 200, 200};
+
+KeptImage& Picture1() {
+    static KeptImage* picture = [] {
+        auto* p = new KeptImage(core::kPicture1Width, core::kPicture1Height);
+        p->SetScale(-1, 14, 40, -4);
+        return p;
+    }();
+    return *picture;
+}
+
+KeptImage& PicMain() {
+    static KeptImage* panel = [] {
+        auto* p = new KeptImage(core::kPicMainWidth, core::kPicMainHeight);
+        p->SetScale(0, core::kPicMainTop, 10, core::kPicMainBottom);
+        return p;
+    }();
+    return *panel;
+}
+
+// A canvas that draws nothing: what the loop and the virtual call cost alone.
+class NullCanvas : public core::Canvas {
+public:
+    void SetScale(double, double, double, double) override {}
+    void DrawLine(double, double, double, double, core::Rgb) override {}
+    void DrawCircle(double, double, double, core::Rgb) override {}
+    void SetPoint(double x, double y, core::Rgb) override {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+    }
+    void MoveTextTo(double, double) override {}
+    void PrintText(std::string_view) override {}
+    void Clear() override {}
+    void Save(const std::string&) override {}
+    double CurrentX() const override { return 0; }
+    double CurrentY() const override { return 0; }
+};
+
+// One period of the oscillation curve: 2000 points along a sine across the
+// picture, reported per point.
+void SetCurve(benchmark::State& state, core::Canvas& canvas) {
+    constexpr int kPoints = 2000;
+    std::vector<double> xs(kPoints), ys(kPoints);
+    for (int j = 0; j < kPoints; ++j) {
+        xs[j] = j * 0.02;
+        ys[j] = std::sin(j * 0.01);
+    }
+    for (auto _ : state)
+        for (int j = 0; j < kPoints; ++j) canvas.SetPoint(xs[j], ys[j], kGreen);
+    state.counters["per_point"] = benchmark::Counter(
+        kPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_SetPoint(benchmark::State& state) { SetCurve(state, Picture1()); }
+BENCHMARK(BM_SetPoint);
+
+void BM_SetPointNullCanvas(benchmark::State& state) {
+    NullCanvas canvas;
+    SetCurve(state, canvas);
+}
+BENCHMARK(BM_SetPointNullCanvas);
+
+// A mark's label of 15 characters, as a frame prints it.
+void BM_PrintLabel(benchmark::State& state) {
+    KeptImage& picture = Picture1();
+    int j = 0;
+    for (auto _ : state) {
+        picture.MoveTextTo(j * 0.5 - 0.2, 4.9);
+        picture.PrintText("Xn2(12)= 102,3 ");
+        if (++j == 70) j = 0;
+    }
+}
+BENCHMARK(BM_PrintLabel);
+
+// Report lines of 70 characters, Latin and Cyrillic, on the report panel.
+void BM_PrintReportLine(benchmark::State& state) {
+    KeptImage& panel = PicMain();
+    int j = 0;
+    for (auto _ : state) {
+        panel.MoveTextTo(0, 591 - j * 0.5);
+        panel.PrintText((j & 1) ? " Tk2(17) = 85,123456       Xk2(17) = 850,654321         Yk2(17) = 20,5\r\n"
+                                : " расчетная частота в конце условного периода v1k(17) = 0,2061552812808\r\n");
+        if (++j == 1000) j = 0;
+    }
+}
+BENCHMARK(BM_PrintReportLine);
+
+// A position mark: radius 0.2 units, about 4 pixels.
+void BM_SmallCircle(benchmark::State& state) {
+    KeptImage& picture = Picture1();
+    int j = 0;
+    for (auto _ : state) {
+        picture.DrawCircle(j * 0.4, 5 + (j & 7), 0.2, kRed);
+        if (++j == 100) j = 0;
+    }
+}
+BENCHMARK(BM_SmallCircle);
+
+// The grid: a vertical and a horizontal line in turn.
+void BM_GridLine(benchmark::State& state) {
+    KeptImage& picture = Picture1();
+    int j = 0;
+    for (auto _ : state) {
+        if (j & 1)
+            picture.DrawLine(-3, j % 18 - 3, 40, j % 18 - 3, kGrey);
+        else
+            picture.DrawLine(j % 41, -3, j % 41, 14, kGrey);
+        if (++j == 738) j = 0;
+    }
+}
+BENCHMARK(BM_GridLine);
+
+// A front far larger than the picture: only its visible arc is drawn.
+void BM_HugeCircle(benchmark::State& state) {
+    KeptImage& picture = Picture1();
+    for (auto _ : state) picture.DrawCircle(20, 5 - 1e7, 1e7 + 3, kRed);
+}
+BENCHMARK(BM_HugeCircle);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
