@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -440,6 +441,53 @@ TEST(Form1Window, ClosingDuringARunEndsItWithoutAReport) {
     EXPECT_EQ(d.program->state.StopFlag, 0);
     EXPECT_TRUE(d.dialogs.messages.empty());
     EXPECT_FALSE(AnyDarkPixel(d.picMain.image(), ReportArea()));
+}
+
+// Presses a button of the next modal message box once it is shown, after
+// noting what the box looks like.
+struct BoxSeen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+void PressWhenShown(QMessageBox::StandardButton press, BoxSeen& seen) {
+    QTimer::singleShot(0, [press, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return PressWhenShown(press, seen);
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) seen.buttons.append(box->standardButton(b));
+        box->button(press)->click();
+    });
+}
+
+TEST(QtDialogs, MessageHasNoIconAndOneOkButton) {
+    QtDialogs dialogs;
+    BoxSeen seen;
+    PressWhenShown(QMessageBox::Ok, seen);
+    dialogs.ShowMessage("Ошибка решения", "Ruvaru2");
+    EXPECT_EQ(seen.title, QStringLiteral("Ruvaru2"));
+    EXPECT_EQ(seen.text, QStringLiteral("Ошибка решения"));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+TEST(QtDialogs, QuestionIsTrueOnlyForYes) {
+    const std::pair<QMessageBox::StandardButton, bool> kAnswers[] = {
+        {QMessageBox::Yes, true}, {QMessageBox::No, false}};
+    for (const auto& [press, expected] : kAnswers) {
+        QtDialogs dialogs;
+        BoxSeen seen;
+        PressWhenShown(press, seen);
+        EXPECT_EQ(dialogs.AskYesNo("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ", "Ruvaru2"), expected);
+        EXPECT_EQ(seen.text, QStringLiteral("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
+        EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(seen.buttons.size(), 2);
+        EXPECT_TRUE(seen.buttons.contains(QMessageBox::Yes));
+        EXPECT_TRUE(seen.buttons.contains(QMessageBox::No));
+    }
 }
 
 }  // namespace
