@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QGuiApplication>
 
 namespace {
 

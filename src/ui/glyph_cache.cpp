@@ -2,22 +2,15 @@
 
 #include "core/panel_sizes.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
-#include <algorithm>
-#include <climits>
-
 namespace ruvaru2::ui {
-namespace {
-
-// Room around the pen box for accents above the line and glyphs that reach
-// past their advance.
-constexpr int kMargin = 8;
-
-}  // namespace
 
 GlyphCache::GlyphCache() : font_(TextFont()), ascent_(QFontMetrics(font_).ascent()) {}
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QFont>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include <QFont>
 
 namespace ruvaru2::ui {
 
@@ -41,6 +41,10 @@ public:
 
     // DejaVu Sans at 11 pixels, or the nearest the system has.
     static QFont TextFont();
+
+    // A mask reaches at most this far out of its pen box (advance wide, one
+    // text line high): accents above the line, tails past the advance.
+    static constexpr int kMargin = 8;
 
 private:
     // Latin and Cyrillic, everything the program prints, by index.

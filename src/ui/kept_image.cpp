@@ -4,15 +4,16 @@
 #include "core/panel_sizes.h"
 #include "ui/glyph_cache.h"
 
-#include <QSaveFile>
-#include <QString>
-
 #include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+
+#include <QSaveFile>
+#include <QString>
 
 namespace ruvaru2::ui {
 namespace {
@@ -24,10 +25,11 @@ constexpr QRgb kBlack = 0xFF000000;
 // pixels, so a circle that far away or that large is not drawn at all.
 constexpr double kFar = 1e13;
 
-// How far a glyph reaches above and below its line's top edge, with room to
-// spare; a text line outside that band cannot show.
-constexpr int kGlyphAbove = 8;
-constexpr int kGlyphBelow = core::kTextLineHeight + 8;
+// How far a glyph reaches above and below its line's top edge and left of its
+// pen; a text line outside that band cannot show.
+constexpr int kGlyphAbove = GlyphCache::kMargin;
+constexpr int kGlyphBelow = core::kTextLineHeight + GlyphCache::kMargin;
+constexpr int kGlyphLeft = GlyphCache::kMargin;
 
 QRgb ToQRgb(core::Rgb c) { return qRgb(c.r, c.g, c.b); }
 
@@ -97,9 +99,10 @@ struct KeptImage::Impl {
     const double sizeX = width, sizeY = height;
     double textX = 0, textY = 0;
     int dirtyLeft = INT_MAX, dirtyTop = INT_MAX, dirtyRight = INT_MIN, dirtyBottom = INT_MIN;
-    GlyphCache glyphs;
+    // Made at the first text, so a canvas can exist before the application.
+    std::unique_ptr<GlyphCache> glyphs;
     uchar* bits = nullptr;
-    mutable bool mayBeShared = true;
+    bool mayBeShared = true;
     const qsizetype stride = image.bytesPerLine();
 
     double ToPixelX(double x) const { return (x - left) * width / (right - left); }
@@ -274,11 +277,12 @@ void KeptImage::Impl::TextLine(std::string_view line, double px, double py) {
     if (!(px < width && px > -1e7)) return;
     const int top = static_cast<int>(std::floor(py));
     int penX = static_cast<int>(std::floor(px));
+    if (!glyphs) glyphs = std::make_unique<GlyphCache>();
     uchar* pixels = Pixels();
     const qsizetype rowStep = stride / static_cast<qsizetype>(sizeof(QRgb));
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    for (std::size_t i = 0; i < line.size() && penX < width + kGlyphAbove;) {
-        const Glyph& glyph = glyphs.Find(NextCodePoint(line, i));
+    for (std::size_t i = 0; i < line.size() && penX < width + kGlyphLeft;) {
+        const Glyph& glyph = glyphs->Find(NextCodePoint(line, i));
         if (glyph.runs.empty()) {
             penX += glyph.advance;
             continue;

@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -13,13 +20,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-
-#include <cmath>
-#include <limits>
-#include <set>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace ruvaru2::ui {
 namespace {
