@@ -9,6 +9,22 @@
 #include "headless/command_line.h"
 #include "headless/run_script.h"
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's note that XDG_RUNTIME_DIR is unset says nothing about the script and
+// would stand before every diagnostic; everything else Qt says is passed on.
+void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (qtHandler)
+        qtHandler(type, context, message);
+    else
+        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace ruvaru2::headless;
 
@@ -34,6 +50,7 @@ int main(int argc, char** argv) {
     // The kept images need a QGuiApplication but no display. Qt sees none of
     // our arguments, so a script named like a Qt option stays a script.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(QtMessages);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
