@@ -15,7 +15,7 @@ QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), qsize
 
 // How often the clock is read between dispatches: a clock read costs about as
 // much as a whole step of a small experiment.
-constexpr unsigned kCallsPerClockRead = 64;
+constexpr std::uint64_t kCallsPerClockRead = 64;
 constexpr auto kDispatchInterval = std::chrono::milliseconds(1);
 
 }  // namespace
@@ -46,6 +46,10 @@ int QtEventPump::PumpEvents() {
         Dispatch();
     }
     return program_->OpenWindows();
+}
+
+std::int64_t QtEventPump::QuietPumps() {
+    return std::int64_t(kCallsPerClockRead - 1 - calls_ % kCallsPerClockRead);
 }
 
 void QtEventPump::Dispatch() {

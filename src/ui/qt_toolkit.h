@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string_view>
 
 #include "core/toolkit.h"
@@ -36,13 +37,17 @@ public:
     void Attach(shell::Program& program, Form1Window& window);
 
     int PumpEvents() override;
+    // The pumps before the next clock read only count, unless a canvas has
+    // changed, which the run tells with a real pump anyway.
+    std::int64_t QuietPumps() override;
+    void SkipQuietPumps(std::int64_t pumps) override { calls_ += std::uint64_t(pumps); }
 
 private:
     void Dispatch();
 
     shell::Program* program_ = nullptr;
     Form1Window* window_ = nullptr;
-    unsigned calls_ = 0;
+    std::uint64_t calls_ = 0;
     std::chrono::steady_clock::time_point lastDispatch_{};
 };
 
