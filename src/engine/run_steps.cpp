@@ -94,46 +94,68 @@ void MoveAndGrow(ExperimentState& s) {
     s.Rs = Add(Mul(s.Vs, s.Step), s.Rs);
 }
 
-// The same arithmetic as MoveAndGrow, in the same order, unchecked, with one
-// test at the end. A fault anywhere leaves inf or NaN in T, X2, Y2, Rs or
-// Rdist (X1 and Y1 reach Rdist), and so in their sum; the sum may also
-// overflow from finite values, which only costs a detour. Then the state is
-// left as it was and the checked version runs the step again, failing
+// Where a step leaves time, bodies and front.
+struct Motion {
+    double T, X1, Y1, X2, Y2, Rdist, Rs;
+};
+
+// What stays the same from step to step while no handler runs, with the
+// tracked period's emission point.
+struct Course {
+    double step, VX1, VY1, VX2, VY2, Vs, sx2, sy2, xn2, yn2;
+};
+
+Course CourseOf(const ExperimentState& s, unsigned i) {
+    return {s.Step, s.VX1, s.VY1, s.VX2, s.VY2, s.Vs, double(s.sx2), double(s.sy2),
+            s.Xn2.values()[i], s.Yn2.values()[i]};
+}
+
+Motion MotionOf(const ExperimentState& s) { return {s.T, s.X1, s.Y1, s.X2, s.Y2, s.Rdist, s.Rs}; }
+
+void Store(ExperimentState& s, const Motion& m) {
+    s.T = m.T;
+    s.X1 = m.X1;
+    s.Y1 = m.Y1;
+    s.X2 = m.X2;
+    s.Y2 = m.Y2;
+    s.Rdist = m.Rdist;
+    s.Rs = m.Rs;
+}
+
+// The arithmetic of MoveAndGrow, in the same order, unchecked, with one test
+// at the end. A fault anywhere leaves inf or NaN in T, X2, Y2, Rdist or Rs
+// (X1 and Y1 reach Rdist), and so in their sum; the sum may also overflow
+// from finite values, which only costs a detour. On false the caller keeps
+// the state as it was and the checked version runs the step again, failing
 // exactly where the fault arose. This keeps the loop near bare arithmetic.
+inline bool Advance(const Course& c, const Motion& m, Motion& next) {
+    next.T = m.T + c.step;
+    next.X1 = m.X1 + c.VX1 * c.step;
+    next.Y1 = m.Y1 + c.VY1 * c.step;
+    next.X2 = m.X2 + c.VX2 * c.step;
+    next.Y2 = m.Y2 + c.VY2 * c.step;
+    const double dx = next.X1 - c.xn2;
+    const double dy = next.Y1 - c.yn2;
+    next.Rdist = std::sqrt(dx * dx + dy * dy);
+    double Rs = m.Rs;
+    if (c.VX2 != 0) {
+        if (c.sx2 * c.xn2 > c.sx2 * next.X2) Rs = 0;
+    } else if (c.sy2 * c.yn2 > c.sy2 * next.Y2) {
+        Rs = 0;
+    }
+    next.Rs = c.Vs * c.step + Rs;
+    return std::isfinite(next.T + next.X2 + next.Y2 + next.Rdist + next.Rs);
+}
+
 bool MoveAndGrowFast(ExperimentState& s) {
     const int i = s.PeriodNo;
     if (i < 0 || i > PeriodArray::kLast || s.StepCount == std::numeric_limits<std::int32_t>::max())
         return false;
-    const double step = s.Step;
-    const double T = s.T + step;
-    const double X1 = s.X1 + s.VX1 * step;
-    const double Y1 = s.Y1 + s.VY1 * step;
-    const double X2 = s.X2 + s.VX2 * step;
-    const double Y2 = s.Y2 + s.VY2 * step;
-    const auto& xn2s = s.Xn2.values();
-    const auto& yn2s = s.Yn2.values();
-    const double xn2 = xn2s[static_cast<unsigned>(i)];
-    const double yn2 = yn2s[static_cast<unsigned>(i)];
-    const double dx = X1 - xn2;
-    const double dy = Y1 - yn2;
-    const double Rdist = std::sqrt(dx * dx + dy * dy);
-    double Rs = s.Rs;
-    if (s.VX2 != 0) {
-        if (s.sx2 * xn2 > s.sx2 * X2) Rs = 0;
-    } else if (s.sy2 * yn2 > s.sy2 * Y2) {
-        Rs = 0;
-    }
-    Rs = s.Vs * step + Rs;
-    if (!std::isfinite(T + X2 + Y2 + Rdist + Rs)) [[unlikely]]
+    Motion next;
+    if (!Advance(CourseOf(s, static_cast<unsigned>(i)), MotionOf(s), next)) [[unlikely]]
         return false;
-    s.T = T;
+    Store(s, next);
     s.StepCount = s.StepCount + 1;
-    s.X1 = X1;
-    s.Y1 = Y1;
-    s.X2 = X2;
-    s.Y2 = Y2;
-    s.Rdist = Rdist;
-    s.Rs = Rs;
     return true;
 }
 
@@ -143,57 +165,25 @@ bool MoveAndGrowFast(ExperimentState& s) {
 // undone for Step to make, with the same arithmetic. Returns the steps made.
 std::int64_t QuietSteps(ExperimentState& s, std::int64_t budget) {
     const int i = s.PeriodNo;
-    if (i < 0 || i > PeriodArray::kLast || s.Arrived != 0) return 0;
-    const double step = s.Step, VX1 = s.VX1, VY1 = s.VY1, VX2 = s.VX2, VY2 = s.VY2;
-    const double Vs = s.Vs, T00 = s.T00;
-    const double xn2 = s.Xn2.values()[static_cast<unsigned>(i)];
-    const double yn2 = s.Yn2.values()[static_cast<unsigned>(i)];
-    const double sx2 = s.sx2, sy2 = s.sy2;
-    const bool alongX = VX2 != 0;
+    if (i < 0 || i > PeriodArray::kLast || s.Arrived != 0 || s.Vs == 0) return 0;
+    const Course c = CourseOf(s, static_cast<unsigned>(i));
+    const double T00 = s.T00;
     const std::int32_t NC0 = s.NC0;
-    if (Vs == 0) return 0;
-
-    double T = s.T, X1 = s.X1, Y1 = s.Y1, X2 = s.X2, Y2 = s.Y2, Rdist = s.Rdist, Rs = s.Rs;
+    Motion m = MotionOf(s);
     std::int32_t stepCount = s.StepCount;
     std::int64_t made = 0;
     while (made < budget) {
         if (stepCount == std::numeric_limits<std::int32_t>::max() || stepCount + 1 == NC0) break;
-        const double nT = T + step;
-        const double nX1 = X1 + VX1 * step;
-        const double nY1 = Y1 + VY1 * step;
-        const double nX2 = X2 + VX2 * step;
-        const double nY2 = Y2 + VY2 * step;
-        const double dx = nX1 - xn2;
-        const double dy = nY1 - yn2;
-        const double nRdist = std::sqrt(dx * dx + dy * dy);
-        double nRs = Rs;
-        if (alongX) {
-            if (sx2 * xn2 > sx2 * nX2) nRs = 0;
-        } else if (sy2 * yn2 > sy2 * nY2) {
-            nRs = 0;
-        }
-        nRs = Vs * step + nRs;
-        const double travel = nRdist / Vs;
-        if (!std::isfinite(nT + nX2 + nY2 + nRs + travel)) break;
-        if (nRs > nRdist || travel > T00) break;
-        T = nT;
-        X1 = nX1;
-        Y1 = nY1;
-        X2 = nX2;
-        Y2 = nY2;
-        Rdist = nRdist;
-        Rs = nRs;
+        Motion next;
+        if (!Advance(c, m, next)) break;
+        const double travel = next.Rdist / c.Vs;
+        if (!std::isfinite(travel) || next.Rs > next.Rdist || travel > T00) break;
+        m = next;
         ++stepCount;
         ++made;
     }
     if (made != 0) {
-        s.T = T;
-        s.X1 = X1;
-        s.Y1 = Y1;
-        s.X2 = X2;
-        s.Y2 = Y2;
-        s.Rdist = Rdist;
-        s.Rs = Rs;
+        Store(s, m);
         s.StepCount = stepCount;
     }
     return made;
