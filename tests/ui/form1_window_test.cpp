@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -205,15 +204,34 @@ TEST(Form1Window, EveryControlHasItsTypeAndDefault) {
     }
 }
 
-TEST(Form1Window, FieldLabelsReadAsInTheOriginal) {
+// Every field has its label just left of it on the same row, so a user reads
+// the right name beside each number.
+TEST(Form1Window, EachFieldHasItsLabelBesideIt) {
     Desktop d;
-    QSet<QString> shown;
-    for (const QLabel* l : d.window->findChildren<QLabel*>()) shown.insert(l->text());
-    for (const char* text : {"X1n", "X2n", "Y1n", "Y2n", "VX1", "VX2", "VY1", "VY2", "VXsys",
-                             "VYsys", "Vs", " шаг, с", "NC0", "№ условного периода=", "T, с =",
-                             "X1=", "X2=", "Y1=", "Y2=", "Nv0, шт"}) {
-        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+    const std::pair<const char*, const char*> kLabels[] = {
+        {"Text1", "X1n"},     {"Text2", "X2n"},    {"Text5", "Y1n"},
+        {"Text6", "Y2n"},     {"Text3", "VX1"},    {"Text4", "VX2"},
+        {"Text7", "VY1"},     {"Text8", "VY2"},    {"Text22", "VXsys"},
+        {"Text23", "VYsys"},  {"Text12", "Vs"},    {"Text9", " шаг, с"},
+        {"Text10", "NC0"},    {"Text20", "№ условного периода="},
+        {"Text17", "T, с ="}, {"Text13", "X1="},   {"Text14", "X2="},
+        {"Text15", "Y1="},    {"Text16", "Y2="},   {"Text24", "Nv0, шт"},
+    };
+    for (const auto& [field, text] : kLabels) {
+        SCOPED_TRACE(field);
+        const auto* edit = d.Find<QLineEdit>(field);
+        const auto* label = d.Find<QLabel>(("lbl" + std::string(field)).c_str());
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(text));
+        EXPECT_EQ(label->y(), edit->y());
+        EXPECT_LT(label->geometry().right(), edit->x());
+        EXPECT_GE(label->geometry().right(), edit->x() - 4);
     }
+    // The scale's label is the one the program changes.
+    const auto* label14 = d.Find<QLabel>("Label14");
+    EXPECT_EQ(label14->y(), d.Find<QLineEdit>("Text19")->y());
+    EXPECT_LT(label14->geometry().right(), d.Find<QLineEdit>("Text19")->x());
 }
 
 // Each option belongs to the frame whose group it is in: Qt keeps one
