@@ -1,4 +1,5 @@
 add_executable(engine_bench ${CMAKE_CURRENT_LIST_DIR}/engine_bench.cpp)
+target_include_directories(engine_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(engine_bench PRIVATE ruvaru2_engine ruvaru2_setup ruvaru2_canvas ruvaru2_flags
   benchmark::benchmark Qt6::Gui)
 if(TARGET ruvaru2-run)

@@ -21,25 +21,14 @@
 #include "engine/run_steps.h"
 #include "engine/start.h"
 #include "setup/setup.h"
+#include "support/null_canvas.h"
 #include "ui/kept_image.h"
 
 namespace {
 
 using namespace ruvaru2;
 
-class NullCanvas : public core::Canvas {
-public:
-    void SetScale(double, double, double, double) override {}
-    void DrawLine(double, double, double, double, core::Rgb) override {}
-    void DrawCircle(double, double, double, core::Rgb) override {}
-    void SetPoint(double, double, core::Rgb) override {}
-    void MoveTextTo(double, double) override {}
-    void PrintText(std::string_view) override {}
-    void Clear() override {}
-    void Save(const std::string&) override {}
-    double CurrentX() const override { return 0; }
-    double CurrentY() const override { return 0; }
-};
+using tests::NullCanvas;
 
 class QuietDialogs : public core::Dialogs {
 public:

@@ -15,24 +15,13 @@
 #include "headless/script_pump.h"
 #include "headless/trace.h"
 #include "shell/program.h"
+#include "support/null_canvas.h"
 
 namespace {
 
 using namespace ruvaru2;
 
-class NullCanvas : public core::Canvas {
-public:
-    void SetScale(double, double, double, double) override {}
-    void DrawLine(double, double, double, double, core::Rgb) override {}
-    void DrawCircle(double, double, double, core::Rgb) override {}
-    void SetPoint(double, double, core::Rgb) override {}
-    void MoveTextTo(double, double) override {}
-    void PrintText(std::string_view) override {}
-    void Clear() override {}
-    void Save(const std::string&) override {}
-    double CurrentX() const override { return 0; }
-    double CurrentY() const override { return 0; }
-};
+using tests::NullCanvas;
 
 class NullBuffer : public std::streambuf {
 protected:

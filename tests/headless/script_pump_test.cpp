@@ -11,25 +11,14 @@
 #include "headless/headless_toolkit.h"
 #include "headless/trace.h"
 #include "shell/program.h"
+#include "support/null_canvas.h"
 
 namespace ruvaru2::headless {
 namespace {
 
 using core::FormId;
 
-class NullCanvas : public core::Canvas {
-public:
-    void SetScale(double, double, double, double) override {}
-    void DrawLine(double, double, double, double, core::Rgb) override {}
-    void DrawCircle(double, double, double, core::Rgb) override {}
-    void SetPoint(double, double, core::Rgb) override {}
-    void MoveTextTo(double, double) override {}
-    void PrintText(std::string_view) override {}
-    void Clear() override {}
-    void Save(const std::string&) override {}
-    double CurrentX() const override { return 0; }
-    double CurrentY() const override { return 0; }
-};
+using ruvaru2::tests::NullCanvas;
 
 // A pump attached to a program that is never started: the tests pump by
 // hand and record what is delivered, at which pump.
