@@ -342,6 +342,7 @@ TEST(Form1Window, ChecksAndOptionsFollowTheProgram) {
     Click(d.Find<QRadioButton>("Option1"));
     EXPECT_TRUE(d.program->form1.Option1.value);
     EXPECT_FALSE(d.program->form1.Option2.value);
+    EXPECT_FALSE(d.Find<QRadioButton>("Option2")->isChecked());
     // The other frames' options are untouched.
     EXPECT_TRUE(d.Find<QRadioButton>("Option4")->isChecked());
     EXPECT_TRUE(d.Find<QRadioButton>("Option6")->isChecked());
@@ -356,6 +357,8 @@ TEST(Form1Window, ShowsWhatTheProgramSets) {
     f.Option4.value = false;
     f.Option6.value = false;  // a group with none selected
     f.Label14.caption = "ML,км/см";
+    f.vsbScroll.value = 300;
+    d.program->vsbScrollChange();
     d.window->SyncFromControls();
 
     auto* display = d.Find<QLineEdit>("Text13");
@@ -366,6 +369,8 @@ TEST(Form1Window, ShowsWhatTheProgramSets) {
     EXPECT_FALSE(d.Find<QRadioButton>("Option4")->isChecked());
     EXPECT_FALSE(d.Find<QRadioButton>("Option6")->isChecked());
     EXPECT_EQ(d.Find<QLabel>("Label14")->text(), QStringLiteral("ML,км/см"));
+    EXPECT_EQ(d.Find<QScrollBar>("vsbScroll")->value(), 300);
+    EXPECT_EQ(d.Find<QWidget>("picMain")->y(), -300);
 }
 
 TEST(Form1Window, ScrollingMovesTheReportPanel) {
