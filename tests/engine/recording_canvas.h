@@ -19,16 +19,16 @@ public:
     };
 
     void SetScale(double l, double t, double r, double b) override {
-        ops.push_back({Kind::Scale, l, t, r, b});
+        ops.push_back({Kind::Scale, l, t, r, b, {}, {}});
     }
     void DrawLine(double x1, double y1, double x2, double y2, core::Rgb c) override {
-        ops.push_back({Kind::Line, x1, y1, x2, y2, c});
+        ops.push_back({Kind::Line, x1, y1, x2, y2, c, {}});
     }
     void DrawCircle(double x, double y, double r, core::Rgb c) override {
-        ops.push_back({Kind::Circle, x, y, r, 0, c});
+        ops.push_back({Kind::Circle, x, y, r, 0, c, {}});
     }
     void SetPoint(double x, double y, core::Rgb c) override {
-        ops.push_back({Kind::Point, x, y, 0, 0, c});
+        ops.push_back({Kind::Point, x, y, 0, 0, c, {}});
     }
     void MoveTextTo(double x, double y) override {
         x_ = x;
@@ -37,7 +37,7 @@ public:
     void PrintText(std::string_view text) override {
         ops.push_back({Kind::Text, x_, y_, 0, 0, {}, std::string(text)});
     }
-    void Clear() override { ops.push_back({Kind::Clear}); }
+    void Clear() override { ops.push_back({Kind::Clear, 0, 0, 0, 0, {}, {}}); }
     void Save(const std::string&) override {}
     double CurrentX() const override { return x_; }
     double CurrentY() const override { return y_; }
