@@ -7,6 +7,7 @@
 #include "engine/report.h"
 #include "engine/texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -122,13 +123,14 @@ void Store(ExperimentState& s, const Motion& m) {
     s.Rs = m.Rs;
 }
 
-// The arithmetic of MoveAndGrow, in the same order, unchecked, with one test
-// at the end. A fault anywhere leaves inf or NaN in T, X2, Y2, Rdist or Rs
-// (X1 and Y1 reach Rdist), and so in their sum; the sum may also overflow
-// from finite values, which only costs a detour. On false the caller keeps
-// the state as it was and the checked version runs the step again, failing
-// exactly where the fault arose. This keeps the loop near bare arithmetic.
-inline bool Advance(const Course& c, const Motion& m, Motion& next) {
+// The arithmetic of MoveAndGrow, in the same order, unchecked. A fault
+// anywhere leaves inf or NaN in T, X2, Y2, Rdist or Rs (X1 and Y1 reach
+// Rdist), and so in their sum, which the callers test once; the sum may also
+// overflow from finite values, which only costs a detour. On a fault the
+// caller keeps the state as it was and the checked version runs the step
+// again, failing exactly where the fault arose. This keeps the loop near
+// bare arithmetic.
+inline void Advance(const Course& c, const Motion& m, Motion& next) {
     next.T = m.T + c.step;
     next.X1 = m.X1 + c.VX1 * c.step;
     next.Y1 = m.Y1 + c.VY1 * c.step;
@@ -144,7 +146,6 @@ inline bool Advance(const Course& c, const Motion& m, Motion& next) {
         Rs = 0;
     }
     next.Rs = c.Vs * c.step + Rs;
-    return std::isfinite(next.T + next.X2 + next.Y2 + next.Rdist + next.Rs);
 }
 
 bool MoveAndGrowFast(ExperimentState& s) {
@@ -152,7 +153,8 @@ bool MoveAndGrowFast(ExperimentState& s) {
     if (i < 0 || i > PeriodArray::kLast || s.StepCount == std::numeric_limits<std::int32_t>::max())
         return false;
     Motion next;
-    if (!Advance(CourseOf(s, static_cast<unsigned>(i)), MotionOf(s), next)) [[unlikely]]
+    Advance(CourseOf(s, static_cast<unsigned>(i)), MotionOf(s), next);
+    if (!std::isfinite(next.T + next.X2 + next.Y2 + next.Rdist + next.Rs)) [[unlikely]]
         return false;
     Store(s, next);
     s.StepCount = s.StepCount + 1;
@@ -166,25 +168,27 @@ bool MoveAndGrowFast(ExperimentState& s) {
 std::int64_t QuietSteps(ExperimentState& s, std::int64_t budget) {
     const int i = s.PeriodNo;
     if (i < 0 || i > PeriodArray::kLast || s.Arrived != 0 || s.Vs == 0) return 0;
+    // Neither the refreshing step nor the counter's overflow is quiet.
+    std::int64_t limit = std::min<std::int64_t>(
+        budget, std::int64_t(std::numeric_limits<std::int32_t>::max()) - s.StepCount);
+    if (s.NC0 > s.StepCount) limit = std::min<std::int64_t>(limit, s.NC0 - s.StepCount - 1);
+
     const Course c = CourseOf(s, static_cast<unsigned>(i));
     const double T00 = s.T00;
-    const std::int32_t NC0 = s.NC0;
     Motion m = MotionOf(s);
-    std::int32_t stepCount = s.StepCount;
     std::int64_t made = 0;
-    while (made < budget) {
-        if (stepCount == std::numeric_limits<std::int32_t>::max() || stepCount + 1 == NC0) break;
+    for (; made < limit; ++made) {
         Motion next;
-        if (!Advance(c, m, next)) break;
+        Advance(c, m, next);
+        // Rdist reaches the travel time; a fault in it shows there.
         const double travel = next.Rdist / c.Vs;
-        if (!std::isfinite(travel) || next.Rs > next.Rdist || travel > T00) break;
+        if (!std::isfinite(next.T + next.X2 + next.Y2 + next.Rs + travel)) break;
+        if (next.Rs > next.Rdist || travel > T00) break;
         m = next;
-        ++stepCount;
-        ++made;
     }
     if (made != 0) {
         Store(s, m);
-        s.StepCount = stepCount;
+        s.StepCount = s.StepCount + static_cast<std::int32_t>(made);
     }
     return made;
 }
