@@ -227,6 +227,19 @@ TEST(RunSteps, DefaultsEndAtPeriodEightWhenTheSourceOvertakes) {
     EXPECT_EQ(run.Last("state")["PeriodNo"].Int(), 8);
 }
 
+TEST(RunSteps, AFailedRunKeepsItsStateAndContinueGoesOnFromIt) {
+    const RunTrace run = RunScriptText(
+        Script("set Text10 1000\nclick Command1\ndump state\nclick Command3\ndump state\n"));
+    const auto states = run.Records("state");
+    ASSERT_EQ(run.Records("message").size(), 2u);
+    // The receiver is still out of reach: one more step, the same message.
+    EXPECT_NEAR(states[1]["T"].Num() - states[0]["T"].Num(), 0.001, 1e-9);
+    EXPECT_EQ(states[1]["PeriodNo"].Int(), states[0]["PeriodNo"].Int());
+    EXPECT_EQ(states[1]["Tk1"][6].Num(), states[0]["Tk1"][6].Num());
+    EXPECT_GT(states[0]["Tk1"][6].Num(), 30);
+    for (const Json& p : run.Records("print")) EXPECT_NE(p["text"].Str().rfind(kSummaryHeader, 0), 0u);
+}
+
 TEST(RunSteps, PeriodLimitEndsWithTheReportOfPeriodsOneTo99) {
     for (const char* formula : {"Option2", "Option3", "Option1"}) {
         SCOPED_TRACE(formula);
