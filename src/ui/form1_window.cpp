@@ -1,6 +1,7 @@
 #include "ui/form1_window.h"
 
 #include "core/forms.h"
+#include "core/panel_sizes.h"
 #include "shell/program.h"
 #include "ui/kept_image.h"
 #include "ui_form1.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace ruvaru2::ui {
 
@@ -60,6 +62,8 @@ Form1Window::Form1Window(shell::Program& program, KeptImage& picture1, KeptImage
     ui_->picMain->SetImage(&picMain);
     ConnectControls();
     SyncFromControls();
+    ui_->picBox->installEventFilter(this);
+    ui_->picMain->installEventFilter(this);
 }
 
 Form1Window::~Form1Window() = default;
@@ -140,6 +144,18 @@ void Form1Window::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Mid));
     for (const QWidget* panel : {static_cast<QWidget*>(ui_->Picture1), ui_->picBox})
         painter.drawRect(panel->geometry().adjusted(-1, -1, 0, 0));
+}
+
+bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel || (watched != ui_->picBox && watched != ui_->picMain))
+        return QWidget::eventFilter(watched, event);
+    // Three report lines a notch: the bar's own small step of 2 pixels would
+    // take a hundred notches to pass one block.
+    const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+    const int lines = 3 * delta.y() / 120;
+    auto* bar = findChild<QScrollBar*>(QStringLiteral("vsbScroll"));
+    if (bar && lines != 0) bar->setValue(bar->value() - lines * core::kTextLineHeight);
+    return true;
 }
 
 void Form1Window::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -384,6 +385,22 @@ TEST(Form1Window, ScrollingMovesTheReportPanel) {
     bar->setValue(bar->maximum());
     // The panel's bottom edge meets picBox's: the whole report can be reached.
     EXPECT_EQ(d.Find<QWidget>("picMain")->geometry().bottom(), core::kPicBoxHeight - 1);
+}
+
+TEST(Form1Window, MouseWheelOverTheReportScrollsIt) {
+    Desktop d;
+    QWidget* panel = d.Find<QWidget>("picMain");
+    auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(50, 50), panel->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(panel, &event);
+    };
+    wheel(-120);  // one notch towards the user: down the report
+    EXPECT_EQ(d.program->form1.vsbScroll.value, 3 * core::kTextLineHeight);
+    EXPECT_EQ(panel->y(), -3 * core::kTextLineHeight);
+    wheel(240);
+    EXPECT_EQ(d.program->form1.vsbScroll.value, 0);
+    EXPECT_EQ(panel->y(), 0);
 }
 
 TEST(Form1Window, ClosingTheWindowClosesForm1) {
