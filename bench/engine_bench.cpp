@@ -22,6 +22,7 @@
 #include "engine/start.h"
 #include "setup/setup.h"
 #include "support/null_canvas.h"
+#include "support/stop_at_pump.h"
 #include "ui/kept_image.h"
 
 namespace {
@@ -37,22 +38,7 @@ public:
     int messages = 0;
 };
 
-// Stops the run after a given number of steps; the pumps before that one
-// are quiet, as the runner's are between scheduled clicks.
-class CountingPump : public core::EventPump {
-public:
-    explicit CountingPump(engine::ExperimentState& s) : s_(s) {}
-    int PumpEvents() override {
-        if (++pumps == limit) s_.StopFlag = 1;
-        return 1;
-    }
-    std::int64_t QuietPumps() override { return pumps < limit ? limit - pumps - 1 : 0; }
-    void SkipQuietPumps(std::int64_t n) override { pumps += n; }
-    long pumps = 0, limit = 0;
-
-private:
-    engine::ExperimentState& s_;
-};
+using tests::StopAtPump;
 
 // The default texts but a receiver that moves with the source, so every
 // period arrives: T00 5, and the run goes to the period limit.
@@ -75,7 +61,7 @@ struct Bench {
     core::Canvas& picture1;
     core::Canvas& picMain;
     QuietDialogs dialogs;
-    CountingPump pump{s};
+    StopAtPump pump{s, 0};
     engine::CurveCache curve;
     engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve};
 };

@@ -6,28 +6,12 @@
 
 #include "engine/run_steps.h"
 #include "engine_fixture.h"
+#include "support/stop_at_pump.h"
 
 namespace ruvaru2::testing {
 namespace {
 
-// Stops the run at a fixed pump, and lets the loop skip the pumps before it.
-class QuietPump : public core::EventPump {
-public:
-    explicit QuietPump(engine::ExperimentState& s, long stopAt) : s_(s), stopAt_(stopAt) {}
-    int PumpEvents() override {
-        ++pumps;
-        ++calls;
-        if (pumps == stopAt_) s_.StopFlag = 1;
-        return 1;
-    }
-    std::int64_t QuietPumps() override { return pumps < stopAt_ ? stopAt_ - pumps - 1 : 0; }
-    void SkipQuietPumps(std::int64_t n) override { pumps += n; }
-    long pumps = 0, calls = 0;
-
-private:
-    engine::ExperimentState& s_;
-    long stopAt_;
-};
+using tests::StopAtPump;
 
 void ExpectSameArray(const core::PeriodArray& a, const core::PeriodArray& b, const char* name) {
     for (int i = 0; i <= 100; ++i) EXPECT_EQ(a[i], b[i]) << name << "(" << i << ")";
@@ -61,7 +45,7 @@ TEST_P(QuietStepsTest, RunMatchesTheOneWithEveryPumpCalled) {
     };
     engine::StartExperiment(plain.e);
 
-    QuietPump pump(quick.s, c.stopAt);
+    StopAtPump pump(quick.s, c.stopAt);
     engine::Experiment e{quick.s, quick.form, quick.picture1, quick.picMain, quick.dialogs, pump, quick.curve};
     engine::StartExperiment(e);
 
