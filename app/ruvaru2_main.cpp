@@ -4,7 +4,7 @@
 #include "core/panel_sizes.h"
 #include "shell/program.h"
 #include "ui/form1_window.h"
-#include "ui/kept_image.h"
+#include "canvas/kept_image.h"
 #include "ui/qt_toolkit.h"
 
 #include <QApplication>
@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
     // Before the program: its default texts carry the separator.
     core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
-    ui::KeptImage picture1(core::kPicture1Width, core::kPicture1Height);
-    ui::KeptImage picMain(core::kPicMainWidth, core::kPicMainHeight);
+    canvas::KeptImage picture1(core::kPicture1Width, core::kPicture1Height);
+    canvas::KeptImage picMain(core::kPicMainWidth, core::kPicMainHeight);
     ui::QtDialogs dialogs;
     ui::QtEventPump pump;
     ui::QtWindowHost windows;

@@ -1,7 +1,7 @@
 // What a frame and a report cost on the kept image: a frame prints about a
 // thousand labels and small circles, the oscillation curve sets 2000 points
 // per period, and a report prints up to 2000 lines.
-#include "ui/kept_image.h"
+#include "canvas/kept_image.h"
 
 #include "core/panel_sizes.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using ruvaru2::ui::KeptImage;
+using ruvaru2::canvas::KeptImage;
 namespace core = ruvaru2::core;
 
 constexpr core::Rgb kGreen{0, 250, 0};

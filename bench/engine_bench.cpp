@@ -23,7 +23,7 @@
 #include "setup/setup.h"
 #include "support/null_canvas.h"
 #include "support/stop_at_pump.h"
-#include "ui/kept_image.h"
+#include "canvas/kept_image.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ struct Bench {
     QuietDialogs dialogs;
     StopAtPump pump{s, 0};
     engine::CurveCache curve;
-    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve};
+    engine::LastReport report;
+    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve, report};
 };
 
 constexpr long kSteps = 200000;
@@ -123,7 +124,7 @@ BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
 // One refresh with "+sin" on, PeriodNo periods into the run.
 void BM_DrawExperimentFrame(benchmark::State& state) {
     NullCanvas report;
-    ui::KeptImage picture(core::kPicture1Width, core::kPicture1Height);
+    canvas::KeptImage picture(core::kPicture1Width, core::kPicture1Height);
     Bench b(picture, report);
     const int period = static_cast<int>(state.range(0));
     // Long enough to reach the period; NC0 0 draws nothing on the way.
@@ -139,7 +140,7 @@ BENCHMARK(BM_DrawExperimentFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicroseco
 
 void BM_ReportPeriods99(benchmark::State& state) {
     NullCanvas picture;
-    ui::KeptImage report(core::kPicMainWidth, core::kPicMainHeight);
+    canvas::KeptImage report(core::kPicMainWidth, core::kPicMainHeight);
     Bench b(picture, report);
     b.Start(600000, 0);  // ends at the period limit with PeriodNo 100
     if (b.s.PeriodNo != 100) state.SkipWithError("the run did not reach the period limit");

@@ -40,6 +40,8 @@ public:
     virtual ~WindowHost() = default;
     virtual void WindowOpened(FormId form) = 0;
     virtual void WindowClosed(FormId form) = 0;
+    // An open window shown again: brought to the front, its contents kept.
+    virtual void WindowRaised(FormId form) { (void)form; }
 };
 
 }  // namespace ruvaru2::core

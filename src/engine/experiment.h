@@ -5,6 +5,7 @@
 #include "core/canvas.h"
 #include "core/forms.h"
 #include "core/toolkit.h"
+#include "engine/report_table.h"
 #include "engine/state.h"
 
 namespace ruvaru2::engine {
@@ -26,6 +27,7 @@ struct Experiment {
     core::Dialogs& dialogs;
     core::EventPump& pump;
     CurveCache& curve;
+    LastReport& report;
 };
 
 }  // namespace ruvaru2::engine

@@ -4,6 +4,7 @@
 
 #include "core/checked.h"
 #include "core/num_text.h"
+#include "core/trap.h"
 #include "engine/formulas.h"
 #include "engine/texts.h"
 
@@ -92,11 +93,7 @@ void PrintPeriods(Experiment& e) {
 }  // namespace
 
 void ReportPeriods(Experiment& e) {
-    try {
-        PrintPeriods(e);
-    } catch (const core::Failure&) {
-        e.dialogs.ShowMessage(kReportFailed, kTitle2);
-    }
+    core::Trapped(e.dialogs, {kReportFailed, kTitle2}, [&] { PrintPeriods(e); });
 }
 
 }  // namespace ruvaru2::engine

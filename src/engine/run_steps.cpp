@@ -2,6 +2,7 @@
 
 #include "core/checked.h"
 #include "core/num_text.h"
+#include "core/trap.h"
 #include "engine/formulas.h"
 #include "engine/frame.h"
 #include "engine/report.h"
@@ -240,13 +241,8 @@ private:
 
 // NC0 from its field; a text that is no number stops the command there.
 bool ReadNC0(Experiment& e) {
-    try {
-        e.s.NC0 = core::ReadWhole32(e.form.Text10.text);
-        return true;
-    } catch (const core::Failure&) {
-        e.dialogs.ShowMessage(kBadInput, kTitle2);
-        return false;
-    }
+    return core::Trapped(e.dialogs, {kBadInput, kTitle2},
+                         [&] { e.s.NC0 = core::ReadWhole32(e.form.Text10.text); });
 }
 
 }  // namespace
@@ -254,7 +250,7 @@ bool ReadNC0(Experiment& e) {
 void RunSteps(Experiment& e) {
     SkippedPumps skipped(e.pump);
     std::int64_t quiet = e.pump.QuietPumps();
-    try {
+    core::Trapped(e.dialogs, {kSolveFailed, kTitle2}, [&] {
         for (;;) {
             if (quiet > 0 && e.s.StopFlag == 0) {
                 const std::int64_t made = QuietSteps(e.s, quiet);
@@ -279,9 +275,7 @@ void RunSteps(Experiment& e) {
             if (e.pump.PumpEvents() == 0 || !e.form.open) return;
             quiet = e.pump.QuietPumps();
         }
-    } catch (const core::Failure&) {
-        e.dialogs.ShowMessage(kSolveFailed, kTitle2);
-    }
+    });
 }
 
 void StopRun(ExperimentState& s) { s.StopFlag = 1; }

@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/num_text.h"
 #include "core/panel_sizes.h"
+#include "core/trap.h"
 #include "engine/grid.h"
 #include "engine/inputs.h"
 #include "engine/run_steps.h"
@@ -121,18 +122,9 @@ void StartUp(Experiment& e) {
 }
 
 void StartExperiment(Experiment& e) {
-    try {
-        ReadExperimentInputs(e.s, e.form);
-    } catch (const core::Failure&) {
-        e.dialogs.ShowMessage(kBadInput, kTitle1);
+    if (!core::Trapped(e.dialogs, {kBadInput, kTitle1}, [&] { ReadExperimentInputs(e.s, e.form); }))
         return;
-    }
-    try {
-        Prepare(e);
-    } catch (const core::Failure&) {
-        e.dialogs.ShowMessage(kSolveFailed, kTitle1);
-        return;
-    }
+    if (!core::Trapped(e.dialogs, {kSolveFailed, kTitle1}, [&] { Prepare(e); })) return;
     RunSteps(e);
 }
 

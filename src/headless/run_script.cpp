@@ -20,7 +20,7 @@
 #include "headless/trace.h"
 #include "headless/tracing_canvas.h"
 #include "shell/program.h"
-#include "ui/kept_image.h"
+#include "canvas/kept_image.h"
 
 namespace ruvaru2::headless {
 
@@ -270,8 +270,8 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     core::SetDecimalSeparator(DecimalPoint(options.locale));
 
     Trace trace(out, options.text);
-    ui::KeptImage picture1Image(core::kPicture1Width, core::kPicture1Height);
-    ui::KeptImage picMainImage(core::kPicMainWidth, core::kPicMainHeight);
+    canvas::KeptImage picture1Image(core::kPicture1Width, core::kPicture1Height);
+    canvas::KeptImage picMainImage(core::kPicMainWidth, core::kPicMainHeight);
     TracingCanvas picture1(picture1Image, "Picture1", trace,
                            options.traceDrawing ? TracingCanvas::Traced::Everything
                                                 : TracingCanvas::Traced::SavesOnly);

@@ -2,6 +2,7 @@
 
 #include "core/checked.h"
 #include "core/num_text.h"
+#include "core/trap.h"
 #include "engine/grid.h"
 #include "engine/inputs.h"
 #include "engine/labels.h"
@@ -121,19 +122,13 @@ bool SetUp(engine::Experiment& e, const GivenPositions& p) {
 
 void SetUpPeriods(engine::Experiment& e) {
     GivenPositions given;
-    try {
-        given = ReadSetUpInputs(e.s, e.form);
-    } catch (const core::Failure&) {
-        e.dialogs.ShowMessage(engine::kBadInput, engine::kTitle2);
+    if (!core::Trapped(e.dialogs, {engine::kBadInput, engine::kTitle2},
+                       [&] { given = ReadSetUpInputs(e.s, e.form); }))
         return;
-    }
     bool fits = false;
-    try {
-        fits = SetUp(e, given);
-    } catch (const core::Failure&) {
-        e.dialogs.ShowMessage(engine::kSetUpFailed, engine::kTitle2);
+    if (!core::Trapped(e.dialogs, {engine::kSetUpFailed, engine::kTitle2},
+                       [&] { fits = SetUp(e, given); }))
         return;
-    }
     if (!fits) e.dialogs.ShowMessage(engine::kTooShortPeriod, engine::kTitle2);
 }
 

@@ -1,9 +1,19 @@
 #include "shell/program.h"
 
+#include <string>
+
+#include "calculator/calculator.h"
 #include "core/num_text.h"
+#include "core/trap.h"
+#include "engine/grid.h"
 #include "engine/run_steps.h"
 #include "engine/start.h"
+#include "engine/texts.h"
+#include "graphs/graphs.h"
 #include "setup/setup.h"
+#include "shell/guide.h"
+#include "shell/presets.h"
+#include "shell/texts.h"
 
 namespace ruvaru2::shell {
 
@@ -12,13 +22,41 @@ using core::FormId;
 Program::Program(const Toolkit& toolkit) : toolkit_(toolkit) {}
 
 engine::Experiment Program::Experiment() {
-    return {state,          form1,           toolkit_.picture1, toolkit_.picMain,
-            toolkit_.dialogs, toolkit_.pump, curve_};
+    return {state,           form1,          toolkit_.picture1, toolkit_.picMain,
+            toolkit_.dialogs, toolkit_.pump, curve_,            report};
 }
 
 void Program::StartUp() {
     auto e = Experiment();
     engine::StartUp(e);
+}
+
+const std::vector<Program::Command>& Program::Commands(FormId form) {
+    static const std::vector<Command> form1Commands{
+        {"Command1", &Program::Command1Click},   {"Command2", &Program::Command2Click},
+        {"Command3", &Program::Command3Click},   {"Command4", &Program::Command4Click},
+        {"Command5", &Program::Command5Click},   {"Command6", &Program::Command6Click},
+        {"Command8", &Program::Command8Click},   {"Command9", &Program::Command9Click},
+        {"Command10", &Program::Command10Click}, {"Command11", &Program::Command11Click},
+        {"Command12", &Program::Command12Click}, {"Command13", &Program::Command13Click},
+        {"Command14", &Program::Command14Click}, {"Command15", &Program::Command15Click},
+        {"Command16", &Program::Command16Click}, {"Option4", &Program::Option4Click},
+        {"Option5", &Program::Option5Click},     {"Check2", &Program::Check2Click},
+        {"Check3", &Program::Check3Click},
+    };
+    static const std::vector<Command> form2Commands{
+        {"Command1", &Program::Form2Command1Click},
+    };
+    static const std::vector<Command> form3Commands{
+        {"Command1", &Program::Form3Command1Click},
+        {"Command2", &Program::Form3Command2Click},
+    };
+    switch (form) {
+        case FormId::Form1: return form1Commands;
+        case FormId::Form2: return form2Commands;
+        case FormId::Form3: return form3Commands;
+    }
+    return form1Commands;
 }
 
 std::vector<core::Control> Program::Controls(FormId form) {
@@ -30,14 +68,16 @@ std::vector<core::Control> Program::Controls(FormId form) {
     return {};
 }
 
-bool Program::IsOpen(FormId form) const {
+bool& Program::OpenFlag(FormId form) {
     switch (form) {
-        case FormId::Form1: return form1.open;
         case FormId::Form2: return form2.open;
         case FormId::Form3: return form3.open;
+        case FormId::Form1: break;
     }
-    return false;
+    return form1.open;
 }
+
+bool Program::IsOpen(FormId form) const { return const_cast<Program*>(this)->OpenFlag(form); }
 
 int Program::OpenWindows() const {
     return int(form1.open) + int(form2.open) + int(form3.open);
@@ -63,25 +103,44 @@ bool Program::SetCheck(FormId form, std::string_view name, int value) {
     return true;
 }
 
-void Program::CloseByUser(FormId form) {
-    // No handler: the window just closes. A run notices at its next pump.
-    bool& open = form == FormId::Form1 ? form1.open : form == FormId::Form2 ? form2.open : form3.open;
-    if (!open) return;
-    open = false;
-    toolkit_.windows.WindowClosed(form);
+void Program::RunClickHandler(FormId form, std::string_view name) {
+    for (const Command& command : Commands(form))
+        if (command.name == name) return (this->*command.handler)();
 }
+
+void Program::CloseByUser(FormId form) { CloseWindow(form); }
 
 void Program::vsbScrollChange() { form1.picMainTop = -form1.vsbScroll.value; }
 
-void Program::RunClickHandler(FormId form, std::string_view name) {
-    if (form != FormId::Form1) return;
-    if (name == "Command1") Command1Click();
-    else if (name == "Command2") Command2Click();
-    else if (name == "Command3") Command3Click();
-    else if (name == "Command4") Command4Click();
-    else if (name == "Command13") Command13Click();
-    else if (name == "Check2") Check2Click();
-    else if (name == "Check3") Check3Click();
+void Program::Load(FormId form) {
+    switch (form) {
+        case FormId::Form1: break;
+        case FormId::Form2:
+            form2 = core::Form2();
+            form2.Label2.caption = GuideTitleLine();
+            form2.Label1.caption = GuideAboutLines();
+            form2.Text1.text = GuideText();
+            break;
+        case FormId::Form3: form3 = core::Form3(); break;
+    }
+}
+
+void Program::ShowWindow(FormId form) {
+    bool& open = OpenFlag(form);
+    if (open) {
+        toolkit_.windows.WindowRaised(form);
+        return;
+    }
+    Load(form);
+    open = true;
+    toolkit_.windows.WindowOpened(form);
+}
+
+void Program::CloseWindow(FormId form) {
+    bool& open = OpenFlag(form);
+    if (!open) return;
+    open = false;
+    toolkit_.windows.WindowClosed(form);
 }
 
 void Program::Command1Click() {
@@ -101,10 +160,80 @@ void Program::Command4Click() {
     engine::StepRun(e);
 }
 
+// The report panel first, then the drawing, which gets its grid back; the
+// scroll position, the fields and the state stay. A run goes on drawing on
+// the fresh grid.
+void Program::Command5Click() {
+    toolkit_.picMain.Clear();
+    toolkit_.picture1.Clear();
+    engine::DrawExperimentGrid(toolkit_.picture1);
+}
+
+// The number is taken as typed: a name the file system refuses fails the
+// save with its message, and nothing is left behind.
+void Program::Command6Click() {
+    const std::string name = kPictureName + form1.Text21.text + kPictureExtension;
+    core::Trapped(toolkit_.dialogs, {kSaveFailed, engine::kTitle2},
+                  [&] { toolkit_.picture1.Save(name); });
+}
+
+void Program::Command8Click() { ShowWindow(FormId::Form2); }
+
+void Program::Command9Click() { ShowWindow(FormId::Form3); }
+
+void Program::ApplyPreset(const Preset& p) {
+    using core::NumText;
+    form1.Text12.text = NumText(p.Vs);
+    auto controls = form1.Controls();
+    if (p.kilometres) {
+        core::Select(controls, form1.Option5);
+        Option5Click();
+    } else {
+        core::Select(controls, form1.Option4);
+        Option4Click();
+    }
+    state.v0 = p.v0;
+    form1.Text19.text = NumText(p.ML);
+    form1.Text18.text = NumText(p.T00);
+    form1.Text9.text = NumText(p.Step);
+    form1.Text10.text = NumText(p.NC0);
+    form1.Text1.text = NumText(p.X1n);
+    form1.Text2.text = NumText(p.X2n);
+    form1.Text3.text = NumText(p.VX1);
+    form1.Text4.text = NumText(p.VX2);
+    form1.Text5.text = NumText(p.Y1n);
+}
+
+void Program::Command10Click() { ApplyPreset(SoundPreset()); }
+
+void Program::Command11Click() { ApplyPreset(LightPreset()); }
+
+void Program::Command12Click() {
+    graphs::BuildFormulaGraph(state, form1, toolkit_.picture1, toolkit_.picMain,
+                              toolkit_.dialogs);
+}
+
 void Program::Command13Click() {
     auto e = Experiment();
     setup::SetUpPeriods(e);
 }
+
+void Program::Command14Click() { graphs::DrawGraphGrid(toolkit_.picture1); }
+
+void Program::Command15Click() {
+    graphs::MarkExperimentalPoint(form1, toolkit_.picture1, toolkit_.dialogs);
+}
+
+// A run still going sees no window at its next pump and returns.
+void Program::Command16Click() {
+    CloseWindow(FormId::Form1);
+    CloseWindow(FormId::Form2);
+    CloseWindow(FormId::Form3);
+}
+
+void Program::Option4Click() { form1.Label14.caption = kMetresCaption; }
+
+void Program::Option5Click() { form1.Label14.caption = kKilometresCaption; }
 
 // "*G" and "/G" exclude each other: checking one clears the other.
 void Program::Check2Click() {
@@ -113,6 +242,14 @@ void Program::Check2Click() {
 
 void Program::Check3Click() {
     if (form1.Check3.value == 1 && form1.Check2.value == 1) form1.Check2.value = 0;
+}
+
+void Program::Form2Command1Click() { CloseWindow(FormId::Form2); }
+
+void Program::Form3Command1Click() { calculator::SetCoordinates(state, form3, toolkit_.dialogs); }
+
+void Program::Form3Command2Click() {
+    calculator::ComputeFrequency(state, form3, toolkit_.dialogs);
 }
 
 }  // namespace ruvaru2::shell

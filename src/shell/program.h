@@ -1,14 +1,18 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/canvas.h"
 #include "core/forms.h"
 #include "core/toolkit.h"
 #include "engine/experiment.h"
+#include "engine/report_table.h"
 #include "engine/state.h"
 
 namespace ruvaru2::shell {
+
+struct Preset;
 
 // The toolkit a program runs on: the Qt windows or the headless runner.
 struct Toolkit {
@@ -38,10 +42,17 @@ public:
     // Brings a check box to a state; its click handler runs only if that
     // changed it. False when the window has no check box of that name.
     bool SetCheck(core::FormId form, std::string_view control, int value);
-    // The window's own close control.
+    // The window's own close control. It has no handler: the window closes,
+    // and a run notices at its next pump.
     void CloseByUser(core::FormId form);
     // The scroll bar's Change and Scroll.
     void vsbScrollChange();
+
+    // Opens a closed window with its load (defaults, the guide text), or
+    // brings an open one to the front with its contents kept.
+    void ShowWindow(core::FormId form);
+    // Closes and unloads; a window that is not open is left alone.
+    void CloseWindow(core::FormId form);
 
     int OpenWindows() const;
     bool IsOpen(core::FormId form) const;
@@ -51,18 +62,49 @@ public:
     core::Form1 form1;
     core::Form2 form2;
     core::Form3 form3;
+    // The report last printed on picMain, as text and as numbers.
+    engine::LastReport report;
 
     // Main window
     void Command1Click();   // "Начать эксперимент"
     void Command2Click();   // "Остановить"
     void Command3Click();   // "Продолжить"
     void Command4Click();   // "NC0 шагов"
+    void Command5Click();   // "Очистить"
+    void Command6Click();   // "Сохранить№"
+    void Command8Click();   // "About"
+    void Command9Click();   // "Калькулятор"
+    void Command10Click();  // "звук"
+    void Command11Click();  // "свет"
+    void Command12Click();  // "Построить рафик по"
     void Command13Click();  // "Задать T00, с"
+    void Command14Click();  // "Очистить график"
+    void Command15Click();  // "*"
+    void Command16Click();  // "Выход"
+    void Option4Click();    // "м"
+    void Option5Click();    // "км"
     void Check2Click();     // "*G"
     void Check3Click();     // "/G"
 
+    // About window
+    void Form2Command1Click();  // "Закрыть"
+
+    // Calculator
+    void Form3Command1Click();  // "Задать координаты"
+    void Form3Command2Click();  // "Рассчитать частоту приема"
+
 private:
+    using Handler = void (Program::*)();
+    struct Command {
+        std::string_view name;
+        Handler handler;
+    };
+    static const std::vector<Command>& Commands(core::FormId form);
+
     void RunClickHandler(core::FormId form, std::string_view control);
+    bool& OpenFlag(core::FormId form);
+    void Load(core::FormId form);
+    void ApplyPreset(const Preset& preset);
     engine::Experiment Experiment();
 
     Toolkit toolkit_;

@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/kept_image.h"
+#include "canvas/kept_image.h"
 
 namespace ruvaru2::ui {
 

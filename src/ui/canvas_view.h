@@ -2,9 +2,13 @@
 
 #include <QWidget>
 
+namespace ruvaru2::canvas {
+class KeptImage;
+}
+
 namespace ruvaru2::ui {
 
-class KeptImage;
+using canvas::KeptImage;
 
 // Shows a kept image at its own size. The image keeps everything drawn, so a
 // repaint copies pixels and never redraws the scene.

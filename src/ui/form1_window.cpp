@@ -3,7 +3,7 @@
 #include "core/forms.h"
 #include "core/panel_sizes.h"
 #include "shell/program.h"
-#include "ui/kept_image.h"
+#include "canvas/kept_image.h"
 #include "ui_form1.h"
 
 #include <string>

@@ -19,9 +19,13 @@ namespace ruvaru2::shell {
 class Program;
 }
 
+namespace ruvaru2::canvas {
+class KeptImage;
+}
+
 namespace ruvaru2::ui {
 
-class KeptImage;
+using canvas::KeptImage;
 
 // The main window: a view of the program's Form1 controls. Edits and clicks
 // go to the program; after every handler the widgets are set from the

@@ -67,7 +67,8 @@ struct EngineFixture {
     RecordingDialogs dialogs;
     CallbackPump pump;
     engine::CurveCache curve;
-    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve};
+    engine::LastReport report;
+    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve, report};
 };
 
 }  // namespace ruvaru2::testing

@@ -46,7 +46,8 @@ TEST_P(QuietStepsTest, RunMatchesTheOneWithEveryPumpCalled) {
     engine::StartExperiment(plain.e);
 
     StopAtPump pump(quick.s, c.stopAt);
-    engine::Experiment e{quick.s, quick.form, quick.picture1, quick.picMain, quick.dialogs, pump, quick.curve};
+    engine::Experiment e{quick.s, quick.form, quick.picture1, quick.picMain, quick.dialogs, pump, quick.curve,
+                        quick.report};
     engine::StartExperiment(e);
 
     EXPECT_EQ(pump.pumps, plainPumps);

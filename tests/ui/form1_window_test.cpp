@@ -7,7 +7,7 @@
 #include "shell/program.h"
 #include "ui/canvas_view.h"
 #include "ui/form1_window.h"
-#include "ui/kept_image.h"
+#include "canvas/kept_image.h"
 #include "ui/qt_toolkit.h"
 
 #include <map>

@@ -8,7 +8,7 @@
 
 #include <QFont>
 
-namespace ruvaru2::ui {
+namespace ruvaru2::canvas {
 
 // One character of the canvas font as a 1-bit mask: horizontal runs of set
 // pixels relative to the pen, whose y is the top of the text line.
@@ -58,4 +58,4 @@ private:
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> others_;
 };
 
-}  // namespace ruvaru2::ui
+}  // namespace ruvaru2::canvas

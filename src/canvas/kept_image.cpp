@@ -1,8 +1,8 @@
-#include "ui/kept_image.h"
+#include "canvas/kept_image.h"
 
 #include "core/checked.h"
 #include "core/panel_sizes.h"
-#include "ui/glyph_cache.h"
+#include "canvas/glyph_cache.h"
 
 #include <algorithm>
 #include <cassert>
@@ -15,7 +15,7 @@
 #include <QSaveFile>
 #include <QString>
 
-namespace ruvaru2::ui {
+namespace ruvaru2::canvas {
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
@@ -488,4 +488,4 @@ QRect KeptImage::TakeDirty() {
     return dirty;
 }
 
-}  // namespace ruvaru2::ui
+}  // namespace ruvaru2::canvas

@@ -1,4 +1,4 @@
-#include "ui/glyph_cache.h"
+#include "canvas/glyph_cache.h"
 
 #include "core/panel_sizes.h"
 
@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QString>
 
-namespace ruvaru2::ui {
+namespace ruvaru2::canvas {
 
 GlyphCache::GlyphCache() : font_(TextFont()), ascent_(QFontMetrics(font_).ascent()) {}
 
@@ -74,4 +74,4 @@ std::unique_ptr<Glyph> GlyphCache::Render(char32_t code) const {
     return glyph;
 }
 
-}  // namespace ruvaru2::ui
+}  // namespace ruvaru2::canvas

@@ -1,8 +1,8 @@
-#include "ui/kept_image.h"
+#include "canvas/kept_image.h"
 
 #include "core/checked.h"
 #include "core/panel_sizes.h"
-#include "ui/glyph_cache.h"
+#include "canvas/glyph_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-namespace ruvaru2::ui {
+namespace ruvaru2::canvas {
 namespace {
 
 constexpr core::Rgb kGrey{200, 200, 200};
@@ -567,7 +567,7 @@ TEST(KeptImageSave, FailureThrowsAndLeavesNothingBehind) {
 }
 
 }  // namespace
-}  // namespace ruvaru2::ui
+}  // namespace ruvaru2::canvas
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

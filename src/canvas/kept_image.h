@@ -9,7 +9,7 @@
 
 #include "core/canvas.h"
 
-namespace ruvaru2::ui {
+namespace ruvaru2::canvas {
 
 // A canvas that keeps its picture in a QImage, white at first, with its user
 // scale. The desktop program shows it and ruvaru2-run saves it, so a picture
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace ruvaru2::ui
+}  // namespace ruvaru2::canvas

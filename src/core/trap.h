@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "core/checked.h"
+#include "core/toolkit.h"
+
+namespace ruvaru2::core {
+
+// A command's message for one of its phases.
+struct Message {
+    std::string_view text;
+    std::string_view title;
+};
+
+// Runs one phase of a command. A failure shows the phase's message and ends
+// the command; what was stored or drawn before it stays. The trap sits inside
+// the handler: an exception that leaves a Qt slot is undefined behaviour.
+template <class Phase>
+bool Trapped(Dialogs& dialogs, const Message& onFailure, Phase&& phase) {
+    try {
+        std::forward<Phase>(phase)();
+        return true;
+    } catch (const Failure&) {
+        dialogs.ShowMessage(onFailure.text, onFailure.title);
+        return false;
+    }
+}
+
+}  // namespace ruvaru2::core

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/canvas.h"
+#include "core/forms.h"
+#include "core/toolkit.h"
+#include "engine/state.h"
+
+namespace ruvaru2::graphs {
+
+// "Очистить график": Picture1 cleared, the graph's scale, grid, labels and axes.
+void DrawGraphGrid(core::Canvas& picture1);
+
+// "Построить рафик по": 5000 points of v1/v0 against the swept speed in the
+// formula's colour, then the ten-row table on picMain.
+void BuildFormulaGraph(engine::ExperimentState& s, const core::Form1& form,
+                       core::Canvas& picture1, core::Canvas& picMain, core::Dialogs& dialogs);
+
+// "*": one experimental point from Text18 and Text24.
+void MarkExperimentalPoint(const core::Form1& form, core::Canvas& picture1,
+                           core::Dialogs& dialogs);
+
+}  // namespace ruvaru2::graphs
