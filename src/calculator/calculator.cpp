@@ -1,10 +1,132 @@
 #include "calculator/calculator.h"
 
+#include <cmath>
+
+#include "core/bearing.h"
+#include "core/checked.h"
+#include "core/num_text.h"
+#include "core/trap.h"
+#include "engine/texts.h"
+
 namespace ruvaru2::calculator {
 
-// TODO: the calculator's commands are being written; until then they do nothing.
-void SetCoordinates(engine::ExperimentState&, core::Form3&, core::Dialogs&) {}
+namespace {
 
-void ComputeFrequency(engine::ExperimentState&, core::Form3&, core::Dialogs&) {}
+using core::Add;
+using core::Div;
+using core::Mul;
+using core::NumText;
+using core::ReadNumber;
+using core::Sq;
+using core::Sub;
+using engine::ExperimentState;
+
+// Each value is stored as soon as it is read, so a bad field leaves the ones
+// before it stored.
+void ReadCoordinates(ExperimentState& s, const core::Form3& f) {
+    s.X1 = ReadNumber(f.Text3.text);
+    s.Y1 = ReadNumber(f.Text4.text);
+    s.X2 = ReadNumber(f.Text1.text);
+    s.Y2 = ReadNumber(f.Text2.text);
+    s.R = ReadNumber(f.Text5.text);
+    s.Alfa = ReadNumber(f.Text6.text);
+}
+
+// One form of the receiver's position from the other. A typed Alfa is used
+// whatever its range.
+void CompleteCoordinates(ExperimentState& s, core::Form3& f) {
+    if (f.Option1.value) {
+        const double dX = Sub(s.X1, s.X2);
+        const double dY = Sub(s.Y1, s.Y2);
+        s.R = core::Sqrt(Add(Sq(dX), Sq(dY)));
+        s.Alfa = core::BearingDeg(dX, dY);
+        f.Text5.text = NumText(s.R);
+        f.Text6.text = NumText(s.Alfa);
+    }
+    if (f.Option2.value) {
+        s.X1 = Add(Mul(s.R, std::cos(Div(s.Alfa, s.deg))), s.X2);
+        f.Text3.text = NumText(s.X1);
+        s.Y1 = Add(Mul(s.R, std::sin(Div(s.Alfa, s.deg))), s.Y2);
+        f.Text4.text = NumText(s.Y1);
+    }
+}
+
+void ReadMotion(ExperimentState& s, const core::Form3& f) {
+    s.VX1 = ReadNumber(f.Text10.text);
+    s.VY1 = ReadNumber(f.Text11.text);
+    s.VX2 = ReadNumber(f.Text8.text);
+    s.VY2 = ReadNumber(f.Text9.text);
+    s.Vs = ReadNumber(f.Text7.text);
+    s.v0 = ReadNumber(f.Text12.text);
+}
+
+// Moves the stored source back to where it sent what the receiver gets now,
+// assuming it moved uniformly since: |P1 - (P2 - t U2)| = Vs t, squared
+// A t^2 - B t + C = 0. Returns the travel time t, which may be negative when
+// the source outruns the signal.
+double MoveSourceToEmission(ExperimentState& s) {
+    double dX = Sub(s.X1, s.X2);
+    double dY = Sub(s.Y1, s.Y2);
+    const double A = Sub(Add(Sq(s.VX2), Sq(s.VY2)), Sq(s.Vs));
+    const double B = Sub(Mul(Mul(-2, dX), s.VX2), Mul(Mul(2, dY), s.VY2));
+    const double C = Add(Sq(dX), Sq(dY));
+    const double S = core::Sqrt(Sub(Sq(B), Mul(Mul(4, A), C)));
+    const double t1 = Div(Div(Sub(B, S), 2), A);
+    const double t2 = Div(Div(Add(B, S), 2), A);
+    const double t = t1 < 0 ? t2 : t1;
+    s.T00 = t;
+
+    s.X2 = Sub(s.X2, Mul(t, s.VX2));
+    s.Y2 = Sub(s.Y2, Mul(t, s.VY2));
+    dX = Sub(s.X1, s.X2);
+    dY = Sub(s.Y1, s.Y2);
+    s.R = core::Sqrt(Add(Sq(dX), Sq(dY)));
+    return t;
+}
+
+// Results are written as they stand, so a later failure leaves the
+// earlier fields written.
+void Frequency(ExperimentState& s, core::Form3& f) {
+    s.V1 = core::Sqrt(Add(Sq(s.VY1), Sq(s.VX1)));
+    s.V2 = core::Sqrt(Add(Sq(s.VY2), Sq(s.VX2)));
+    const double QV1 = core::BearingDeg(s.VX1, s.VY1);
+    const double QV2 = core::BearingDeg(s.VX2, s.VY2);
+
+    // The travel time lives in the shared conditional period.
+    double t = 0;
+    s.T00 = t;
+    if (f.Option4.value) t = MoveSourceToEmission(s);
+
+    s.Alfa = core::BearingDeg(Sub(s.X1, s.X2), Sub(s.Y1, s.Y2));
+    const double Q1 = Sub(s.Alfa, QV1);
+    const double Q2 = Sub(s.Alfa, QV2);
+
+    const double approach = Sub(1, Div(Mul(std::cos(Div(Q1, s.deg)), s.V1), s.Vs));
+    const double recession = Sub(1, Div(Mul(std::cos(Div(Q2, s.deg)), s.V2), s.Vs));
+    const double v1 = Div(Mul(approach, s.v0), recession);
+
+    f.Text13.text = NumText(v1);
+    f.Text14.text = NumText(s.R);
+    f.Text15.text = NumText(s.Alfa);
+    f.Text16.text = NumText(t);
+}
+
+}  // namespace
+
+void SetCoordinates(ExperimentState& s, core::Form3& form, core::Dialogs& dialogs) {
+    if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
+                       [&] { ReadCoordinates(s, form); }))
+        return;
+    core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
+                  [&] { CompleteCoordinates(s, form); });
+}
+
+void ComputeFrequency(ExperimentState& s, core::Form3& form, core::Dialogs& dialogs) {
+    if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
+                       [&] { ReadMotion(s, form); }))
+        return;
+    core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
+                  [&] { Frequency(s, form); });
+}
 
 }  // namespace ruvaru2::calculator
