@@ -2,9 +2,9 @@
 
 #include "core/forms.h"
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <QWidget>
 
@@ -26,6 +26,7 @@ class KeptImage;
 namespace ruvaru2::ui {
 
 using canvas::KeptImage;
+class FormView;
 
 // The main window: a view of the program's Form1 controls. Edits and clicks
 // go to the program; after every handler the widgets are set from the
@@ -34,8 +35,9 @@ class Form1Window : public QWidget {
     Q_OBJECT
 
 public:
+    // afterClick runs after every handler a widget of this window started.
     Form1Window(shell::Program& program, KeptImage& picture1, KeptImage& picMain,
-                QWidget* parent = nullptr);
+                std::function<void()> afterClick);
     ~Form1Window() override;
 
     // Texts, check and option states, Label14, the scroll bar and picMain's
@@ -51,20 +53,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
-    void ConnectControls();
-    void Click(const std::string& name);
+    FormView& view() { return *view_; }
 
-    // A control and the widget showing it, found once: a sync runs up to a
-    // thousand times a second during a run.
-    struct View {
-        core::Control control;
-        QWidget* widget;
-    };
+private:
+    void ConnectScrollBar();
 
     shell::Program& program_;
     std::unique_ptr<Ui::Form1> ui_;
-    std::vector<View> views_;
+    FormView* view_ = nullptr;
 };
 
 }  // namespace ruvaru2::ui

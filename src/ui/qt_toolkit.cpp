@@ -1,9 +1,9 @@
 #include "ui/qt_toolkit.h"
 
 #include "shell/program.h"
-#include "ui/form1_window.h"
+#include "ui/desktop.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -20,32 +20,37 @@ constexpr auto kDispatchInterval = std::chrono::milliseconds(1);
 
 }  // namespace
 
+QWidget* QtDialogs::Parent() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (!desktop_) return nullptr;
+    for (core::FormId form : {core::FormId::Form1, core::FormId::Form3, core::FormId::Form2})
+        if (desktop_->Window(form).isVisible()) return &desktop_->Window(form);
+    return nullptr;
+}
+
 void QtDialogs::ShowMessage(std::string_view text, std::string_view title) {
+    if (desktop_) desktop_->Refresh();
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
-                    parent_);
+                    Parent());
     box.exec();
 }
 
 bool QtDialogs::AskYesNo(std::string_view text, std::string_view title) {
+    if (desktop_) desktop_->Refresh();
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
+                    QMessageBox::Yes | QMessageBox::No, Parent());
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtEventPump::Attach(shell::Program& program, Form1Window& window) {
-    program_ = &program;
-    window_ = &window;
-}
-
 int QtEventPump::PumpEvents() {
-    if (!program_) return 0;
-    if (window_->UpdateCanvases()) {
+    if (!desktop_) return 0;
+    if (desktop_->form1().UpdateCanvases()) {
         Dispatch();
     } else if (++calls_ % kCallsPerClockRead == 0 &&
                std::chrono::steady_clock::now() - lastDispatch_ >= kDispatchInterval) {
         Dispatch();
     }
-    return program_->OpenWindows();
+    return desktop_->program().OpenWindows();
 }
 
 std::int64_t QtEventPump::QuietPumps() {
@@ -54,26 +59,21 @@ std::int64_t QtEventPump::QuietPumps() {
 
 void QtEventPump::Dispatch() {
     // The fields first, so that a frame and the numbers under it show together.
-    window_->SyncFromControls();
+    desktop_->Refresh();
     QCoreApplication::processEvents();
     lastDispatch_ = std::chrono::steady_clock::now();
 }
 
-void QtWindowHost::Attach(shell::Program& program, Form1Window& window) {
-    program_ = &program;
-    window_ = &window;
-}
-
 void QtWindowHost::WindowOpened(core::FormId form) {
-    if (form == core::FormId::Form1 && window_) window_->show();
+    if (desktop_) desktop_->Show(form);
 }
 
 void QtWindowHost::WindowClosed(core::FormId form) {
-    if (!window_ || !program_) return;
-    if (form == core::FormId::Form1 && window_->isVisible()) window_->close();
-    // A run still in progress sees no open window at its next pump and
-    // returns; the event loop then ends.
-    if (program_->OpenWindows() == 0) QCoreApplication::quit();
+    if (desktop_) desktop_->Hide(form);
+}
+
+void QtWindowHost::WindowRaised(core::FormId form) {
+    if (desktop_) desktop_->Raise(form);
 }
 
 }  // namespace ruvaru2::ui

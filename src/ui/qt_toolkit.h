@@ -8,24 +8,24 @@
 
 class QWidget;
 
-namespace ruvaru2::shell {
-class Program;
-}
-
 namespace ruvaru2::ui {
 
-class Form1Window;
+class Desktop;
 
-// Message boxes without an icon, over the main window once it exists.
+// Message boxes without an icon, over the window the user is working in.
+// Before a box opens, every window shows what the program has just changed:
+// the user reads the message beside the new values.
 class QtDialogs : public core::Dialogs {
 public:
-    void SetParent(QWidget* parent) { parent_ = parent; }
+    void Attach(Desktop& desktop) { desktop_ = &desktop; }
 
     void ShowMessage(std::string_view text, std::string_view title) override;
     bool AskYesNo(std::string_view text, std::string_view title) override;
 
 private:
-    QWidget* parent_ = nullptr;
+    QWidget* Parent() const;
+
+    Desktop* desktop_ = nullptr;
 };
 
 // The experiment calls this after every step, hundreds of thousands of times
@@ -34,7 +34,7 @@ private:
 // the animation reaches the screen before the run goes on.
 class QtEventPump : public core::EventPump {
 public:
-    void Attach(shell::Program& program, Form1Window& window);
+    void Attach(Desktop& desktop) { desktop_ = &desktop; }
 
     int PumpEvents() override;
     // The pumps before the next clock read only count, unless a canvas has
@@ -45,26 +45,23 @@ public:
 private:
     void Dispatch();
 
-    shell::Program* program_ = nullptr;
-    Form1Window* window_ = nullptr;
+    Desktop* desktop_ = nullptr;
     std::uint64_t calls_ = 0;
     std::chrono::steady_clock::time_point lastDispatch_{};
 };
 
-// Shows and hides the Qt windows the program opens and closes, and ends the
-// application when none is left.
+// Shows, raises and hides the Qt windows the program opens and closes, and
+// ends the application as soon as none is left.
 class QtWindowHost : public core::WindowHost {
 public:
-    void Attach(shell::Program& program, Form1Window& window);
+    void Attach(Desktop& desktop) { desktop_ = &desktop; }
 
-    // TODO: the About window and the calculator have no Qt windows yet, so
-    // opening them shows nothing; their open flags still count.
     void WindowOpened(core::FormId form) override;
     void WindowClosed(core::FormId form) override;
+    void WindowRaised(core::FormId form) override;
 
 private:
-    shell::Program* program_ = nullptr;
-    Form1Window* window_ = nullptr;
+    Desktop* desktop_ = nullptr;
 };
 
 }  // namespace ruvaru2::ui

@@ -8,6 +8,7 @@
 #include "ui/canvas_view.h"
 #include "ui/form1_window.h"
 #include "canvas/kept_image.h"
+#include "ui/desktop.h"
 #include "ui/qt_toolkit.h"
 
 #include <map>
@@ -56,18 +57,11 @@ public:
     int paints = 0;
 };
 
-// The desktop program as main() wires it, with the separator of the defaults.
-struct Desktop {
-    Desktop() {
-        core::SetDecimalSeparator(",");
-        program = std::make_unique<shell::Program>(
-            shell::Toolkit{picture1, picMain, dialogs, pump, windows});
-        window = std::make_unique<Form1Window>(*program, picture1, picMain);
-        pump.Attach(*program, *window);
-        windows.Attach(*program, *window);
-        program->StartUp();
-        window->SyncFromControls();
-        window->show();
+// The desktop program as main() wires it, with the separator of the defaults
+// and message boxes recorded.
+struct TestDesktop {
+    TestDesktop() {
+        desktop->Start();
     }
 
     template <class W>
@@ -75,13 +69,17 @@ struct Desktop {
         return window->findChild<W*>(QString::fromLatin1(name));
     }
 
-    KeptImage picture1{core::kPicture1Width, core::kPicture1Height};
-    KeptImage picMain{core::kPicMainWidth, core::kPicMainHeight};
+    static core::Dialogs* WithComma(core::Dialogs* dialogs) {
+        core::SetDecimalSeparator(",");
+        return dialogs;
+    }
+
     RecordingDialogs dialogs;
-    QtEventPump pump;
-    QtWindowHost windows;
-    std::unique_ptr<shell::Program> program;
-    std::unique_ptr<Form1Window> window;
+    std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>(WithComma(&dialogs));
+    shell::Program* program = &desktop->program();
+    Form1Window* window = &desktop->form1();
+    KeptImage& picMain = desktop->picMain();
+    core::EventPump& pump = desktop->pump();
 };
 
 void Click(QWidget* w) {
@@ -155,7 +153,7 @@ const ControlCase kControls[] = {
 };
 
 TEST(Form1Window, EveryControlHasItsTypeAndDefault) {
-    Desktop d;
+    TestDesktop d;
     for (const ControlCase& c : kControls) {
         SCOPED_TRACE(c.name);
         const QString text = QString::fromUtf8(c.text);
@@ -208,7 +206,7 @@ TEST(Form1Window, EveryControlHasItsTypeAndDefault) {
 // Every field has its label just left of it on the same row, so a user reads
 // the right name beside each number.
 TEST(Form1Window, EachFieldHasItsLabelBesideIt) {
-    Desktop d;
+    TestDesktop d;
     const std::pair<const char*, const char*> kLabels[] = {
         {"Text1", "X1n"},     {"Text2", "X2n"},    {"Text5", "Y1n"},
         {"Text6", "Y2n"},     {"Text3", "VX1"},    {"Text4", "VX2"},
@@ -238,7 +236,7 @@ TEST(Form1Window, EachFieldHasItsLabelBesideIt) {
 // Each option belongs to the frame whose group it is in: Qt keeps one
 // selected per parent, so a misplaced option would clear another group's.
 TEST(Form1Window, OptionsSitInTheirFrames) {
-    Desktop d;
+    TestDesktop d;
     const std::pair<const char*, const char*> kOwners[] = {
         {"Option1", "Frame1"}, {"Option2", "Frame1"}, {"Option3", "Frame1"},
         {"Check2", "Frame1"},  {"Check3", "Frame1"},  {"Option4", "Frame2"},
@@ -253,7 +251,7 @@ TEST(Form1Window, OptionsSitInTheirFrames) {
 }
 
 TEST(Form1Window, HasItsFixedSizeCaptionAndRegions) {
-    Desktop d;
+    TestDesktop d;
     EXPECT_EQ(d.window->windowTitle(), QStringLiteral("Ruvaru2"));
     EXPECT_EQ(d.window->size(), QSize(792, 559));
     EXPECT_EQ(d.window->minimumSize(), d.window->maximumSize());
@@ -281,13 +279,13 @@ TEST(Form1Window, HasItsFixedSizeCaptionAndRegions) {
 // The input area is dense: no control may cover another, leave its parent or
 // cut its caption or default text.
 TEST(Form1Window, InputAreaControlsNeitherOverlapNorCutTheirText) {
-    Desktop d;
+    TestDesktop d;
     const QWidget* picBox = d.Find<QWidget>("picBox");
     std::map<QWidget*, std::vector<QWidget*>> siblings;
     for (QWidget* w : d.window->findChildren<QWidget*>()) {
         QWidget* parent = w->parentWidget();
         if (w == picBox || parent == picBox || w->objectName().startsWith("qt_")) continue;
-        if (parent != d.window.get() && !qobject_cast<QGroupBox*>(parent)) continue;
+        if (parent != d.window && !qobject_cast<QGroupBox*>(parent)) continue;
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(parent->rect().contains(w->geometry()));
         const QFontMetrics metrics = w->fontMetrics();
@@ -315,7 +313,7 @@ TEST(Form1Window, InputAreaControlsNeitherOverlapNorCutTheirText) {
 }
 
 TEST(Form1Window, EditingAFieldReachesTheProgram) {
-    Desktop d;
+    TestDesktop d;
     auto* edit = d.Find<QLineEdit>("Text18");
     Type(edit, "12,5");
     EXPECT_EQ(d.program->form1.Text18.text, "12,5");
@@ -328,7 +326,7 @@ TEST(Form1Window, EditingAFieldReachesTheProgram) {
 }
 
 TEST(Form1Window, ChecksAndOptionsFollowTheProgram) {
-    Desktop d;
+    TestDesktop d;
     Click(d.Find<QCheckBox>("Check2"));
     EXPECT_EQ(d.program->form1.Check2.value, 1);
     EXPECT_TRUE(d.Find<QCheckBox>("Check2")->isChecked());
@@ -350,7 +348,7 @@ TEST(Form1Window, ChecksAndOptionsFollowTheProgram) {
 }
 
 TEST(Form1Window, ShowsWhatTheProgramSets) {
-    Desktop d;
+    TestDesktop d;
     core::Form1& f = d.program->form1;
     f.Text13.text = "56,6025400000001";
     f.Check1.value = 0;
@@ -375,7 +373,7 @@ TEST(Form1Window, ShowsWhatTheProgramSets) {
 }
 
 TEST(Form1Window, ScrollingMovesTheReportPanel) {
-    Desktop d;
+    TestDesktop d;
     auto* bar = d.Find<QScrollBar>("vsbScroll");
     bar->setValue(500);
     EXPECT_EQ(d.program->form1.vsbScroll.value, 500);
@@ -388,7 +386,7 @@ TEST(Form1Window, ScrollingMovesTheReportPanel) {
 }
 
 TEST(Form1Window, MouseWheelOverTheReportScrollsIt) {
-    Desktop d;
+    TestDesktop d;
     QWidget* panel = d.Find<QWidget>("picMain");
     auto wheel = [&](int delta) {
         QWheelEvent event(QPointF(50, 50), panel->mapToGlobal(QPointF(50, 50)), QPoint(),
@@ -404,7 +402,7 @@ TEST(Form1Window, MouseWheelOverTheReportScrollsIt) {
 }
 
 TEST(Form1Window, ClosingTheWindowClosesForm1) {
-    Desktop d;
+    TestDesktop d;
     d.window->close();
     EXPECT_FALSE(d.program->form1.open);
     EXPECT_EQ(d.program->OpenWindows(), 0);
@@ -425,7 +423,7 @@ QRect ReportArea() {
 }
 
 TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
-    Desktop d;
+    TestDesktop d;
     PaintCounter counter;
     d.Find<QWidget>("Picture1")->installEventFilter(&counter);
 
@@ -447,7 +445,7 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
     });
     stopper.start();
     // Should the stop be lost, closing the window still ends the run.
-    QTimer::singleShot(30000, d.window.get(), [&] { d.window->close(); });
+    QTimer::singleShot(30000, d.window, [&] { d.window->close(); });
     Click(d.Find<QPushButton>("Command1"));
 
     EXPECT_TRUE(d.program->form1.open) << "the run ended only when the window closed";
@@ -462,7 +460,7 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
 // The window's own close control during a run ends the run at its next pump,
 // without a report.
 TEST(Form1Window, ClosingDuringARunEndsItWithoutAReport) {
-    Desktop d;
+    TestDesktop d;
     PaintCounter counter;
     d.Find<QWidget>("Picture1")->installEventFilter(&counter);
     Click(d.Find<QPushButton>("Command13"));

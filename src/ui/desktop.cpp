@@ -1,0 +1,97 @@
+#include "ui/desktop.h"
+
+#include "core/panel_sizes.h"
+#include "ui_form2.h"
+#include "ui_form3.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QScreen>
+
+namespace ruvaru2::ui {
+
+using core::FormId;
+
+Desktop::Desktop(core::Dialogs* dialogs)
+    : picture1_(core::kPicture1Width, core::kPicture1Height),
+      picMain_(core::kPicMainWidth, core::kPicMainHeight) {
+    core::Dialogs& boxes = dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_);
+    program_ = std::make_unique<shell::Program>(
+        shell::Toolkit{picture1_, picMain_, boxes, pump_, windows_});
+    auto refresh = [this] { Refresh(); };
+    form1_ = std::make_unique<Form1Window>(*program_, picture1_, picMain_, refresh);
+    form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, refresh);
+    form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, refresh);
+    pump_.Attach(*this);
+    windows_.Attach(*this);
+    qtDialogs_.Attach(*this);
+}
+
+Desktop::~Desktop() = default;
+
+void Desktop::Start() {
+    program_->StartUp();
+    Refresh();
+    form1_->show();
+}
+
+bool Desktop::Refresh() {
+    form1_->SyncFromControls();
+    if (program_->form2.open) form2_->view().SyncFromControls();
+    if (program_->form3.open) form3_->view().SyncFromControls();
+    return form1_->UpdateCanvases();
+}
+
+QWidget& Desktop::Window(FormId form) {
+    switch (form) {
+        case FormId::Form2: return *form2_;
+        case FormId::Form3: return *form3_;
+        case FormId::Form1: break;
+    }
+    return *form1_;
+}
+
+void Desktop::Show(FormId form) {
+    Refresh();
+    QWidget& w = Window(form);
+    if (!w.property("placed").toBool()) Place(form);
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+// The first time, beside the main window rather than over it: the calculator
+// to its right, the About window under the calculator.
+void Desktop::Place(FormId form) {
+    QWidget& w = Window(form);
+    w.setProperty("placed", true);
+    const QRect main = form1_->frameGeometry();
+    QPoint at(main.right() + 8, main.top());
+    if (form == FormId::Form2) at.ry() += form3_->frameGeometry().height() + 8;
+    const QScreen* screen = form1_->screen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        if (at.x() + w.frameGeometry().width() > room.right()) at.setX(room.right() - w.frameGeometry().width());
+        if (at.y() + w.frameGeometry().height() > room.bottom()) at.setY(room.bottom() - w.frameGeometry().height());
+        at.setX(std::max(at.x(), room.left()));
+        at.setY(std::max(at.y(), room.top()));
+    }
+    w.move(at);
+}
+
+void Desktop::Hide(FormId form) {
+    QWidget& w = Window(form);
+    if (w.isVisible()) w.close();
+    // A run still in progress sees no open window at its next pump and
+    // returns; the event loop then ends at once.
+    if (program_->OpenWindows() == 0) QCoreApplication::quit();
+}
+
+void Desktop::Raise(FormId form) {
+    QWidget& w = Window(form);
+    w.raise();
+    w.activateWindow();
+}
+
+}  // namespace ruvaru2::ui

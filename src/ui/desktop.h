@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "canvas/kept_image.h"
+#include "core/toolkit.h"
+#include "shell/program.h"
+#include "ui/form1_window.h"
+#include "ui/form_window.h"
+#include "ui/qt_toolkit.h"
+
+namespace Ui {
+class Form2;
+class Form3;
+}
+
+namespace ruvaru2::ui {
+
+using Form2Window = FormWindow<Ui::Form2>;
+using Form3Window = FormWindow<Ui::Form3>;
+
+// The desktop program put together: the canvases, the Qt toolkit, the
+// program and its three windows. main() and the widget tests build the same.
+class Desktop {
+public:
+    // Message boxes are Qt's unless a test passes its own.
+    explicit Desktop(core::Dialogs* dialogs = nullptr);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // The main window's start-up initialisation, then the window is shown.
+    void Start();
+
+    // Every open window's widgets from the controls, and what changed on the
+    // canvases scheduled for painting; true when a canvas changed.
+    bool Refresh();
+
+    // The Qt window of a form.
+    QWidget& Window(core::FormId form);
+    void Show(core::FormId form);
+    void Hide(core::FormId form);
+    void Raise(core::FormId form);
+
+    shell::Program& program() { return *program_; }
+    Form1Window& form1() { return *form1_; }
+    Form2Window& form2() { return *form2_; }
+    Form3Window& form3() { return *form3_; }
+    canvas::KeptImage& picture1() { return picture1_; }
+    canvas::KeptImage& picMain() { return picMain_; }
+    core::EventPump& pump() { return pump_; }
+
+private:
+    void Place(core::FormId form);
+
+    canvas::KeptImage picture1_;
+    canvas::KeptImage picMain_;
+    QtDialogs qtDialogs_;
+    QtEventPump pump_;
+    QtWindowHost windows_;
+    std::unique_ptr<shell::Program> program_;
+    std::unique_ptr<Form1Window> form1_;
+    std::unique_ptr<Form2Window> form2_;
+    std::unique_ptr<Form3Window> form3_;
+};
+
+}  // namespace ruvaru2::ui

@@ -1,0 +1,121 @@
+#include "ui/form_view.h"
+
+#include "shell/program.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace ruvaru2::ui {
+
+namespace {
+
+QString ToQString(const std::string& s) { return QString::fromStdString(s); }
+
+// A multi-line box shows CR LF as one line break.
+QString ToPlain(const std::string& s) {
+    QString text = ToQString(s);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+void SetChecked(QAbstractButton* button, bool checked) {
+    if (button->isChecked() == checked) return;
+    // An exclusive option cannot be unchecked directly; the program clears a
+    // whole group only when it selects another, but it may hold none selected.
+    const bool exclusive = button->autoExclusive();
+    if (!checked) button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(exclusive);
+}
+
+// Whether a widget is of the kind that shows the control.
+bool Fits(const core::Control& c, QWidget* w) {
+    if (c.text) return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+    if (c.check) return qobject_cast<QCheckBox*>(w);
+    if (c.option) return qobject_cast<QRadioButton*>(w);
+    if (c.label) return qobject_cast<QLabel*>(w);
+    if (c.scroll) return false;  // the window that has one drives it itself
+    return qobject_cast<QPushButton*>(w);
+}
+
+}  // namespace
+
+FormView::FormView(shell::Program& program, core::FormId form, QWidget& root,
+                   std::function<void()> afterClick)
+    : QObject(&root),
+      program_(program),
+      form_(form),
+      root_(root),
+      afterClick_(std::move(afterClick)) {
+    Connect();
+}
+
+void FormView::Connect() {
+    // Controls() points into the program's forms, which live as long as it;
+    // a window's load assigns new values to the same objects.
+    for (const core::Control& c : program_.Controls(form_)) {
+        QWidget* widget = root_.findChild<QWidget*>(
+            QString::fromUtf8(c.name.data(), qsizetype(c.name.size())));
+        if (!widget || !Fits(c, widget)) continue;
+        views_.push_back({c, widget});
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            core::TextField* field = c.text;
+            connect(edit, &QLineEdit::textEdited, this,
+                    [field](const QString& text) { field->text = text.toStdString(); });
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+            core::TextField* field = c.text;
+            connect(box, &QPlainTextEdit::textChanged, this, [field, box] {
+                QString text = box->toPlainText();
+                text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+                field->text = text.toStdString();
+            });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const std::string name(c.name);
+            connect(button, &QAbstractButton::clicked, this, [this, name] { Click(name); });
+        }
+    }
+}
+
+void FormView::Click(const std::string& name) {
+    program_.Click(form_, name);
+    if (afterClick_) afterClick_();
+}
+
+void FormView::SyncFromControls() {
+    for (const View& v : views_) {
+        const core::Control& c = v.control;
+        if (c.text) {
+            if (auto* edit = qobject_cast<QLineEdit*>(v.widget)) {
+                const QString text = ToQString(c.text->text);
+                if (edit->text() != text) {
+                    edit->setText(text);
+                    // A long number shows its leading digits, not its tail.
+                    if (!edit->hasFocus()) edit->setCursorPosition(0);
+                }
+            } else {
+                auto* box = static_cast<QPlainTextEdit*>(v.widget);
+                const QString text = ToPlain(c.text->text);
+                if (box->toPlainText() != text) {
+                    const QSignalBlocker quiet(box);
+                    box->setPlainText(text);
+                }
+            }
+        } else if (c.check) {
+            SetChecked(static_cast<QAbstractButton*>(v.widget), c.check->value != 0);
+        } else if (c.option) {
+            SetChecked(static_cast<QAbstractButton*>(v.widget), c.option->value);
+        } else if (c.label) {
+            auto* label = static_cast<QLabel*>(v.widget);
+            const QString caption = ToQString(c.label->caption);
+            if (label->text() != caption) label->setText(caption);
+        }
+    }
+}
+
+}  // namespace ruvaru2::ui
