@@ -3,7 +3,9 @@
 # something is missing. Extra package names may be given as arguments.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core "$@")
+packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  # Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in.
+  qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do
