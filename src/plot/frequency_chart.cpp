@@ -1,0 +1,172 @@
+#include "plot/frequency_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/checked.h"
+#include "engine/report_table.h"
+#include "plot/frequency_series.h"
+#include "plot/texts.h"
+
+#include <QBuffer>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+namespace ruvaru2::plot {
+
+namespace {
+
+QLineSeries* Series(QChart& chart, const char* name) {
+    for (QAbstractSeries* s : chart.series())
+        if (s->objectName() == QLatin1String(name)) return static_cast<QLineSeries*>(s);
+    return nullptr;
+}
+
+QValueAxis* Axis(QChart& chart, Qt::Orientation orientation) {
+    const auto axes = chart.axes(orientation);
+    return axes.isEmpty() ? nullptr : static_cast<QValueAxis*>(axes.first());
+}
+
+QLineSeries* AddSeries(QChart& chart, const char* objectName, const char* name, QColor colour,
+                       Qt::PenStyle style, qreal width) {
+    auto* s = new QLineSeries(&chart);
+    s->setObjectName(QLatin1String(objectName));
+    s->setName(QString::fromUtf8(name));
+    QPen pen(colour, width, style);
+    s->setPen(pen);
+    chart.addSeries(s);
+    return s;
+}
+
+// Whole periods on the axis, about ten labels at any zoom.
+void PeriodTicks(QValueAxis* axis, qreal min, qreal max) {
+    const qreal span = max - min;
+    qreal step = 100;
+    for (qreal nice : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0})
+        if (span / nice <= 12) {
+            step = nice;
+            break;
+        }
+    if (axis->tickInterval() != step) axis->setTickInterval(step);
+}
+
+// Room around the values, so that no point sits on the frame; a flat set of
+// values (bodies at rest) gets a band around it.
+std::pair<double, double> Padded(double lo, double hi) {
+    double pad = (hi - lo) * 0.05;
+    if (!(pad > 0)) pad = std::max(std::abs(hi) * 1e-3, 1e-3);
+    return {lo - pad, hi + pad};
+}
+
+}  // namespace
+
+QChart* MakeFrequencyChart() {
+    auto* chart = new QChart;
+    chart->setTitle(QString::fromUtf8(kPlotTitle));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    QLineSeries* observed =
+        AddSeries(*chart, "observed", kObservedName, QColor(0x1f, 0x4e, 0xb4), Qt::SolidLine, 2);
+    observed->setPointsVisible(true);
+    AddSeries(*chart, "formula", kFormulaName, QColor(0xc0, 0x30, 0x30), Qt::SolidLine, 1.5);
+    AddSeries(*chart, "exact", kExactName, QColor(0x20, 0x90, 0x40), Qt::DashLine, 2);
+    AddSeries(*chart, "sent", kSentName, QColor(0x70, 0x70, 0x70), Qt::SolidLine, 1);
+
+    auto* periods = new QValueAxis(chart);
+    periods->setTitleText(QString::fromUtf8(kPeriodAxis));
+    periods->setTickType(QValueAxis::TicksDynamic);
+    periods->setTickAnchor(0);
+    periods->setTickInterval(1);
+    periods->setLabelFormat(QStringLiteral("%d"));
+    auto* frequency = new QValueAxis(chart);
+    frequency->setTitleText(QString::fromUtf8(kFrequencyAxis));
+    chart->addAxis(periods, Qt::AlignBottom);
+    chart->addAxis(frequency, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(periods);
+        s->attachAxis(frequency);
+    }
+    QObject::connect(periods, &QValueAxis::rangeChanged, periods,
+                     [periods](qreal min, qreal max) { PeriodTicks(periods, min, max); });
+    return chart;
+}
+
+void ShowFrequencies(QChart& chart, const engine::LastReport& report) {
+    const FrequencySeries data = SeriesOf(report);
+    Series(chart, "observed")->replace(data.observed);
+    Series(chart, "formula")->replace(data.formula);
+    Series(chart, "exact")->replace(data.exact);
+    Series(chart, "sent")->replace(data.sent);
+
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (const QList<QPointF>* points : {&data.observed, &data.formula, &data.exact, &data.sent})
+        for (const QPointF& p : *points)
+            if (std::isfinite(p.y())) {
+                lo = std::min(lo, p.y());
+                hi = std::max(hi, p.y());
+            }
+    const auto [yMin, yMax] = Padded(lo, hi);
+    chart.zoomReset();
+    QValueAxis* periods = Axis(chart, Qt::Horizontal);
+    periods->setRange(data.sent.first().x() - 0.5, data.sent.last().x() + 0.5);
+    PeriodTicks(periods, periods->min(), periods->max());
+    Axis(chart, Qt::Vertical)->setRange(yMin, yMax);
+}
+
+void SaveChart(QChart& chart, QSize size, const std::string& path) {
+    const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
+    const auto fail = [&](const QString& why) {
+        throw core::Failure("cannot save the plot to " + path + ": " + why.toStdString());
+    };
+    const QRectF target(QPointF(0, 0), QSizeF(size));
+    QGraphicsScene* scene = chart.scene();
+    Q_ASSERT(scene);
+    const QRectF source = chart.sceneBoundingRect();
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    bool encoded = true;
+    if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(target);
+        svg.setTitle(QString::fromUtf8(kPlotTitle));
+        QPainter painter(&svg);
+        scene->render(&painter, target, source);
+        encoded = painter.end();
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene->render(&painter, target, source);
+        painter.end();
+        encoded = image.save(&file, "PNG");
+    }
+    if (!encoded) {
+        file.cancelWriting();
+        fail(QStringLiteral("the plot could not be encoded"));
+    }
+    if (!file.commit()) fail(file.errorString());
+}
+
+void SavePlot(const engine::LastReport& report, const std::string& path) {
+    QGraphicsScene scene;
+    QChart* chart = MakeFrequencyChart();
+    scene.addItem(chart);  // the scene owns it from here
+    chart->resize(QSizeF(kSavedPlotSize));
+    ShowFrequencies(*chart, report);
+    SaveChart(*chart, kSavedPlotSize, path);
+}
+
+}  // namespace ruvaru2::plot

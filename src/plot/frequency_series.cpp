@@ -1,0 +1,33 @@
+#include "plot/frequency_series.h"
+
+#include <algorithm>
+
+#include "engine/report_table.h"
+
+namespace ruvaru2::plot {
+
+FrequencySeries SeriesOf(const engine::LastReport& report) {
+    FrequencySeries s;
+    s.observed.reserve(qsizetype(report.rows.size()));
+    s.formula.reserve(qsizetype(report.rows.size()));
+    s.exact.reserve(qsizetype(report.rows.size()));
+    for (const engine::ReportRow& row : report.rows) {
+        if (row.dT > 0) {
+            s.observed.append({double(row.i), row.v});
+            s.formula.append({double(row.i), row.v1});
+        }
+        if (row.v_exact) s.exact.append({double(row.i), *row.v_exact});
+    }
+    int first = 1, last = 1;
+    if (!report.rows.empty()) {
+        const auto [lo, hi] = std::minmax_element(
+            report.rows.begin(), report.rows.end(),
+            [](const engine::ReportRow& a, const engine::ReportRow& b) { return a.i < b.i; });
+        first = lo->i;
+        last = hi->i;
+    }
+    s.sent = {{double(first), report.v0}, {double(last), report.v0}};
+    return s;
+}
+
+}  // namespace ruvaru2::plot

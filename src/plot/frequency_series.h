@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+
+namespace ruvaru2::engine {
+struct LastReport;
+}
+
+namespace ruvaru2::plot {
+
+// The plot's data against the period number, from the report's rows (the
+// same numbers the CSV holds). The observed v(i) and the formula's v1(i)
+// come from the rows whose dT is above 0: a period stopped before its end
+// reached the receiver has a negative dT and no frequency worth a point.
+// v_exact comes from every row that has one; v0 spans the rows' periods.
+struct FrequencySeries {
+    QList<QPointF> observed;
+    QList<QPointF> formula;
+    QList<QPointF> exact;
+    QList<QPointF> sent;
+};
+
+FrequencySeries SeriesOf(const engine::LastReport& report);
+
+}  // namespace ruvaru2::plot

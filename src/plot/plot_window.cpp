@@ -1,0 +1,143 @@
+#include "plot/plot_window.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/checked.h"
+#include "engine/report_table.h"
+#include "plot/frequency_chart.h"
+#include "plot/texts.h"
+
+#include <QCursor>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+
+namespace ruvaru2::plot {
+
+namespace {
+
+// A notch of the wheel zooms by this much about the point under the mouse.
+constexpr qreal kWheelZoom = 1.25;
+
+class ZoomingView : public QChartView {
+public:
+    explicit ZoomingView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
+        setRubberBand(QChartView::RectangleRubberBand);
+        setRenderHint(QPainter::Antialiasing);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        const qreal notches = event->angleDelta().y() / 120.0;
+        if (notches == 0) return;
+        const qreal factor = std::pow(kWheelZoom, notches);
+        const QRectF area = chart()->plotArea();
+        const QPointF c = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+        if (!area.contains(c)) return;
+        chart()->zoomIn(QRectF(c.x() - (c.x() - area.left()) / factor,
+                               c.y() - (c.y() - area.top()) / factor, area.width() / factor,
+                               area.height() / factor));
+        event->accept();
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        chart()->zoomReset();
+        event->accept();
+    }
+};
+
+QString Number(double x) { return QString::number(x, 'g', 12); }
+
+// The series' own point nearest to the mouse along the period axis.
+void ShowNearest(QLineSeries* series, const QPointF& at) {
+    const QList<QPointF> points = series->points();
+    if (points.isEmpty()) return;
+    const bool sent = series->objectName() == QLatin1String("sent");
+    QPointF best = points.first();
+    for (const QPointF& p : points)
+        if (std::abs(p.x() - at.x()) < std::abs(best.x() - at.x())) best = p;
+    const QString period = sent ? Number(at.x()) : QString::number(qRound(best.x()));
+    QToolTip::showText(QCursor::pos(), series->name() + QStringLiteral("\ni = ") + period +
+                                           QStringLiteral("\n") + Number(best.y()) +
+                                           QStringLiteral(" Гц"));
+}
+
+}  // namespace
+
+FrequencyPlotWindow::FrequencyPlotWindow(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QString::fromUtf8(kPlotTitle));
+    QChart* chart = MakeFrequencyChart();
+    view_ = new ZoomingView(chart, this);  // the view owns the chart
+    for (QAbstractSeries* s : chart->series()) {
+        auto* series = static_cast<QLineSeries*>(s);
+        connect(series, &QLineSeries::hovered, this, [series](const QPointF& at, bool entered) {
+            if (entered) ShowNearest(series, at);
+            else QToolTip::hideText();
+        });
+    }
+    auto* save = new QPushButton(QString::fromUtf8(kSaveButton), this);
+    save->setObjectName(QStringLiteral("savePlot"));
+    connect(save, &QPushButton::clicked, this, &FrequencyPlotWindow::AskAndSave);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_);
+    layout->addLayout(buttons);
+    resize(820, 560);
+    Update(engine::LastReport{});
+}
+
+FrequencyPlotWindow::~FrequencyPlotWindow() = default;
+
+QChart* FrequencyPlotWindow::chart() const { return view_->chart(); }
+
+void FrequencyPlotWindow::Update(const engine::LastReport& report) {
+    if (report.serial == shownSerial_) return;
+    shownSerial_ = report.serial;
+    ShowFrequencies(*chart(), report);
+}
+
+void FrequencyPlotWindow::ShowRaised() {
+    show();
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
+void FrequencyPlotWindow::SaveTo(const std::string& path) {
+    SaveChart(*chart(), view_->viewport()->size(), path);
+}
+
+void FrequencyPlotWindow::AskAndSave() {
+    QString selected;
+    const QString name = QFileDialog::getSaveFileName(
+        this, QString::fromUtf8(kSaveDialogTitle), QStringLiteral("частоты.png"),
+        QString::fromUtf8(kSaveFilter), &selected);
+    if (name.isEmpty()) return;
+    QString path = name;
+    // A name typed without an extension takes the chosen filter's.
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+        !path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        path += selected.startsWith(QStringLiteral("SVG")) ? QStringLiteral(".svg")
+                                                           : QStringLiteral(".png");
+    try {
+        SaveTo(path.toStdString());
+    } catch (const core::Failure&) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kMessageTitle),
+                        QString::fromUtf8(kSaveFailed), QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+}  // namespace ruvaru2::plot

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include <QWidget>
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+QT_END_NAMESPACE
+
+namespace ruvaru2::engine {
+struct LastReport;
+}
+
+namespace ruvaru2::plot {
+
+// The window "Частоты по периодам": the last report's frequencies against
+// the period number. A top-level window of its own, not a child of the main
+// window. The wheel and a dragged rectangle zoom, a double click resets, the
+// value under the mouse shows as a tooltip.
+class FrequencyPlotWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FrequencyPlotWindow(QWidget* parent = nullptr);
+    ~FrequencyPlotWindow() override;
+
+    // Redraws from the report when it is a new one; the desktop calls this
+    // after every handler and pump, so an unchanged serial costs nothing.
+    void Update(const engine::LastReport& report);
+    // Shows the window, or raises it when it is open.
+    void ShowRaised();
+    // Writes what the window shows, at its size, as PNG or SVG.
+    void SaveTo(const std::string& path);
+
+    QChart* chart() const;
+    QChartView* view() const { return view_; }
+
+private:
+    void AskAndSave();
+
+    QChartView* view_ = nullptr;
+    int shownSerial_ = -1;
+};
+
+}  // namespace ruvaru2::plot
