@@ -16,22 +16,30 @@ void ScriptPump::Attach(shell::Program& program, Deliver deliver) {
 
 void ScriptPump::ClickAfter(std::int64_t steps, ScheduledClick click) {
     const std::int64_t due = steps > kNever - pumps_ ? kNever : pumps_ + steps;
-    pending_.push_back({false, due, std::move(click)});
-    Recompute();
+    Add(bySteps_, due, std::move(click));
 }
 
 void ScriptPump::ClickOnPeriod(std::int32_t period, ScheduledClick click) {
-    pending_.push_back({true, period, std::move(click)});
+    Add(byPeriod_, period, std::move(click));
+}
+
+void ScriptPump::Add(Schedule& schedule, std::int64_t due, ScheduledClick click) {
+    schedule.push_back({due, scheduled_++, std::move(click)});
+    std::push_heap(schedule.begin(), schedule.end(), Later{});
     Recompute();
 }
 
-void ScriptPump::Recompute() {
-    std::int64_t nextStep = kNever;
-    firstPeriod_ = kNoPeriod;
-    for (const Pending& p : pending_) {
-        if (p.byPeriod) firstPeriod_ = std::min<std::int32_t>(firstPeriod_, std::int32_t(p.due));
-        else nextStep = std::min(nextStep, p.due);
+void ScriptPump::TakeDue(Schedule& schedule, std::int64_t now, std::vector<Pending>& due) {
+    while (!schedule.empty() && schedule.front().due <= now) {
+        std::pop_heap(schedule.begin(), schedule.end(), Later{});
+        due.push_back(std::move(schedule.back()));
+        schedule.pop_back();
     }
+}
+
+void ScriptPump::Recompute() {
+    const std::int64_t nextStep = bySteps_.empty() ? kNever : bySteps_.front().due;
+    firstPeriod_ = byPeriod_.empty() ? kNoPeriod : std::int32_t(byPeriod_.front().due);
     nextEvent_ = limited_ ? 0 : std::min(maxSteps_, nextStep);
 }
 
@@ -55,23 +63,23 @@ int ScriptPump::SlowPump() {
     }
     // Everything due now leaves the schedule before the first delivery: a
     // nested run started by one of them must not deliver the others.
-    std::vector<ScheduledClick> due;
-    const std::int32_t period = program_->state.PeriodNo;
-    auto isDue = [&](const Pending& p) { return p.byPeriod ? period >= p.due : pumps_ >= p.due; };
-    for (Pending& p : pending_)
-        if (isDue(p)) due.push_back(std::move(p.click));
-    std::erase_if(pending_, isDue);
+    std::vector<Pending> due;
+    TakeDue(bySteps_, pumps_, due);
+    TakeDue(byPeriod_, program_->state.PeriodNo, due);
     Recompute();
-    for (const ScheduledClick& click : due) {
+    std::sort(due.begin(), due.end(),
+              [](const Pending& a, const Pending& b) { return a.order < b.order; });
+    for (const Pending& p : due) {
         if (limited_) break;
-        deliver_(click);
+        deliver_(p.click);
     }
     return limited_ ? 0 : program_->OpenWindows();
 }
 
 void ScriptPump::ReachLimit() {
     limited_ = true;
-    pending_.clear();
+    bySteps_.clear();
+    byPeriod_.clear();
     Recompute();
     // As "Выход" closes them.
     for (core::FormId form : {core::FormId::Form1, core::FormId::Form2, core::FormId::Form3})

@@ -49,11 +49,21 @@ public:
 
 private:
     struct Pending {
-        bool byPeriod;
         std::int64_t due;  // a pump number, or a period number
+        std::int64_t order;  // when it was scheduled
         ScheduledClick click;
     };
+    // The earliest due first, and of those the first scheduled.
+    struct Later {
+        bool operator()(const Pending& a, const Pending& b) const {
+            return a.due != b.due ? a.due > b.due : a.order > b.order;
+        }
+    };
+    // A heap each, so scheduling and taking off a click cost O(log n).
+    using Schedule = std::vector<Pending>;
 
+    void Add(Schedule& schedule, std::int64_t due, ScheduledClick click);
+    static void TakeDue(Schedule& schedule, std::int64_t now, std::vector<Pending>& due);
     int SlowPump();
     void ReachLimit();
     void Recompute();
@@ -70,7 +80,9 @@ private:
     // The lowest period a pending click waits for.
     std::int32_t firstPeriod_ = kNoPeriod;
     bool limited_ = false;
-    std::vector<Pending> pending_;  // in scheduling order
+    std::int64_t scheduled_ = 0;
+    Schedule bySteps_;
+    Schedule byPeriod_;
 };
 
 }  // namespace ruvaru2::headless

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +88,60 @@ TEST_F(PumpFixture, AClickDueAtTheSamePumpWaitsForANestedRun) {
     };
     PumpTimes(1);
     EXPECT_EQ(delivered, (std::vector<std::string>{"Command1@1", "Command4@3", "Command2@4"}));
+}
+
+// Hundreds of clicks of both kinds, scheduled out of order between pumps,
+// against the rule itself: at each pump every click then due leaves the
+// schedule, and they go in the order they were scheduled.
+TEST_F(PumpFixture, LongMixedSchedulesKeepDueThenSchedulingOrder) {
+    struct Expected {
+        bool byPeriod;
+        std::int64_t due;
+        std::string name;
+    };
+    std::vector<Expected> waiting;
+    std::vector<std::string> expected;
+    unsigned seed = 7;
+    auto next = [&](unsigned n) {
+        seed = seed * 1103515245 + 12345;
+        return (seed >> 16) % n;
+    };
+    int serial = 0;
+    for (int round = 0; round < 60; ++round) {
+        for (unsigned k = next(8); k > 0; --k) {
+            const std::string name = "Command" + std::to_string(serial++);
+            if (next(2)) {
+                const std::int64_t steps = 1 + next(30);
+                waiting.push_back({false, pump.Pumps() + steps, name});
+                pump.ClickAfter(steps, Click(name));
+            } else {
+                const auto period = std::int32_t(next(12));
+                waiting.push_back({true, period, name});
+                pump.ClickOnPeriod(period, Click(name));
+            }
+        }
+        for (unsigned k = 1 + next(4); k > 0; --k) {
+            program.state.PeriodNo = std::int32_t(round / 5);
+            pump.PumpEvents();
+            std::erase_if(waiting, [&](const Expected& w) {
+                const bool due = w.byPeriod ? program.state.PeriodNo >= w.due
+                                            : pump.Pumps() >= w.due;
+                if (due) expected.push_back(w.name + "@" + std::to_string(pump.Pumps()));
+                return due;
+            });
+        }
+    }
+    EXPECT_GT(expected.size(), 100u);
+    EXPECT_EQ(delivered, expected);
+}
+
+TEST_F(PumpFixture, AFarStepCountNeverFallsDue) {
+    pump.ClickAfter(std::numeric_limits<std::int64_t>::max(), Click("Command2"));
+    pump.ClickAfter(2, Click("Command3"));
+    PumpTimes(3);
+    pump.ClickAfter(std::numeric_limits<std::int64_t>::max() - 1, Click("Command4"));
+    PumpTimes(3);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Command3@2"}));
 }
 
 TEST_F(PumpFixture, ReturnsTheNumberOfOpenWindows) {
