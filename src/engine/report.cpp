@@ -6,6 +6,7 @@
 #include "core/num_text.h"
 #include "core/trap.h"
 #include "engine/formulas.h"
+#include "engine/report_table.h"
 #include "engine/texts.h"
 
 namespace ruvaru2::engine {
@@ -74,8 +75,17 @@ std::string Summary(const ExperimentState& s) {
     return t;
 }
 
+// The last report holds what this one has printed so far: on a failure, the
+// blocks before it and no summary, as on the panel.
 void PrintPeriods(Experiment& e) {
     ExperimentState& s = e.s;
+    LastReport& report = e.report;
+    const int serial = report.serial + 1;
+    report = LastReport{};
+    report.v0 = s.v0;
+    report.T00 = s.T00;
+    report.Nv0 = s.Nv0;
+    report.serial = serial;
     for (int i = 1; i <= s.PeriodNo - 1; ++i) {
         std::string block = PlacesAndAngles(s, i);
         StorePeriodDuration(s, i);
@@ -84,10 +94,13 @@ void PrintPeriods(Experiment& e) {
         block += Computed(s, i);
         e.picMain.MoveTextTo(0, 601 - 10 * i);
         e.picMain.PrintText(block);
+        report.text += block;
+        report.rows.push_back(ReportRowOf(s, i));
     }
     const std::string summary = Summary(s);
     e.picMain.MoveTextTo(0, 601 - 10.0 * s.PeriodNo);
     e.picMain.PrintText(summary);
+    report.text += summary;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/state.h"
@@ -34,5 +35,22 @@ struct LastReport {
     // Bumped at every report, so a window that follows it knows to redraw.
     int serial = 0;
 };
+
+// When the start of period j, sent at Tn2(j) from (Xn2(j), Yn2(j)), reaches
+// the receiver moving uniformly from (Xn1(0), Yn1(0)) at (VX1, VY1): the
+// first t >= Tn2(j) at which the front, grown at Vs since Tn2(j), meets it.
+// None when it never does or j is outside the arrays.
+std::optional<double> ExactArrival(const ExperimentState& s, int j);
+
+// Period i's row, after the report has stored dT(i) and the frequencies.
+ReportRow ReportRowOf(const ExperimentState& s, int i);
+
+// The rows as RFC 4180 CSV: a header, a row a period, numbers in full with
+// a point whatever the locale, CR LF line ends.
+std::string ReportCsv(const LastReport& report);
+
+// What "save report" writes to a file of this name: the table for .csv, the
+// text as printed for any other name.
+std::string ReportFileText(const LastReport& report, std::string_view path);
 
 }  // namespace ruvaru2::engine

@@ -21,6 +21,8 @@
 #include "headless/tracing_canvas.h"
 #include "shell/program.h"
 #include "canvas/kept_image.h"
+#include "canvas/saved_file.h"
+#include "engine/report_table.h"
 
 namespace ruvaru2::headless {
 
@@ -240,12 +242,24 @@ void Interpreter::Deliver(const ScheduledClick& click) {
     program_.Click(click.form, click.control);
 }
 
+// The report as printed (.txt) or as its table (.csv); with no report yet,
+// an empty text or the header alone.
+void SaveReport(const engine::LastReport& report, const std::string& file, Trace& trace) {
+    try {
+        canvas::SaveFile(file, engine::ReportFileText(report, file));
+    } catch (const core::Failure& failure) {
+        throw ScriptError("cannot save \"" + file + "\": " + failure.what());
+    }
+    trace.Saved("report", file);
+}
+
 void Interpreter::Save(std::string_view rest) {
     while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
     const std::size_t end = rest.find_first_of(" \t");
     const std::string_view canvasName = rest.substr(0, end);
     const std::string_view file = end == std::string_view::npos ? "" : rest.substr(end + 1);
     if (canvasName.empty() || file.empty()) throw ScriptError("expected \"save CANVAS FILE\"");
+    if (canvasName == "report") return SaveReport(program_.report, std::string(file), trace_);
     TracingCanvas* canvas = canvasName == "Picture1" ? &picture1_
                             : canvasName == "picMain" ? &picMain_
                                                       : nullptr;

@@ -1,0 +1,117 @@
+#include "engine/report_table.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace ruvaru2::engine {
+
+namespace {
+
+// The smallest root tau >= 0 of a tau^2 + 2 b tau + c = 0, with c >= 0. The
+// roots come from the cancellation-free pair q / a and c / q, so a root near
+// zero keeps its digits.
+std::optional<double> FirstRoot(double a, double b, double c) {
+    if (c == 0) return 0.0;
+    if (a == 0) {
+        if (b >= 0) return std::nullopt;
+        return -c / (2 * b);
+    }
+    const double discriminant = b * b - a * c;
+    if (!(discriminant >= 0)) return std::nullopt;
+    const double q = -(b + std::copysign(std::sqrt(discriminant), b));
+    std::optional<double> first;
+    // q is 0 only when a c is, and c is not.
+    for (const double root : {q / a, c / q}) {
+        if (!(root >= 0) || !std::isfinite(root)) continue;
+        if (!first || root < *first) first = root;
+    }
+    return first;
+}
+
+void AppendNumber(std::string& out, double x) {
+    std::array<char, 32> buffer;
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+    out.append(buffer.data(), r.ptr);
+}
+
+void AppendNumber(std::string& out, const std::optional<double>& x) {
+    if (x) AppendNumber(out, *x);
+}
+
+}  // namespace
+
+std::optional<double> ExactArrival(const ExperimentState& s, int j) {
+    if (j < 0 || j > PeriodArray::kLast) return std::nullopt;
+    const double t0 = s.Tn2[j];
+    // From the emission point to the receiver at the moment of emission.
+    const double dx = s.Xn1[0] + s.VX1 * t0 - s.Xn2[j];
+    const double dy = s.Yn1[0] + s.VY1 * t0 - s.Yn2[j];
+    // |D + V tau| = Vs tau, squared: (V.V - Vs^2) tau^2 + 2 (D.V) tau + D.D = 0.
+    const double a = s.VX1 * s.VX1 + s.VY1 * s.VY1 - s.Vs * s.Vs;
+    const double b = dx * s.VX1 + dy * s.VY1;
+    const double c = dx * dx + dy * dy;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || s.Vs <= 0)
+        return std::nullopt;
+    const std::optional<double> tau = FirstRoot(a, b, c);
+    if (!tau) return std::nullopt;
+    const double t = t0 + *tau;
+    if (!std::isfinite(t)) return std::nullopt;
+    return t;
+}
+
+ReportRow ReportRowOf(const ExperimentState& s, int i) {
+    ReportRow r;
+    r.i = i;
+    r.Tn2 = s.Tn2[i], r.Xn2 = s.Xn2[i], r.Yn2 = s.Yn2[i];
+    r.Tk2 = s.Tk1[i], r.Xk2 = s.Xk2[i], r.Yk2 = s.Yk2[i];
+    r.Tk1_prev = s.Tk1[i - 1], r.Xk1_prev = s.Xk1[i - 1], r.Yk1_prev = s.Yk1[i - 1];
+    r.Tk1 = s.Tk1[i], r.Xk1 = s.Xk1[i], r.Yk1 = s.Yk1[i];
+    r.Qray = s.Qray[i], r.Qn1 = s.Qn1[i], r.Qn2 = s.Qn2[i];
+    // The report has printed these, so neither fails here.
+    r.dT = s.Tk1[i] - s.Tk1[i - 1];
+    r.v = s.Nv0 / r.dT;
+    r.v1n = s.v1n[i], r.v1k = s.v1k[i], r.v1 = s.v1[i];
+
+    // Tk1(i) is when the start of period i + 1 arrives.
+    r.Tk1_exact = ExactArrival(s, i + 1);
+    const std::optional<double> before = ExactArrival(s, i);
+    if (r.Tk1_exact && before && *r.Tk1_exact != *before) {
+        const double v = s.Nv0 / (*r.Tk1_exact - *before);
+        if (std::isfinite(v)) r.v_exact = v;
+    }
+    return r;
+}
+
+std::string ReportCsv(const LastReport& report) {
+    std::string out =
+        "i,Tn2,Xn2,Yn2,Tk2,Xk2,Yk2,Tk1_prev,Xk1_prev,Yk1_prev,Tk1,Xk1,Yk1,Qray,Qn1,Qn2,dT,v,"
+        "v1n,v1k,v1,Tk1_exact,v_exact\r\n";
+    for (const ReportRow& r : report.rows) {
+        out += std::to_string(r.i);
+        for (const double x : {r.Tn2, r.Xn2, r.Yn2, r.Tk2, r.Xk2, r.Yk2, r.Tk1_prev, r.Xk1_prev,
+                               r.Yk1_prev, r.Tk1, r.Xk1, r.Yk1, r.Qray, r.Qn1, r.Qn2, r.dT, r.v,
+                               r.v1n, r.v1k, r.v1}) {
+            out += ',';
+            AppendNumber(out, x);
+        }
+        out += ',';
+        AppendNumber(out, r.Tk1_exact);
+        out += ',';
+        AppendNumber(out, r.v_exact);
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string ReportFileText(const LastReport& report, std::string_view path) {
+    constexpr std::string_view kCsv = ".csv";
+    bool csv = path.size() >= kCsv.size();
+    for (std::size_t k = 0; csv && k < kCsv.size(); ++k) {
+        const char c = path[path.size() - kCsv.size() + k];
+        csv = (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) == kCsv[k];
+    }
+    return csv ? ReportCsv(report) : report.text;
+}
+
+}  // namespace ruvaru2::engine

@@ -1,0 +1,247 @@
+// The report as data: its text and table saved by "save report", and the
+// exact arrivals beside the stepped ones.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/report_table.h"
+#include "engine/state.h"
+#include "support/run_trace.h"
+
+namespace ruvaru2::tests {
+namespace {
+
+using engine::ExactArrival;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A CSV of plain cells (no quotes), as the report's table is: rows of cells.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "a row without its CR LF";
+        if (end == std::string::npos) break;
+        std::vector<std::string> cells;
+        std::size_t from = start;
+        for (;;) {
+            const std::size_t comma = text.find(',', from);
+            if (comma == std::string::npos || comma > end) {
+                cells.push_back(text.substr(from, end - from));
+                break;
+            }
+            cells.push_back(text.substr(from, comma - from));
+            from = comma + 1;
+        }
+        rows.push_back(std::move(cells));
+        start = end + 2;
+    }
+    return rows;
+}
+
+// Column by name: the header row gives the index.
+struct Table {
+    std::vector<std::vector<std::string>> rows;
+    double operator()(std::size_t row, const std::string& column) const {
+        const auto& header = rows.at(0);
+        for (std::size_t k = 0; k < header.size(); ++k)
+            if (header[k] == column) return std::stod(rows.at(row + 1).at(k));
+        ADD_FAILURE() << "no column " << column;
+        return NAN;
+    }
+    std::size_t size() const { return rows.size() - 1; }
+};
+
+Table RunAndSaveTable(const std::string& script, headless::RunOptions options = TestOptions()) {
+    ScratchDir dir;
+    const std::string csv = (dir / "report.csv").string();
+    const RunTrace run = RunScriptText(script + "save report " + csv + "\n", options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.Records("message").empty()) << run.Last("message").Dump();
+    return {ReadCsv(ReadFile(csv))};
+}
+
+const std::string kHeader =
+    "i,Tn2,Xn2,Yn2,Tk2,Xk2,Yk2,Tk1_prev,Xk1_prev,Yk1_prev,Tk1,Xk1,Yk1,Qray,Qn1,Qn2,dT,v,v1n,v1k,"
+    "v1,Tk1_exact,v_exact\r\n";
+
+// The default experiment stopped while period 3 is tracked, saved both
+// ways; the table is the same whatever the locale prints with.
+TEST(SaveReport, KnownRunWritesItsTextAndTableWhole) {
+    const std::string script = ReadFile(RUVARU2_SCENARIOS "/default_two_periods.r2s");
+    for (const char* locale : {"ru_RU", "en_US"}) {
+        SCOPED_TRACE(locale);
+        ScratchDir dir;
+        const std::string txt = (dir / "report.txt").string();
+        const std::string csv = (dir / "report.CSV").string();
+        headless::RunOptions options = TestOptions();
+        options.locale = locale;
+        const RunTrace run =
+            RunScriptText(script + "save report " + txt + "\nsave report " + csv + "\n", options);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto saved = run.Records("saved");
+        ASSERT_EQ(saved.size(), 2u);
+        EXPECT_EQ(saved[0]["canvas"].Str(), "report");
+        EXPECT_EQ(saved[0]["file"].Str(), txt);
+        EXPECT_EQ(saved[1]["file"].Str(), csv);
+        EXPECT_EQ(ReadFile(csv), ReadFile(RUVARU2_SCENARIOS "/default_two_periods.csv"));
+        if (std::string(locale) == "ru_RU") {
+            EXPECT_EQ(ReadFile(txt),
+                      ReadFile(RUVARU2_SCENARIOS "/default_two_periods_report.txt"));
+        }
+        // The text is the blocks and the summary as printed, without the legend.
+        const auto prints = run.Records("print");
+        std::string printed;
+        for (std::size_t k = 2; k < prints.size(); ++k) printed += prints[k]["text"].Str();
+        EXPECT_EQ(ReadFile(txt), printed);
+    }
+}
+
+TEST(SaveReport, BeforeAnyReportWritesTheHeaderAloneOrNothing) {
+    ScratchDir dir;
+    const std::string csv = (dir / "r.csv").string();
+    const std::string txt = (dir / "r.txt").string();
+    // A file already there is replaced.
+    std::ofstream(txt) << "old";
+    const RunTrace run = RunScriptText("save report " + csv + "\nsave report " + txt + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(csv), kHeader);
+    EXPECT_TRUE(std::filesystem::exists(txt));
+    EXPECT_EQ(ReadFile(txt), "");
+    EXPECT_EQ(run.Records("saved").size(), 2u);
+}
+
+TEST(SaveReport, UnwritableFileStopsTheScriptAndLeavesNothing) {
+    ScratchDir dir;
+    const std::string csv = (dir / "no" / "r.csv").string();
+    const RunTrace run = RunScriptText("save report " + csv + "\ndump state\n");
+    EXPECT_EQ(run.status, headless::kScriptError);
+    EXPECT_NE(run.err.find("line 1: cannot save"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.Records("saved").empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// Source and receiver on the x axis, both moving along it: the start of
+// period j leaves x2(0) + VX2 Tn2(j) at Tn2(j) = 5 (j - 1) and meets the
+// receiver at x1(0) + VX1 t, so t = (|x1(0) - x2(0)| + (Vs -+ VX2) Tn2(j)) /
+// (Vs -+ VX1), with - when the receiver is ahead. The start puts each body
+// back by T00 = 5 from the fields' positions.
+TEST(ExactArrival, LongitudinalCasesHaveTheirClosedForm) {
+    struct Case {
+        const char* fields;
+        double gap, closingSource, closingReceiver;  // gap at t = 0, Vs -+ VX2, Vs -+ VX1
+    };
+    const Case cases[] = {
+        // Receiver ahead, both moving away from the source's side: 30 - (-20).
+        {"set Text1 40\nset Text3 2\nset Text4 4\n", 50, 16, 18},
+        // Receiver behind, the source running from it: -20 - (-50).
+        {"set Text1 -40\nset Text3 2\nset Text4 4\n", 30, 24, 22},
+        // Receiver ahead and coming towards the source, which moves away.
+        {"set Text1 40\nset Text3 -3\nset Text4 -2\n", 45, 22, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const Table t = RunAndSaveTable(std::string("set Text5 0\nset Text6 0\nset Text2 0\n") +
+                                        c.fields +
+                                        "set Text18 5\nclick Command13\non period 5 "
+                                        "click Command2\nclick Command1\n");
+        ASSERT_EQ(t.size(), 4u);
+        const double T00 = 5, Nv0 = 1;
+        const auto exact = [&](int j) { return (c.gap + c.closingSource * T00 * (j - 1)) / c.closingReceiver; };
+        for (std::size_t row = 0; row < 4; ++row) {
+            const int i = static_cast<int>(row) + 1;
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(t(row, "Tk1_exact"), exact(i + 1), 1e-12);
+            EXPECT_NEAR(t(row, "v_exact"), Nv0 * c.closingReceiver / (c.closingSource * T00), 1e-12);
+            // The stepped arrival is within a few steps of the exact one: a
+            // front starts with up to two steps' growth and is seen up to a
+            // step late.
+            if (i < 4) {
+                EXPECT_NEAR(t(row, "Tk1"), exact(i + 1), 3e-3);
+            }
+        }
+    }
+}
+
+// The default experiment: the stepped arrivals of the starts of periods 2
+// to 4 come within three steps of the exact ones, and closer as the step
+// shrinks.
+TEST(ExactArrival, SteppedArrivalsApproachItAsTheStepShrinks) {
+    const double steps[] = {0.01, 0.001, 0.0001};
+    std::vector<std::vector<double>> errors;
+    for (const double step : steps) {
+        SCOPED_TRACE(step);
+        headless::RunOptions options = TestOptions();
+        options.locale = "C";
+        const Table t = RunAndSaveTable("set Text9 " + std::to_string(step) +
+                                            "\nset Text18 5\nclick Command13\non period 5 "
+                                            "click Command2\nclick Command1\n",
+                                        options);
+        ASSERT_EQ(t.size(), 4u);
+        std::vector<double> e;
+        for (std::size_t row = 0; row < 3; ++row) {
+            e.push_back(t(row, "Tk1") - t(row, "Tk1_exact"));
+            EXPECT_LE(std::fabs(e.back()), 3 * step) << "period " << row + 2;
+        }
+        errors.push_back(e);
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_LT(std::fabs(errors[2][k]), std::fabs(errors[0][k]) / 5) << "period " << k + 2;
+    // The start of period 2, to a tenth of each figure.
+    EXPECT_NEAR(errors[0][0], 3.21e-3, 3e-4);
+    EXPECT_NEAR(errors[1][0], 2.13e-4, 2e-5);
+    EXPECT_NEAR(errors[2][0], 1.32e-5, 1.3e-6);
+}
+
+// A receiver that outruns the signal is never reached: its cells stay empty.
+TEST(ExactArrival, FirstMeetingOrNoneAtAll) {
+    engine::ExperimentState s;
+    s.Vs = 20;
+    s.Tn2[2] = 5;
+    s.Xn2[2] = 0;
+    struct Case {
+        double x0, VX1;
+        std::optional<double> t;
+    };
+    const Case cases[] = {
+        {10, 30, std::nullopt},  // running away faster than the signal
+        {10, 20, std::nullopt},  // as fast: the gap stays
+        {10, 0, 5.5},
+        {10, 19, 110},
+        {200, -30, 6},  // faster, but coming towards it: the first meeting
+        {-25, 5, 5},    // at the emission point when the period starts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x0=" << c.x0 << " VX1=" << c.VX1);
+        s.Xn1[0] = c.x0;
+        s.VX1 = c.VX1;
+        const std::optional<double> t = ExactArrival(s, 2);
+        ASSERT_EQ(t.has_value(), c.t.has_value());
+        if (t) {
+            EXPECT_NEAR(*t, *c.t, 1e-12);
+        }
+    }
+    EXPECT_FALSE(ExactArrival(s, 101).has_value());
+
+    engine::LastReport report;
+    engine::ReportRow row;
+    row.i = 99;
+    row.v = 0.25;
+    report.rows.push_back(row);
+    EXPECT_EQ(engine::ReportCsv(report), kHeader + "99,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.25,0,0,0,,\r\n");
+}
+
+}  // namespace
+}  // namespace ruvaru2::tests
