@@ -5,21 +5,46 @@
 #include <algorithm>
 #include <climits>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
+// Outside any namespace, as the resource's init function is.
+static void InitFontResource() { Q_INIT_RESOURCE(canvas_font); }
+
 namespace ruvaru2::canvas {
+
+namespace {
+
+// The family of the embedded font, registered once; the system's DejaVu
+// Sans, or its nearest, only if the embedded copy could not be read.
+QString TextFamily() {
+    static const QString family = [] {
+        // A static library's resource is linked only when something refers to it.
+        InitFontResource();
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/ruvaru2/fonts/DejaVuSans.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.first();
+    }();
+    return family;
+}
+
+}  // namespace
 
 GlyphCache::GlyphCache() : font_(TextFont()), ascent_(QFontMetrics(font_).ascent()) {}
 
 GlyphCache::~GlyphCache() = default;
 
 QFont GlyphCache::TextFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(TextFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
+    // Fixed here, not left to the machine's fontconfig settings, which would
+    // otherwise change the advances and so the place of every label.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     // No antialiasing for text: printing a label again over itself must leave
     // the pixels as they were, and every refresh does.
     font.setStyleStrategy(QFont::NoAntialias);

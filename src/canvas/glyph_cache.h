@@ -39,7 +39,7 @@ public:
         return *slot;
     }
 
-    // DejaVu Sans at 11 pixels, or the nearest the system has.
+    // DejaVu Sans at 11 pixels, from the program's own copy of the font.
     static QFont TextFont();
 
     // A mask reaches at most this far out of its pen box (advance wide, one
