@@ -120,7 +120,9 @@ void ShowFrequencies(QChart& chart, const engine::LastReport& report) {
     QValueAxis* periods = Axis(chart, Qt::Horizontal);
     periods->setRange(data.sent.first().x() - 0.5, data.sent.last().x() + 0.5);
     PeriodTicks(periods, periods->min(), periods->max());
-    Axis(chart, Qt::Vertical)->setRange(yMin, yMax);
+    QValueAxis* frequency = Axis(chart, Qt::Vertical);
+    frequency->setRange(yMin, yMax);
+    frequency->applyNiceNumbers();
 }
 
 void SaveChart(QChart& chart, QSize size, const std::string& path) {
