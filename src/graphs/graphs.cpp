@@ -39,6 +39,12 @@ constexpr core::Rgb kEinsteinRed{250, 0, 0};
 constexpr core::Rgb kDuzozizeBlue{0, 0, 250};
 constexpr core::Rgb kLorentzGreen{0, 250, 0};
 
+core::Rgb FormulaColour(const core::Form1& f) {
+    if (f.Option1.value) return kEinsteinRed;
+    if (f.Option2.value) return kDuzozizeBlue;
+    return kLorentzGreen;
+}
+
 void ReadGraphInputs(ExperimentState& s, const core::Form1& f) {
     s.Unit = engine::UnitOf(f);
     s.VXsys = engine::ReadScaled(f.Text22, s.Unit);
@@ -61,9 +67,7 @@ void Sweep(ExperimentState& s, const core::Form1& f, core::Canvas& picture1,
     const double H = Sub(s.Vs, std::abs(s.VXsys));
     const bool sweepReceiver = f.Option6.value;
     const bool einstein = f.Option1.value;
-    const core::Rgb colour = einstein ? kEinsteinRed
-                             : f.Option2.value ? kDuzozizeBlue
-                                               : kLorentzGreen;
+    const core::Rgb colour = FormulaColour(f);
 
     s.VX1 = s.VXsys;
     s.VX2 = s.VXsys;
@@ -107,8 +111,8 @@ void Sweep(ExperimentState& s, const core::Form1& f, core::Canvas& picture1,
 
 }  // namespace
 
-// Each line and label once: the grey lines first, every label over them,
-// then the axes, which is the picture that redrawing them per crossing gives.
+// Each grey line and label once, every label after the lines it crosses,
+// then the axes: the same picture as redrawing them at every crossing.
 void DrawGraphGrid(core::Canvas& picture1) {
     picture1.Clear();
     picture1.SetScale(-21, 17, 20, -1);
