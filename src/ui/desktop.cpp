@@ -7,7 +7,10 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextCursor>
 
 namespace ruvaru2::ui {
 
@@ -15,10 +18,10 @@ using core::FormId;
 
 Desktop::Desktop(core::Dialogs* dialogs)
     : picture1_(core::kPicture1Width, core::kPicture1Height),
-      picMain_(core::kPicMainWidth, core::kPicMainHeight) {
-    core::Dialogs& boxes = dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_);
+      picMain_(core::kPicMainWidth, core::kPicMainHeight),
+      dialogs_(dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_)) {
     program_ = std::make_unique<shell::Program>(
-        shell::Toolkit{picture1_, picMain_, boxes, pump_, windows_});
+        shell::Toolkit{picture1_, picMain_, dialogs_, pump_, windows_});
     auto refresh = [this] { Refresh(); };
     form1_ = std::make_unique<Form1Window>(*program_, picture1_, picMain_, refresh);
     form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, refresh);
@@ -26,6 +29,7 @@ Desktop::Desktop(core::Dialogs* dialogs)
     pump_.Attach(*this);
     windows_.Attach(*this);
     qtDialogs_.Attach(*this);
+    dialogs_.Attach(*this);
 }
 
 Desktop::~Desktop() = default;
@@ -55,6 +59,10 @@ QWidget& Desktop::Window(FormId form) {
 void Desktop::Show(FormId form) {
     Refresh();
     QWidget& w = Window(form);
+    // The window was just loaded: its texts read from their start, as if the
+    // widgets were new, even where a text equals the one shown before.
+    for (auto* box : w.findChildren<QPlainTextEdit*>()) box->moveCursor(QTextCursor::Start);
+    for (auto* edit : w.findChildren<QLineEdit*>()) edit->setCursorPosition(0);
     if (!w.property("placed").toBool()) Place(form);
     w.show();
     w.raise();

@@ -23,7 +23,8 @@ using Form3Window = FormWindow<Ui::Form3>;
 // program and its three windows. main() and the widget tests build the same.
 class Desktop {
 public:
-    // Message boxes are Qt's unless a test passes its own.
+    // Message boxes are Qt's unless a test passes its own; either kind opens
+    // only over windows that show the program's latest values.
     explicit Desktop(core::Dialogs* dialogs = nullptr);
     ~Desktop();
     Desktop(const Desktop&) = delete;
@@ -56,6 +57,7 @@ private:
     canvas::KeptImage picture1_;
     canvas::KeptImage picMain_;
     QtDialogs qtDialogs_;
+    RefreshedDialogs dialogs_;
     QtEventPump pump_;
     QtWindowHost windows_;
     std::unique_ptr<shell::Program> program_;

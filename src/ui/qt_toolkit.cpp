@@ -29,17 +29,36 @@ QWidget* QtDialogs::Parent() const {
 }
 
 void QtDialogs::ShowMessage(std::string_view text, std::string_view title) {
-    if (desktop_) desktop_->Refresh();
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
                     Parent());
     box.exec();
 }
 
 bool QtDialogs::AskYesNo(std::string_view text, std::string_view title) {
-    if (desktop_) desktop_->Refresh();
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text),
                     QMessageBox::Yes | QMessageBox::No, Parent());
     return box.exec() == QMessageBox::Yes;
+}
+
+void RefreshedDialogs::PaintNow() {
+    if (!desktop_) return;
+    desktop_->Refresh();
+    // Painted at once, not scheduled: the box opens before any event loop
+    // would get to the pending paints.
+    for (core::FormId form : {core::FormId::Form1, core::FormId::Form2, core::FormId::Form3}) {
+        QWidget& window = desktop_->Window(form);
+        if (window.isVisible()) window.repaint();
+    }
+}
+
+void RefreshedDialogs::ShowMessage(std::string_view text, std::string_view title) {
+    PaintNow();
+    boxes_.ShowMessage(text, title);
+}
+
+bool RefreshedDialogs::AskYesNo(std::string_view text, std::string_view title) {
+    PaintNow();
+    return boxes_.AskYesNo(text, title);
 }
 
 int QtEventPump::PumpEvents() {

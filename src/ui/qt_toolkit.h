@@ -13,8 +13,6 @@ namespace ruvaru2::ui {
 class Desktop;
 
 // Message boxes without an icon, over the window the user is working in.
-// Before a box opens, every window shows what the program has just changed:
-// the user reads the message beside the new values.
 class QtDialogs : public core::Dialogs {
 public:
     void Attach(Desktop& desktop) { desktop_ = &desktop; }
@@ -25,6 +23,25 @@ public:
 private:
     QWidget* Parent() const;
 
+    Desktop* desktop_ = nullptr;
+};
+
+// Hands every box on to the dialogs it wraps (Qt's, or a test's) only once
+// every window shows on screen what the program has just changed: the user
+// reads a message or answers the question beside the new values, and a modal
+// box lets no paint through before it has drawn itself.
+class RefreshedDialogs : public core::Dialogs {
+public:
+    explicit RefreshedDialogs(core::Dialogs& boxes) : boxes_(boxes) {}
+    void Attach(Desktop& desktop) { desktop_ = &desktop; }
+
+    void ShowMessage(std::string_view text, std::string_view title) override;
+    bool AskYesNo(std::string_view text, std::string_view title) override;
+
+private:
+    void PaintNow();
+
+    core::Dialogs& boxes_;
     Desktop* desktop_ = nullptr;
 };
 

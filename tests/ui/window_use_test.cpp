@@ -1,0 +1,200 @@
+// What a user meets in the windows beyond their controls: what is on screen
+// while a box is open, the keyboard (Return, Tab), where a long number shows,
+// tooltips, and the report panel's scroll range.
+
+#include "canvas/kept_image.h"
+#include "core/num_text.h"
+#include "core/panel_sizes.h"
+#include "engine/texts.h"
+#include "shell/program.h"
+#include "ui/desktop.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+namespace ruvaru2::ui {
+namespace {
+
+// What the user sees at the moment a box opens.
+struct Moment {
+    std::string text;
+    // What on screen does not show the program's current values: a field
+    // whose widget lags behind its control, "screen" when the window's
+    // pixels differ from a fresh rendering, or a canvas whose pixels on
+    // screen are not its kept image.
+    std::vector<std::string> stale;
+};
+
+// Boxes are answered at once with `answer`, after noting what the window shows.
+class LookingDialogs : public core::Dialogs {
+public:
+    void ShowMessage(std::string_view text, std::string_view) override { Look(text); }
+    bool AskYesNo(std::string_view text, std::string_view) override {
+        Look(text);
+        return answer;
+    }
+
+    std::function<void(std::string_view, Moment&)> look;
+    std::vector<Moment> seen;
+    bool answer = false;
+
+private:
+    void Look(std::string_view text) {
+        Moment m{std::string(text), {}};
+        if (look) look(text, m);
+        seen.push_back(std::move(m));
+    }
+};
+
+struct Fixture {
+    Fixture() {
+        core::SetDecimalSeparator(",");
+        desktop = std::make_unique<Desktop>(&dialogs);
+        desktop->Start();
+        window = &desktop->form1();
+    }
+
+    template <class W>
+    W* Find(const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    // Shown and painted once, as a user's screen would be before any command.
+    void Expose() {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+    }
+
+    LookingDialogs dialogs;
+    std::unique_ptr<Desktop> desktop;
+    Form1Window* window = nullptr;
+};
+
+void Click(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void Type(QLineEdit* edit, const QString& text) {
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+QImage OnScreen(QWidget* window, const QRect& area) {
+    return window->screen()
+        ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Notes in m what of the main window is not on screen as the program has it.
+void LookAtMainWindow(Fixture& f, Moment& m) {
+    shell::Program& program = f.desktop->program();
+    for (const core::Control& c : program.Controls(core::FormId::Form1)) {
+        if (!c.text) continue;
+        auto* edit = f.window->findChild<QLineEdit*>(QString::fromUtf8(c.name.data(), c.name.size()));
+        if (edit && edit->text().toStdString() != c.text->text) m.stale.emplace_back(c.name);
+    }
+    QWidget* window = f.window;
+    const QImage screen = OnScreen(window, window->rect());
+    if (screen != window->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        m.stale.emplace_back("screen");
+
+    QWidget* picture1 = f.Find<QWidget>("Picture1");
+    const QImage kept1 = f.desktop->picture1().image().convertToFormat(QImage::Format_RGB32);
+    if (OnScreen(window, picture1->geometry()) != kept1) m.stale.emplace_back("Picture1");
+
+    // The part of picMain that picBox shows left of the scroll bar.
+    QWidget* picBox = f.Find<QWidget>("picBox");
+    const int shown = f.Find<QWidget>("vsbScroll")->x();
+    const QRect inBox(0, -program.form1.picMainTop, shown, picBox->height());
+    const QImage kept2 =
+        f.desktop->picMain().image().copy(inBox).convertToFormat(QImage::Format_RGB32);
+    const QRect onScreen(picBox->pos(), inBox.size());
+    if (OnScreen(window, onScreen) != kept2) m.stale.emplace_back("picMain");
+}
+
+bool AnyDarkPixel(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+// Every box opens over the values the command has just set: the set-up's
+// warning over its new travel time, Nv0 and scene; a start that fails at its
+// first step over the legend and the period number 1; the manual-mode
+// question over the frame of the arrival it asks about.
+TEST(WindowAtABox, ShowsWhatTheProgramHasJustChanged) {
+    using engine::kContinueQuestion;
+    using engine::kTooShortPeriod;
+    struct Case {
+        const char* name;
+        const char* t00;
+        bool manual;
+        bool start;
+        std::vector<std::string> messages;
+    };
+    const Case kCases[] = {
+        {"set-up with T00 below the travel time", "4", false, false, {kTooShortPeriod}},
+        {"start that fails at its first step", "4", false, true,
+         {kTooShortPeriod, kTooShortPeriod}},
+        {"manual mode asks after the first arrival", "5", true, true, {kContinueQuestion}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        std::vector<std::string> times, periods;
+        bool legendShown = false;
+        f.dialogs.look = [&](std::string_view, Moment& m) {
+            LookAtMainWindow(f, m);
+            times.push_back(f.Find<QLineEdit>("Text17")->text().toStdString());
+            periods.push_back(f.Find<QLineEdit>("Text20")->text().toStdString());
+            legendShown = AnyDarkPixel(f.desktop->picMain().image(), QRect(0, 0, 300, 30));
+        };
+        f.Expose();
+        if (c.manual) Click(f.Find<QCheckBox>("Check1"));
+        Type(f.Find<QLineEdit>("Text18"), QString::fromLatin1(c.t00));
+        Click(f.Find<QPushButton>("Command13"));
+        if (c.start) Click(f.Find<QPushButton>("Command1"));
+
+        ASSERT_EQ(f.dialogs.seen.size(), c.messages.size());
+        for (size_t i = 0; i < c.messages.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(f.dialogs.seen[i].text, c.messages[i]);
+            EXPECT_EQ(f.dialogs.seen[i].stale, std::vector<std::string>{});
+        }
+        EXPECT_NE(times.front(), "Text17");
+        if (c.start) {
+            EXPECT_EQ(periods.back(), "1");
+            EXPECT_TRUE(legendShown);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ruvaru2::ui
+
+int main(int argc, char** argv) {
+    // Test discovery runs the program too, without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
