@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "headless/command_line.h"
 #include "headless/run_script.h"
@@ -47,12 +47,13 @@ int main(int argc, char** argv) {
         script = &file;
     }
 
-    // The kept images need a QGuiApplication but no display. Qt sees none of
-    // our arguments, so a script named like a Qt option stays a script.
+    // The plot's Qt Charts draws with Qt Widgets, so this is a QApplication;
+    // it needs no display. Qt sees none of our arguments, so a script named
+    // like a Qt option stays a script.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(QtMessages);
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    QApplication app(qtArgc, argv);
 
     std::ios::sync_with_stdio(false);
     return RunScript(*script, std::cout, std::cerr, line->options);

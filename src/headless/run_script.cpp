@@ -22,7 +22,10 @@
 #include "shell/program.h"
 #include "canvas/kept_image.h"
 #include "canvas/saved_file.h"
+#include "canvas/text_panel.h"
 #include "engine/report_table.h"
+#include "plot/frequency_chart.h"
+#include "tone/tone.h"
 
 namespace ruvaru2::headless {
 
@@ -253,6 +256,18 @@ void SaveReport(const engine::LastReport& report, const std::string& file, Trace
     trace.Saved("report", file);
 }
 
+// The frequency plot (PNG or SVG) or the received tone (WAV) of the report.
+void SavePlotOrTone(std::string_view what, const engine::LastReport& report,
+                    const std::string& file, Trace& trace) {
+    try {
+        if (what == "plot") plot::SavePlot(report, file);
+        else canvas::SaveFile(file, tone::WavBytes(tone::ToneSamples(report)));
+    } catch (const core::Failure& failure) {
+        throw ScriptError("cannot save \"" + file + "\": " + failure.what());
+    }
+    trace.Saved(what, file);
+}
+
 void Interpreter::Save(std::string_view rest) {
     while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
     const std::size_t end = rest.find_first_of(" \t");
@@ -260,6 +275,8 @@ void Interpreter::Save(std::string_view rest) {
     const std::string_view file = end == std::string_view::npos ? "" : rest.substr(end + 1);
     if (canvasName.empty() || file.empty()) throw ScriptError("expected \"save CANVAS FILE\"");
     if (canvasName == "report") return SaveReport(program_.report, std::string(file), trace_);
+    if (canvasName == "plot" || canvasName == "sound")
+        return SavePlotOrTone(canvasName, program_.report, std::string(file), trace_);
     TracingCanvas* canvas = canvasName == "Picture1" ? &picture1_
                             : canvasName == "picMain" ? &picMain_
                                                       : nullptr;
@@ -285,7 +302,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
 
     Trace trace(out, options.text);
     canvas::KeptImage picture1Image(core::kPicture1Width, core::kPicture1Height);
-    canvas::KeptImage picMainImage(core::kPicMainWidth, core::kPicMainHeight);
+    canvas::TextPanel picMainImage(core::kPicMainWidth, core::kPicMainHeight);
     TracingCanvas picture1(picture1Image, "Picture1", trace,
                            options.traceDrawing ? TracingCanvas::Traced::Everything
                                                 : TracingCanvas::Traced::SavesOnly);

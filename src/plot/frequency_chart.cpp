@@ -9,7 +9,7 @@
 #include "plot/frequency_series.h"
 #include "plot/texts.h"
 
-#include <QBuffer>
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -58,6 +58,18 @@ void PeriodTicks(QValueAxis* axis, qreal min, qreal max) {
     if (axis->tickInterval() != step) axis->setTickInterval(step);
 }
 
+// Enough significant digits to tell neighbouring ticks apart, and no more:
+// a light run's 5E+14 Hz would otherwise show fifteen digits and a ".0".
+void FrequencyLabels(QValueAxis* axis, qreal min, qreal max) {
+    const qreal step = (max - min) / std::max(axis->tickCount() - 1, 1);
+    const qreal size = std::max(std::abs(min), std::abs(max));
+    int digits = 3;
+    if (step > 0 && size > 0)
+        digits = std::clamp(int(std::ceil(std::log10(size / step))) + 1, 2, 17);
+    const QString format = QStringLiteral("%.") + QString::number(digits) + QStringLiteral("g");
+    if (axis->labelFormat() != format) axis->setLabelFormat(format);
+}
+
 // Room around the values, so that no point sits on the frame; a flat set of
 // values (bodies at rest) gets a band around it.
 std::pair<double, double> Padded(double lo, double hi) {
@@ -97,6 +109,8 @@ QChart* MakeFrequencyChart() {
     }
     QObject::connect(periods, &QValueAxis::rangeChanged, periods,
                      [periods](qreal min, qreal max) { PeriodTicks(periods, min, max); });
+    QObject::connect(frequency, &QValueAxis::rangeChanged, frequency,
+                     [frequency](qreal min, qreal max) { FrequencyLabels(frequency, min, max); });
     return chart;
 }
 
@@ -163,6 +177,9 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
 }
 
 void SavePlot(const engine::LastReport& report, const std::string& path) {
+    // Qt Charts draws with Qt Widgets, which abort without a QApplication.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw core::Failure("the plot needs a QApplication");
     QGraphicsScene scene;
     QChart* chart = MakeFrequencyChart();
     scene.addItem(chart);  // the scene owns it from here

@@ -24,6 +24,7 @@
 #include "core/checked.h"
 #include "engine/report_table.h"
 #include "engine_fixture.h"
+#include "support/run_trace.h"
 
 namespace ruvaru2::plot {
 namespace {
@@ -173,6 +174,26 @@ TEST_F(SavedPlot, AFailedSaveIsAFailureAndLeavesNoFile) {
     const std::string path = File("no-such-dir/plot.png");
     EXPECT_THROW(SavePlot(engine::LastReport{}, path), core::Failure);
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(SavedPlot, ByTheRunnerWithItsSavedRecords) {
+    const std::string svg = File("run.svg"), png = File("run.png"), early = File("early.png");
+    const tests::RunTrace run = tests::RunScriptText(
+        "save plot " + early +
+        "\nset Text18 5\nclick Command13\non period 5 click Command2\nclick Command1\n"
+        "save plot " + svg + "\nsave plot " + png + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto saved = run.Records("saved");
+    ASSERT_EQ(saved.size(), 3u);
+    const std::string files[] = {early, svg, png};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(saved[k]["canvas"].Str(), "plot");
+        EXPECT_EQ(saved[k]["file"].Str(), files[k]);
+    }
+    // Before any report, the transmitter's line alone.
+    EXPECT_EQ(QImage(QString::fromStdString(early)).size(), QSize(800, 500));
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(800, 500));
+    EXPECT_NE(SvgTexts(ReadFile(svg)).find("наблюдаемая v(i)"), std::string::npos);
 }
 
 TEST(FrequencyPlotWindow, IsTopLevelAndRedrawsOnlyForANewReport) {
