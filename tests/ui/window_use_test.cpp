@@ -187,6 +187,42 @@ TEST(WindowAtABox, ShowsWhatTheProgramHasJustChanged) {
     }
 }
 
+// Return and Enter on a focused button click it, as Space does, in each of
+// the three windows.
+TEST(WindowKeys, ReturnAndEnterClickTheFocusedButton) {
+    Fixture f;
+    shell::Program& program = f.desktop->program();
+    Click(f.Find<QPushButton>("Command8"));  // "About"
+    Click(f.Find<QPushButton>("Command9"));  // "Калькулятор"
+    ASSERT_TRUE(program.form2.open);
+    ASSERT_TRUE(program.form3.open);
+    QWidget* form2 = &f.desktop->Window(core::FormId::Form2);
+    QWidget* form3 = &f.desktop->Window(core::FormId::Form3);
+    const std::string r = program.form3.Text5.text;
+
+    struct Case {
+        QWidget* window;
+        const char* button;
+        Qt::Key key;
+        std::function<bool()> done;
+    };
+    const Case kCases[] = {
+        {f.window, "Command10", Qt::Key_Return, [&] { return program.form1.Text12.text == "331"; }},
+        {f.window, "Command11", Qt::Key_Enter,
+         [&] { return program.form1.Text12.text == "299792,5"; }},
+        {form3, "Command1", Qt::Key_Return, [&] { return program.form3.Text5.text != r; }},
+        {form2, "Command1", Qt::Key_Enter, [&] { return !program.form2.open; }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.button);
+        auto* button = c.window->findChild<QPushButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->setFocus();
+        QTest::keyClick(button, c.key);
+        EXPECT_TRUE(c.done());
+    }
+}
+
 }  // namespace
 }  // namespace ruvaru2::ui
 
