@@ -3,11 +3,17 @@
 #include <string>
 #include <string_view>
 
+class QImage;
+
 namespace ruvaru2::canvas {
 
 // Writes the bytes to a new file beside the target and renames it over the
 // target only when it is complete, so a failed save never leaves a
 // truncated file. Throws Failure with the reason.
 void SaveFile(const std::string& path, std::string_view bytes);
+
+// The image as PNG when the name ends in .png, else as BMP, written the same
+// way. Throws Failure.
+void SaveImage(const QImage& image, const std::string& path);
 
 }  // namespace ruvaru2::canvas
