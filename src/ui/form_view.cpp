@@ -24,14 +24,16 @@ QString ToPlain(const std::string& s) {
     return text;
 }
 
-void SetChecked(QAbstractButton* button, bool checked) {
-    if (button->isChecked() == checked) return;
+// True when it changed the button.
+bool SetChecked(QAbstractButton* button, bool checked) {
+    if (button->isChecked() == checked) return false;
     // An exclusive option cannot be unchecked directly; the program clears a
     // whole group only when it selects another, but it may hold none selected.
     const bool exclusive = button->autoExclusive();
     if (!checked) button->setAutoExclusive(false);
     button->setChecked(checked);
     button->setAutoExclusive(exclusive);
+    return true;
 }
 
 // Whether a widget is of the kind that shows the control.
@@ -88,15 +90,18 @@ void FormView::Click(const std::string& name) {
 }
 
 void FormView::SyncFromControls() {
+    bool optionsChanged = !tabStopsSet_;
     for (const View& v : views_) {
         const core::Control& c = v.control;
         if (c.text) {
             if (auto* edit = qobject_cast<QLineEdit*>(v.widget)) {
                 const QString text = ToQString(c.text->text);
+                // The user's typing reaches the control at once, so a text
+                // that differs is the program's, and a long number shows its
+                // leading digits, not its tail, focused or not.
                 if (edit->text() != text) {
                     edit->setText(text);
-                    // A long number shows its leading digits, not its tail.
-                    if (!edit->hasFocus()) edit->setCursorPosition(0);
+                    edit->setCursorPosition(0);
                 }
             } else {
                 auto* box = static_cast<QPlainTextEdit*>(v.widget);
@@ -109,12 +114,31 @@ void FormView::SyncFromControls() {
         } else if (c.check) {
             SetChecked(static_cast<QAbstractButton*>(v.widget), c.check->value != 0);
         } else if (c.option) {
-            SetChecked(static_cast<QAbstractButton*>(v.widget), c.option->value);
+            if (SetChecked(static_cast<QAbstractButton*>(v.widget), c.option->value))
+                optionsChanged = true;
         } else if (c.label) {
             auto* label = static_cast<QLabel*>(v.widget);
             const QString caption = ToQString(c.label->caption);
             if (label->text() != caption) label->setText(caption);
         }
+    }
+    if (optionsChanged) SetOptionTabStops();
+}
+
+// Tab stops once in an option group, at its selected option, as Qt does
+// only after one of the group has had the focus; the others take the focus
+// by a click or by the arrow keys. A group with none selected keeps a stop
+// at each.
+void FormView::SetOptionTabStops() {
+    tabStopsSet_ = true;
+    for (const View& v : views_) {
+        if (!v.control.option) continue;
+        bool anySelected = false;
+        for (const View& other : views_)
+            if (other.control.option && other.control.option->group == v.control.option->group)
+                anySelected = anySelected || other.control.option->value;
+        const bool stop = v.control.option->value || !anySelected;
+        v.widget->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 

@@ -30,7 +30,8 @@ public:
              std::function<void()> afterClick);
 
     // Widgets from the controls. A text is set only when it differs, so the
-    // cursor of a field being edited stays where it is.
+    // cursor of a field being edited stays where it is; a text the program
+    // has written shows from its start.
     void SyncFromControls();
 
     // A click as the user's, from a button, a shortcut or a key.
@@ -38,6 +39,7 @@ public:
 
 private:
     void Connect();
+    void SetOptionTabStops();
 
     // A control and the widget showing it, found once: a sync runs up to a
     // thousand times a second during a run.
@@ -51,6 +53,7 @@ private:
     QWidget& root_;
     std::function<void()> afterClick_;
     std::vector<View> views_;
+    bool tabStopsSet_ = false;
 };
 
 }  // namespace ruvaru2::ui

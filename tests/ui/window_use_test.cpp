@@ -9,6 +9,7 @@
 #include "shell/program.h"
 #include "ui/desktop.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -221,6 +222,121 @@ TEST(WindowKeys, ReturnAndEnterClickTheFocusedButton) {
         QTest::keyClick(button, c.key);
         EXPECT_TRUE(c.done());
     }
+}
+
+// The names of the widgets Tab visits from `first` until it comes back.
+std::vector<std::string> TabChain(QWidget* window, const char* first) {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* start = window->findChild<QWidget*>(QString::fromLatin1(first));
+    EXPECT_NE(start, nullptr);
+    if (!start) return {};
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> chain;
+    for (int i = 0; i < 100; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || (i > 0 && focus == start)) break;
+        chain.push_back(focus->objectName().toStdString());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return chain;
+}
+
+using Names = std::vector<std::string>;
+
+// Down each column in reading order, the T00 field before its button, one
+// stop for each option group (its selected option), and no stop at a pure
+// display.
+TEST(WindowKeys, TabFollowsEachColumnDownAndSkipsTheDisplays) {
+    Fixture f;
+    f.Expose();
+    const Names kMain = {
+        "Text1",     "Text5",     "Text2",     "Text6",     "Text22",   "Text23",
+        "Option4",   "Text3",     "Text7",     "Text4",     "Text8",    "Text9",
+        "Text19",    "Command12", "Option6",   "Command14", "Command15", "Command5",
+        "Command6",  "Text21",    "Text12",    "Text10",    "Text18",   "Command13",
+        "Text24",    "Check1",    "Check4",    "Command1",  "Option2",  "Check2",
+        "Check3",    "Command2",  "Command3",  "Command4",  "Command9", "Command10",
+        "Command11", "Command8",  "Command16", "vsbScroll",
+    };
+    EXPECT_EQ(TabChain(f.window, "Text1"), kMain);
+
+    Click(f.Find<QPushButton>("Command9"));  // "Калькулятор"
+    const Names kCalculator = {
+        "Option1", "Text1", "Text2",  "Text3",  "Text4", "Text5",  "Text6",    "Command1",
+        "Option4", "Text8", "Text9",  "Text10", "Text11", "Text7", "Text12",   "Command2",
+    };
+    EXPECT_EQ(TabChain(&f.desktop->Window(core::FormId::Form3), "Option1"), kCalculator);
+
+    Click(f.Find<QPushButton>("Command8"));  // "About"
+    EXPECT_EQ(TabChain(&f.desktop->Window(core::FormId::Form2), "Text1"),
+              (Names{"Text1", "Command1"}));
+}
+
+// Tab stops at whichever option is selected, by a click or by the program.
+TEST(WindowKeys, TabLandsOnTheSelectedOption) {
+    Fixture f;
+    f.Expose();
+    Click(f.Find<QRadioButton>("Option3"));  // "Лоренца"
+    Click(f.Find<QPushButton>("Command11"));  // "свет" selects "км"
+    const Names chain = TabChain(f.window, "Text1");
+    auto after = [&](const char* name) {
+        auto at = std::find(chain.begin(), chain.end(), name);
+        return at == chain.end() || at + 1 == chain.end() ? std::string() : *(at + 1);
+    };
+    EXPECT_EQ(after("Text23"), "Option5");
+    EXPECT_EQ(after("Command1"), "Option3");
+}
+
+// Displays take focus by a click only, cannot be typed into, and their text
+// can still be selected and copied.
+TEST(WindowKeys, DisplaysAreForReadingAndCopying) {
+    Fixture f;
+    Click(f.Find<QPushButton>("Command9"));
+    const std::pair<QWidget*, Names> kDisplays[] = {
+        {f.window, {"Text13", "Text14", "Text15", "Text16", "Text17", "Text20"}},
+        {&f.desktop->Window(core::FormId::Form3), {"Text13", "Text14", "Text15", "Text16"}},
+    };
+    for (const auto& [window, names] : kDisplays) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(window->objectName().toStdString() + " " + name);
+            auto* edit = window->findChild<QLineEdit*>(QString::fromStdString(name));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->focusPolicy(), Qt::ClickFocus);
+            EXPECT_TRUE(edit->isReadOnly());
+            edit->selectAll();
+            EXPECT_EQ(edit->selectedText(), edit->text());
+        }
+    }
+}
+
+// A field the program writes shows the start of its number, whether or not
+// it has the focus; one the user is typing in keeps the cursor.
+TEST(WindowKeys, AFieldTheProgramWritesShowsItsStart) {
+    Fixture f;
+    f.Expose();
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window));
+    core::Form1& form = f.desktop->program().form1;
+    const std::pair<const char*, core::TextField*> kFields[] = {
+        {"Text14", &form.Text14},  // a display, focused by a click
+        {"Text18", &form.Text18},  // an input, focused
+        {"Text13", &form.Text13},  // not focused
+    };
+    for (const auto& [name, field] : kFields) {
+        SCOPED_TRACE(name);
+        auto* edit = f.Find<QLineEdit>(name);
+        if (std::string(name) != "Text13") Click(edit);
+        field->text = "212,602540000001234";
+        f.desktop->Refresh();
+        EXPECT_EQ(edit->text(), QStringLiteral("212,602540000001234"));
+        EXPECT_EQ(edit->cursorPosition(), 0);
+    }
+    auto* edit = f.Find<QLineEdit>("Text18");
+    Type(edit, "12345");
+    edit->setCursorPosition(3);
+    f.desktop->Refresh();
+    EXPECT_EQ(edit->cursorPosition(), 3);
 }
 
 }  // namespace
