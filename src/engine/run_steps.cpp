@@ -9,6 +9,7 @@
 #include "engine/texts.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -245,9 +246,29 @@ bool ReadNC0(Experiment& e) {
                          [&] { e.s.NC0 = core::ReadWhole32(e.form.Text10.text); });
 }
 
+// The runs going on this thread, each inside the one before. The stack they
+// share is the thread's, so the count is too.
+thread_local int nestedRuns = 0;
+
+class NestedRun {
+public:
+    NestedRun() { ++nestedRuns; }
+    ~NestedRun() { --nestedRuns; }
+    NestedRun(const NestedRun&) = delete;
+    NestedRun& operator=(const NestedRun&) = delete;
+};
+
 }  // namespace
 
+bool RunMayStart(core::Dialogs& dialogs) {
+    if (nestedRuns < kMaxNestedRuns) return true;
+    dialogs.ShowMessage(kTooManyNestedRuns, kTitle2);
+    return false;
+}
+
 void RunSteps(Experiment& e) {
+    assert(nestedRuns < kMaxNestedRuns);
+    const NestedRun nested;
     SkippedPumps skipped(e.pump);
     std::int64_t quiet = e.pump.QuietPumps();
     core::Trapped(e.dialogs, {kSolveFailed, kTitle2}, [&] {
@@ -281,13 +302,13 @@ void RunSteps(Experiment& e) {
 void StopRun(ExperimentState& s) { s.StopFlag = 1; }
 
 void ContinueRun(Experiment& e) {
-    if (!ReadNC0(e)) return;
+    if (!RunMayStart(e.dialogs) || !ReadNC0(e)) return;
     e.s.StopFlag = 0;
     RunSteps(e);
 }
 
 void StepRun(Experiment& e) {
-    if (!ReadNC0(e)) return;
+    if (!RunMayStart(e.dialogs) || !ReadNC0(e)) return;
     e.s.StopFlag = 1;
     RunSteps(e);
 }

@@ -8,6 +8,14 @@ namespace ruvaru2::engine {
 // no window left. Handles its own failures.
 void RunSteps(Experiment& e);
 
+// A start clicked while a run pumps its events runs inside that run, on the
+// same stack. So many runs inside each other are far more than anyone
+// clicks, and take well under the stack of a sanitizer build.
+inline constexpr int kMaxNestedRuns = 1000;
+
+// Whether one more run may start inside those going; if not, says so.
+bool RunMayStart(core::Dialogs& dialogs);
+
 // "Остановить"
 void StopRun(ExperimentState& s);
 // "Продолжить": NC0 read again, then the run goes on.

@@ -12,5 +12,7 @@ inline constexpr const char* kReportFailed = "Ошибка в отчете ";
 inline constexpr const char* kTooShortPeriod =
     "Расчетный период не должен быть меньше времени распространения сигнала";
 inline constexpr const char* kContinueQuestion = "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ";
+inline constexpr const char* kTooManyNestedRuns =
+    "Слишком много запусков эксперимента один внутри другого. Сначала нажмите \"Остановить\"";
 
 }  // namespace ruvaru2::engine

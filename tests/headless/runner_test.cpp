@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/run_steps.h"
+#include "engine/texts.h"
 #include "headless/run_script.h"
 #include "support/run_trace.h"
 
@@ -341,6 +343,32 @@ TEST(Scheduling, PendingClicksAreDroppedAtTheEnd) {
     const RunTrace t = RunScriptText("after 1 steps click Check1\non period 0 click Check2\n");
     EXPECT_EQ(t.status, kRanToEnd);
     EXPECT_EQ(t.out, "");
+}
+
+// Each scheduled start falls due inside the run the one before it started.
+// The deepest allowed run refuses the three kinds of start and is stopped.
+TEST(Scheduling, StartsNestUpToTheBoundAndNoDeeper) {
+    const int bound = engine::kMaxNestedRuns;
+    std::string script = "set Text18 5\nclick Command13\n";
+    for (int pump = 1; pump <= bound; ++pump)
+        script += "after " + std::to_string(pump) + " steps click Command1\n";
+    script += "after " + std::to_string(bound) + " steps click Command3\n";
+    script += "after " + std::to_string(bound) + " steps click Command4\n";
+    script += "after " + std::to_string(bound + 1) + " steps click Command2\n";
+    script += "click Command1\ndump state\n";
+    const RunTrace t = RunScriptText(script);
+    ASSERT_EQ(t.status, kRanToEnd) << t.err;
+    const std::vector<Json> messages = t.Records("message");
+    ASSERT_EQ(messages.size(), 3u);
+    for (const Json& m : messages) {
+        EXPECT_EQ(m["title"].Str(), "Ruvaru2");
+        EXPECT_EQ(m["text"].Str(), engine::kTooManyNestedRuns);
+    }
+    int legends = 0;
+    for (const Json& p : t.Records("print"))
+        legends += p["text"].Str().find("1- приемник") != std::string::npos;
+    EXPECT_EQ(legends, bound);
+    EXPECT_EQ(t.Last("state")["StopFlag"].Int(), 1);
 }
 
 TEST(StepLimit, ClosesTheWindowsEndsTheRunAndSkipsTheRest) {
