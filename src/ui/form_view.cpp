@@ -67,6 +67,7 @@ void FormView::Connect() {
         if (!widget || !Fits(c, widget)) continue;
         views_.push_back({c, widget});
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            if (edit->isReadOnly()) edit->setToolTip(edit->text());
             core::TextField* field = c.text;
             connect(edit, &QLineEdit::textEdited, this,
                     [field](const QString& text) { field->text = text.toStdString(); });
@@ -102,6 +103,8 @@ void FormView::SyncFromControls() {
                 if (edit->text() != text) {
                     edit->setText(text);
                     edit->setCursorPosition(0);
+                    // A display cuts a long number; its tooltip has it whole.
+                    if (edit->isReadOnly()) edit->setToolTip(text);
                 }
             } else {
                 auto* box = static_cast<QPlainTextEdit*>(v.widget);

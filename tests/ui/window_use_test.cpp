@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -337,6 +338,39 @@ TEST(WindowKeys, AFieldTheProgramWritesShowsItsStart) {
     edit->setCursorPosition(3);
     f.desktop->Refresh();
     EXPECT_EQ(edit->cursorPosition(), 3);
+}
+
+// A display too narrow for its number shows the number's start, and its
+// tooltip the whole number, following every change.
+TEST(WindowTooltips, ADisplayShowsItsWholeNumberInItsTooltip) {
+    Fixture f;
+    core::Form1& form = f.desktop->program().form1;
+    auto* edit = f.Find<QLineEdit>("Text14");
+    for (const char* value : {"212,602540000001", "-3,14159265358979E-05"}) {
+        form.Text14.text = value;
+        f.desktop->Refresh();
+        EXPECT_EQ(edit->toolTip().toStdString(), value);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width())
+            << "the case needs a number wider than its field";
+    }
+}
+
+// Every field the user types into says what it is and in which unit.
+TEST(WindowTooltips, EveryInputSaysWhatItIs) {
+    Fixture f;
+    Click(f.Find<QPushButton>("Command9"));
+    for (QWidget* window : {static_cast<QWidget*>(f.window),
+                            &f.desktop->Window(core::FormId::Form3)}) {
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (edit->isReadOnly()) continue;
+            SCOPED_TRACE(window->objectName().toStdString() + " " +
+                         edit->objectName().toStdString());
+            // A phrase in Russian, not a name.
+            EXPECT_GE(edit->toolTip().size(), 12);
+            EXPECT_TRUE(edit->toolTip().contains(QRegularExpression(QStringLiteral("[а-я]"))));
+        }
+    }
 }
 
 }  // namespace
