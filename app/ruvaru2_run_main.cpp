@@ -1,4 +1,6 @@
 // ruvaru2-run: the program driven by a script, headless.
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -38,10 +40,11 @@ int main(int argc, char** argv) {
 
     std::ifstream file;
     std::istream* script = &std::cin;
+    const std::string name = line->script == "-" ? "standard input" : line->script;
     if (line->script != "-") {
         file.open(line->script, std::ios::binary);
         if (!file) {
-            std::cerr << "ruvaru2-run: cannot read " << line->script << '\n';
+            std::cerr << "ruvaru2-run: cannot read " << name << ": " << std::strerror(errno) << '\n';
             return kScriptError;
         }
         script = &file;
@@ -56,5 +59,16 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
 
     std::ios::sync_with_stdio(false);
-    return RunScript(*script, std::cout, std::cerr, line->options);
+    // A directory opens but cannot be read, and a read can fail further on;
+    // either way the lines before it have run, and the failure throws out of
+    // the script's reading loop instead of passing for its end.
+    script->exceptions(std::ios::badbit);
+    try {
+        return RunScript(*script, std::cout, std::cerr, line->options);
+    } catch (const std::ios_base::failure& failure) {
+        std::cout.flush();
+        std::cerr << "ruvaru2-run: cannot read " << name << ": " << failure.code().message()
+                  << '\n';
+        return kScriptError;
+    }
 }

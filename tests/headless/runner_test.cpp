@@ -3,8 +3,14 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <ios>
+#include <istream>
+#include <sstream>
+#include <streambuf>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -248,6 +254,36 @@ TEST(Script, AnEmptyScriptStartsUpAndEnds) {
     EXPECT_EQ(t.status, kRanToEnd);
     EXPECT_EQ(t.out, "");
     EXPECT_EQ(t.err, "");
+}
+
+// Reading fails after the first line and part of the second, as on a failing
+// disk: the failure leaves the runner once the whole line has run, and
+// ruvaru2-run reports it with status 1.
+class FailingRead : public std::streambuf {
+public:
+    explicit FailingRead(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+protected:
+    int_type underflow() override {
+        throw std::ios_base::failure("read", std::make_error_code(std::errc::io_error));
+    }
+
+private:
+    std::string text_;
+};
+
+TEST(Script, AReadFailingMidFileLeavesAfterTheLinesBeforeIt) {
+    FailingRead buffer("dump state\nclick Comm");
+    std::istream script(&buffer);
+    script.exceptions(std::ios::badbit);
+    std::ostringstream out, err;
+    EXPECT_THROW(headless::RunScript(script, out, err, TestOptions()), std::ios_base::failure);
+    const std::string trace = out.str();
+    EXPECT_EQ(trace.rfind("{\"op\":\"state\",", 0), 0u);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 1);
+    EXPECT_EQ(err.str(), "");
 }
 
 const char* const kStateKeys[] = {
