@@ -132,8 +132,11 @@ void ShowFrequencies(QChart& chart, const engine::LastReport& report) {
     const auto [yMin, yMax] = Padded(lo, hi);
     chart.zoomReset();
     QValueAxis* periods = Axis(chart, Qt::Horizontal);
-    periods->setRange(data.sent.first().x() - 0.5, data.sent.last().x() + 0.5);
-    PeriodTicks(periods, periods->min(), periods->max());
+    const qreal first = data.sent.first().x() - 0.5, last = data.sent.last().x() + 0.5;
+    // The interval first: 99 periods at the old interval of 1 would lay out
+    // a hundred labels only to drop them.
+    PeriodTicks(periods, first, last);
+    periods->setRange(first, last);
     QValueAxis* frequency = Axis(chart, Qt::Vertical);
     frequency->setRange(yMin, yMax);
     frequency->applyNiceNumbers();

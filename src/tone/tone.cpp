@@ -1,6 +1,7 @@
 #include "tone/tone.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -35,25 +36,37 @@ std::vector<double> SegmentPitches(const engine::LastReport& report) {
 }
 
 std::vector<std::int16_t> ToneSamples(const std::vector<double>& pitches) {
-    std::vector<std::int16_t> samples;
-    samples.reserve(pitches.size() * kSegmentSamples);
     const std::size_t total = pitches.size() * kSegmentSamples;
-    // The phase stays in [0, 2 pi): a long file keeps its precision, and a
-    // step is below 2 pi in size, so one correction a sample suffices.
+    std::vector<std::int16_t> samples(total);
+    // Sample n of a segment starting at phase p is sin(p + n * step). The
+    // sine comes from rotating (cos, sin) by the step, set afresh from the
+    // phase every kAnchor samples so rounding cannot build up; a sin() a
+    // sample would cost a 99-period tone several times as much. The phase at
+    // each segment's start is reduced to [0, 2 pi), so a long file keeps its
+    // precision.
+    constexpr int kAnchor = 1024;
     double phase = 0;
+    std::size_t n = 0;
     for (double hz : pitches) {
         const double step = kTwoPi * Held(hz) / kSampleRate;
-        for (int k = 0; k < kSegmentSamples; ++k) {
-            const std::size_t n = samples.size();
-            double gain = 1;
-            if (n < kFadeSamples) gain = double(n) / kFadeSamples;
+        const double cosStep = std::cos(step), sinStep = std::sin(step);
+        double c = 0, si = 0;
+        for (int k = 0; k < kSegmentSamples; ++k, ++n) {
+            if (k % kAnchor == 0) {
+                c = std::cos(phase + k * step);
+                si = std::sin(phase + k * step);
+            }
+            double x = kAmplitude * si;
             const std::size_t fromEnd = total - 1 - n;
-            if (fromEnd < kFadeSamples) gain = std::min(gain, double(fromEnd) / kFadeSamples);
-            samples.push_back(std::int16_t(std::lround(kAmplitude * gain * std::sin(phase))));
-            phase += step;
-            if (phase >= kTwoPi) phase -= kTwoPi;
-            else if (phase < 0) phase += kTwoPi;
+            if (n < kFadeSamples) x *= double(n) / kFadeSamples;
+            if (fromEnd < kFadeSamples) x *= double(fromEnd) / kFadeSamples;
+            samples[n] = std::int16_t(x < 0 ? x - 0.5 : x + 0.5);  // to nearest, as lround
+            const double next = c * cosStep - si * sinStep;
+            si = si * cosStep + c * sinStep;
+            c = next;
         }
+        phase = std::fmod(phase + kSegmentSamples * step, kTwoPi);
+        if (phase < 0) phase += kTwoPi;
     }
     return samples;
 }
@@ -78,7 +91,11 @@ std::string WavBytes(const std::vector<std::int16_t>& samples) {
     PutLe(out, 16, 2);                   // bits a sample
     out += "data";
     PutLe(out, dataBytes, 4);
-    for (std::int16_t s : samples) PutLe(out, std::uint16_t(s), 2);
+    if constexpr (std::endian::native == std::endian::little) {
+        out.append(reinterpret_cast<const char*>(samples.data()), dataBytes);
+    } else {
+        for (std::int16_t s : samples) PutLe(out, std::uint16_t(s), 2);
+    }
     return out;
 }
 

@@ -1,0 +1,118 @@
+// What the frequency plot and the received tone cost for the longest report,
+// 99 periods: the plot window redraws at every new report, and "Слушать" and
+// "save sound" build the samples each time.
+#include "plot/frequency_chart.h"
+#include "tone/tone.h"
+
+#include "canvas/saved_file.h"
+#include "engine/report_table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <memory>
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QtCharts/QChart>
+
+namespace {
+
+namespace engine = ruvaru2::engine;
+namespace plot = ruvaru2::plot;
+namespace tone = ruvaru2::tone;
+
+engine::LastReport NinetyNinePeriods(int serial = 1) {
+    engine::LastReport r;
+    r.v0 = 0.2;
+    r.T00 = 5;
+    r.Nv0 = 1;
+    r.serial = serial;
+    for (int i = 1; i <= 99; ++i) {
+        engine::ReportRow row;
+        row.i = i;
+        row.dT = 5 + std::sin(i / 7.0);
+        row.v = r.Nv0 / row.dT;
+        row.v1 = row.v * 1.001;
+        row.v_exact = row.v * 0.999;
+        r.rows.push_back(row);
+    }
+    return r;
+}
+
+// A new chart with the report on it, laid out and drawn once at 800 x 500.
+void BM_BuildPlotOf99Periods(benchmark::State& state) {
+    const engine::LastReport report = NinetyNinePeriods();
+    QImage image(plot::kSavedPlotSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QGraphicsScene scene;
+        QChart* chart = plot::MakeFrequencyChart();
+        scene.addItem(chart);
+        chart->resize(QSizeF(plot::kSavedPlotSize));
+        plot::ShowFrequencies(*chart, report);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), chart->sceneBoundingRect());
+    }
+}
+BENCHMARK(BM_BuildPlotOf99Periods)->Unit(benchmark::kMillisecond);
+
+// The open window's chart taking a new report and drawing it.
+void BM_RedrawPlotOf99Periods(benchmark::State& state) {
+    const engine::LastReport report = NinetyNinePeriods();
+    QGraphicsScene scene;
+    QChart* chart = plot::MakeFrequencyChart();
+    scene.addItem(chart);
+    chart->resize(QSizeF(plot::kSavedPlotSize));
+    QImage image(plot::kSavedPlotSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        plot::ShowFrequencies(*chart, report);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), chart->sceneBoundingRect());
+    }
+}
+BENCHMARK(BM_RedrawPlotOf99Periods)->Unit(benchmark::kMillisecond);
+
+void BM_ToneWavOf99Periods(benchmark::State& state) {
+    const engine::LastReport report = NinetyNinePeriods();
+    for (auto _ : state) {
+        std::string bytes = tone::WavBytes(tone::ToneSamples(report));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_ToneWavOf99Periods)->Unit(benchmark::kMillisecond);
+
+// "save sound": the bytes written to a file that replaces the target.
+void BM_SaveToneOf99Periods(benchmark::State& state) {
+    const engine::LastReport report = NinetyNinePeriods();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "ruvaru2-bench-tone.wav").string();
+    for (auto _ : state) ruvaru2::canvas::SaveFile(path, tone::WavBytes(tone::ToneSamples(report)));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveToneOf99Periods)->Unit(benchmark::kMillisecond);
+
+// The samples alone, as "Слушать" plays them.
+void BM_ToneSamplesOf99Periods(benchmark::State& state) {
+    const engine::LastReport report = NinetyNinePeriods();
+    for (auto _ : state) {
+        auto samples = tone::ToneSamples(report);
+        benchmark::DoNotOptimize(samples.data());
+    }
+}
+BENCHMARK(BM_ToneSamplesOf99Periods)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
