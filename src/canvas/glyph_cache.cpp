@@ -34,7 +34,8 @@ QString TextFamily() {
 
 }  // namespace
 
-GlyphCache::GlyphCache() : font_(TextFont()), ascent_(QFontMetrics(font_).ascent()) {}
+GlyphCache::GlyphCache(int ratio)
+    : font_(TextFont()), ascent_(QFontMetrics(font_).ascent()), ratio_(ratio) {}
 
 GlyphCache::~GlyphCache() = default;
 
@@ -59,10 +60,14 @@ std::unique_ptr<Glyph> GlyphCache::Render(char32_t code) const {
     if (code < 0x20 || code == 0x7F) return glyph;
 
     const QString text = QString::fromUcs4(&code, 1);
-    glyph->advance = QFontMetrics(font_).horizontalAdvance(text);
+    const int advance = QFontMetrics(font_).horizontalAdvance(text);
+    // Whole pixels apart at every ratio, so text runs as it runs at one.
+    glyph->advance = advance * ratio_;
+    const int margin = kMargin * ratio_;
 
-    QImage mask(glyph->advance + 2 * kMargin, core::kTextLineHeight + 2 * kMargin,
+    QImage mask(glyph->advance + 2 * margin, (core::kTextLineHeight + 2 * kMargin) * ratio_,
                 QImage::Format_RGB32);
+    mask.setDevicePixelRatio(ratio_);
     mask.fill(Qt::white);
     {
         QPainter painter(&mask);
@@ -81,8 +86,8 @@ std::unique_ptr<Glyph> GlyphCache::Render(char32_t code) const {
             }
             const int start = x;
             while (x < mask.width() && qGray(row[x]) < 128) ++x;
-            glyph->runs.push_back({static_cast<std::int16_t>(start - kMargin),
-                                   static_cast<std::int16_t>(y - kMargin),
+            glyph->runs.push_back({static_cast<std::int16_t>(start - margin),
+                                   static_cast<std::int16_t>(y - margin),
                                    static_cast<std::int16_t>(x - start)});
         }
     }

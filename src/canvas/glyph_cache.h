@@ -26,7 +26,9 @@ struct Glyph {
 // text is composited by pixel writes instead of a QPainter call per label.
 class GlyphCache {
 public:
-    GlyphCache();
+    // At a ratio above 1 the masks are drawn that many device pixels a
+    // pixel, with every run, box and advance in device pixels.
+    explicit GlyphCache(int ratio = 1);
     ~GlyphCache();
 
     const Glyph& Find(char32_t code) {
@@ -54,6 +56,7 @@ private:
 
     QFont font_;
     int ascent_ = 0;
+    int ratio_ = 1;
     std::array<std::unique_ptr<Glyph>, kDirect> direct_;
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> others_;
 };

@@ -26,12 +26,6 @@ constexpr QRgb kBlack = 0xFF000000;
 // pixels, so a circle that far away or that large is not drawn at all.
 constexpr double kFar = 1e13;
 
-// How far a glyph reaches above and below its line's top edge and left of its
-// pen; a text line outside that band cannot show.
-constexpr int kGlyphAbove = GlyphCache::kMargin;
-constexpr int kGlyphBelow = core::kTextLineHeight + GlyphCache::kMargin;
-constexpr int kGlyphLeft = GlyphCache::kMargin;
-
 QRgb ToQRgb(core::Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
@@ -46,14 +40,27 @@ bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 }  // namespace
 
 struct KeptImage::Impl {
-    Impl(int w, int h)
-        : image(w, h, QImage::Format_RGB32), width(w), height(h), right(w), bottom(h) {
+    Impl(int w, int h, int r)
+        : image(w * r, h * r, QImage::Format_RGB32),
+          width(w * r),
+          height(h * r),
+          ratio(r),
+          right(w),
+          bottom(h) {
         image.fill(kWhite);
+        SetFactors();
     }
 
     QImage image;
     const int width;
     const int height;
+    const int ratio;
+    // A text line's height, and how far a glyph reaches above and below its
+    // line's top edge and left of its pen; a line outside that band cannot show.
+    const int lineHeight = core::kTextLineHeight * ratio;
+    const int glyphAbove = GlyphCache::kMargin * ratio;
+    const int glyphBelow = lineHeight + GlyphCache::kMargin * ratio;
+    const int glyphLeft = GlyphCache::kMargin * ratio;
     double left = 0, top = 0, right, bottom;
     double xFactor = 1, yFactor = 1;
     const double sizeX = width, sizeY = height;
@@ -232,16 +239,16 @@ void KeptImage::Impl::Segment(int x1, int y1, int x2, int y2, QRgb rgb) {
 
 void KeptImage::Impl::TextLine(std::string_view line, double px, double py) {
     if (line.empty()) return;
-    if (!(py + kGlyphBelow > 0 && py - kGlyphAbove < height)) return;
+    if (!(py + glyphBelow > 0 && py - glyphAbove < height)) return;
     // No line of text is ten million pixels long.
     if (!(px < width && px > -1e7)) return;
     const int top = static_cast<int>(std::floor(py));
     int penX = static_cast<int>(std::floor(px));
-    if (!glyphs) glyphs = std::make_unique<GlyphCache>();
+    if (!glyphs) glyphs = std::make_unique<GlyphCache>(ratio);
     uchar* pixels = Pixels();
     const qsizetype rowStep = stride / static_cast<qsizetype>(sizeof(QRgb));
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    for (std::size_t i = 0; i < line.size() && penX < width + kGlyphLeft;) {
+    for (std::size_t i = 0; i < line.size() && penX < width + glyphLeft;) {
         const Glyph& glyph = glyphs->Find(NextCodePoint(line, i));
         if (glyph.runs.empty()) {
             penX += glyph.advance;
@@ -278,8 +285,9 @@ void KeptImage::Impl::TextLine(std::string_view line, double px, double py) {
     if (x0 <= x1) Touch(x0, y0, x1, y1);
 }
 
-KeptImage::KeptImage(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {
-    assert(width > 0 && height > 0);
+KeptImage::KeptImage(int width, int height, int ratio)
+    : impl_(std::make_unique<Impl>(width, height, ratio)) {
+    assert(width > 0 && height > 0 && ratio > 0);
 }
 
 KeptImage::~KeptImage() = default;
@@ -388,14 +396,14 @@ void KeptImage::PrintText(std::string_view text) {
     int lines = 0;
     for (;;) {
         const std::size_t end = text.find("\r\n");
-        const double lineTop = py + static_cast<double>(lines) * core::kTextLineHeight;
+        const double lineTop = py + static_cast<double>(lines) * d.lineHeight;
         d.TextLine(text.substr(0, end), lines == 0 ? px : 0.0, lineTop);
         ++lines;
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 2);
     }
     d.textX = d.left;
-    d.textY += lines * core::kTextLineHeight * (d.bottom - d.top) / d.height;
+    d.textY += lines * d.lineHeight * (d.bottom - d.top) / d.height;
 }
 
 void KeptImage::Clear() {

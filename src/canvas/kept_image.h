@@ -16,7 +16,10 @@ namespace ruvaru2::canvas {
 // is the same in both.
 class KeptImage : public core::Canvas {
 public:
-    KeptImage(int width, int height);
+    // At a ratio above 1 the image has that many pixels a unit of width and
+    // height, text included: a copy for a high-density screen. Positions and
+    // the default scale stay in units of width x height.
+    KeptImage(int width, int height, int ratio = 1);
     ~KeptImage() override;
 
     void SetScale(double left, double top, double right, double bottom) override;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/canvas.h"
+
+namespace ruvaru2::canvas {
+
+// Draws everything on two canvases: the picture itself, which is saved and
+// read back, and a copy only shown (the same drawing at a high-density
+// screen's resolution, say). With no copy it is the picture alone.
+class CanvasPair : public core::Canvas {
+public:
+    CanvasPair(core::Canvas& picture, core::Canvas* copy) : picture_(picture), copy_(copy) {}
+
+    void SetScale(double left, double top, double right, double bottom) override;
+    void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
+    void DrawCircle(double x, double y, double radius, core::Rgb colour) override;
+    void SetPoint(double x, double y, core::Rgb colour) override;
+    void MoveTextTo(double x, double y) override;
+    void PrintText(std::string_view text) override;
+    void Clear() override;
+    // The picture only: the copy is never a file.
+    void Save(const std::string& path) override;
+    double CurrentX() const override;
+    double CurrentY() const override;
+
+private:
+    core::Canvas& picture_;
+    core::Canvas* copy_;
+};
+
+}  // namespace ruvaru2::canvas
