@@ -1,0 +1,103 @@
+# The checks of an installed Ruvaru2 and of its Debian package, run by CTest
+# as cmake -P scripts, one step each:
+#   -DSTEP=install   -DBUILD_DIR= -DPREFIX= -DAPP_ID=   install into PREFIX, check the tree
+#   -DSTEP=desktop   -DPREFIX= -DAPP_ID=                desktop-file-validate the entry
+#   -DSTEP=metainfo  -DPREFIX= -DAPP_ID=                appstreamcli validate the metainfo
+#   -DSTEP=deb       -DBUILD_DIR= -DPREFIX= -DAPP_ID= -DCPACK=   build the .deb into PREFIX
+# A step whose tool is missing says so with "SKIPPED:", which CTest reports
+# as a skipped test.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(desktop_entry share/applications/${APP_ID}.desktop)
+set(icon share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
+
+# Ends the step as skipped when a tool is missing.
+macro(require_tool var name package)
+  find_program(${var} ${name})
+  if(NOT ${var})
+    message("SKIPPED: ${name} is not installed; it comes with the Debian package ${package}, "
+      "which tools/install-deps.sh installs.")
+    return()
+  endif()
+endmacro()
+
+# Runs a command; its output goes into the test log, and a failure ends the step.
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  message("${what}:\n${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc})")
+  endif()
+endfunction()
+
+if(STEP STREQUAL "install")
+  file(REMOVE_RECURSE ${PREFIX})
+  run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+  foreach(path bin/ruvaru2 bin/ruvaru2-run ${desktop_entry} ${icon} ${metainfo})
+    if(NOT EXISTS ${PREFIX}/${path})
+      message(FATAL_ERROR "not installed: ${path}")
+    endif()
+  endforeach()
+  # The installed runner works on its own, guide text included.
+  file(WRITE ${PREFIX}.r2s "click Command8\ndump fields\n")
+  execute_process(COMMAND ${PREFIX}/bin/ruvaru2-run --locale ru_RU ${PREFIX}.r2s
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "\"form\":\"Form2\",\"texts\":{\"Text1\":\"   Программа Ruvaru2")
+    message(FATAL_ERROR "the installed ruvaru2-run did not show the guide (${rc}):\n${out}\n${err}")
+  endif()
+  find_program(FILE_TOOL file)
+  if(FILE_TOOL)
+    execute_process(COMMAND ${FILE_TOOL} --brief --mime-type ${PREFIX}/${icon}
+      OUTPUT_VARIABLE type OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT type STREQUAL "image/svg+xml")
+      message(FATAL_ERROR "the icon is ${type}, not an SVG image")
+    endif()
+  endif()
+  file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+  list(JOIN installed "\n" installed)
+  message("installed into ${PREFIX}:\n${installed}")
+
+elseif(STEP STREQUAL "desktop")
+  require_tool(VALIDATOR desktop-file-validate desktop-file-utils)
+  run("desktop-file-validate ${desktop_entry}" ${VALIDATOR} ${PREFIX}/${desktop_entry})
+
+elseif(STEP STREQUAL "metainfo")
+  require_tool(APPSTREAMCLI appstreamcli appstream)
+  run("appstreamcli validate ${metainfo}" ${APPSTREAMCLI} validate --no-net ${PREFIX}/${metainfo})
+  # The tree as a whole: the metainfo's launchable names the installed entry.
+  run("appstreamcli validate-tree" ${APPSTREAMCLI} validate-tree --no-net ${PREFIX})
+
+elseif(STEP STREQUAL "deb")
+  require_tool(DPKG_DEB dpkg-deb dpkg)
+  require_tool(DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
+  file(REMOVE_RECURSE ${PREFIX})
+  run("cpack -G DEB" ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${PREFIX})
+  file(GLOB debs ${PREFIX}/*.deb)
+  list(LENGTH debs count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one .deb in ${PREFIX}, found: ${debs}")
+  endif()
+  execute_process(COMMAND ${DPKG_DEB} --contents ${debs} OUTPUT_VARIABLE contents RESULT_VARIABLE rc)
+  message("contents of ${debs}:\n${contents}")
+  execute_process(COMMAND ${DPKG_DEB} --field ${debs} Package Version Architecture Depends
+    OUTPUT_VARIABLE fields RESULT_VARIABLE rc2)
+  message("fields:\n${fields}")
+  if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb cannot read ${debs}")
+  endif()
+  foreach(path bin/ruvaru2 bin/ruvaru2-run ${desktop_entry} ${icon} ${metainfo})
+    if(NOT contents MATCHES " \\./usr/${path}\n")
+      message(FATAL_ERROR "the package lacks /usr/${path}")
+    endif()
+  endforeach()
+  foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6)
+    if(NOT fields MATCHES "Depends:[^\n]*${library}")
+      message(FATAL_ERROR "the package's Depends lacks ${library}")
+    endif()
+  endforeach()
+
+else()
+  message(FATAL_ERROR "unknown STEP \"${STEP}\"")
+endif()
