@@ -2,39 +2,77 @@
 
 #include "core/checked.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QSaveFile>
-#include <QString>
 
 namespace ruvaru2::canvas {
 
-void SaveFile(const std::string& path, std::string_view bytes) {
-    QSaveFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    const auto fail = [&] {
-        throw core::Failure("cannot save " + path + ": " + file.errorString().toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail();
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        file.cancelWriting();
-        fail();
+namespace {
+
+// Writes everything, as far as the file system lets it; false with errno set.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    if (!file.commit()) fail();
+    return true;
+}
+
+}  // namespace
+
+// POSIX calls, not QSaveFile: Qt's file names are text, so a name with bytes
+// that are not UTF-8 would be saved under U+FFFD instead of as given.
+void SaveFile(const std::string& path, std::string_view bytes) {
+    const auto fail = [&](const std::string& why) {
+        throw core::Failure("cannot save " + path + ": " + why);
+    };
+    if (path.empty() || path.find('\0') != std::string::npos) fail("not a file name");
+
+    // A short name beside the target, so a target name of the longest length
+    // still has a temporary file next to it.
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::string part;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        part = dir + ".ruvaru2-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) fail(std::strerror(errno));
+    }
+    // A file saved over an old one keeps the old one's permissions.
+    int error = 0;
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd, old.st_mode & 07777) != 0)
+        error = errno;
+    if (error == 0 && !WriteAll(fd, bytes)) error = errno;
+    if (error == 0 && ::fdatasync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(part.c_str(), path.c_str()) == 0) return;
+    if (error == 0) error = errno;
+    ::unlink(part.c_str());
+    fail(std::strerror(error));
 }
 
 void SaveImage(const QImage& image, const std::string& path) {
-    const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-    const char* format = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-    QSaveFile file(name);
-    const auto fail = [&](const QString& why) {
-        throw core::Failure("cannot save the picture to " + path + ": " + why.toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (!image.save(&file, format)) {
-        file.cancelWriting();
-        fail(QStringLiteral("the image could not be encoded"));
-    }
-    if (!file.commit()) fail(file.errorString());
+    const bool png = path.size() >= 4 && qstrnicmp(path.data() + path.size() - 4, ".png", 4) == 0;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, png ? "PNG" : "BMP"))
+        throw core::Failure("cannot save " + path + ": the image could not be encoded");
+    SaveFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace ruvaru2::canvas

@@ -9,7 +9,8 @@ namespace ruvaru2::canvas {
 
 // Writes the bytes to a new file beside the target and renames it over the
 // target only when it is complete, so a failed save never leaves a
-// truncated file. Throws Failure with the reason.
+// truncated file. The name is taken byte for byte, UTF-8 or not. Throws
+// Failure with the reason.
 void SaveFile(const std::string& path, std::string_view bytes);
 
 // The image as PNG when the name ends in .png, else as BMP, written the same

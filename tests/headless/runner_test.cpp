@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ios>
 #include <istream>
 #include <sstream>
@@ -544,6 +547,40 @@ TEST(Save, WritesTheKeptImageByItsExtension) {
         EXPECT_EQ(image.height(), c.height);
         if (std::string_view(c.canvas) == "Picture1") {
             EXPECT_TRUE(HasNonWhitePixel(image));  // the grid and the set-up's scene
+        }
+    }
+}
+
+// A name is bytes: one that is not UTF-8 names its file exactly as given;
+// only the saved record, being JSON text, shows U+FFFD for the bad bytes.
+TEST(Save, TheFileIsNamedByteForByte) {
+    const struct {
+        const char* what;
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"Picture1", "bad\xff.png", "bad\xef\xbf\xbd.png"},
+        {"Picture1", "\xc3(.bmp", "\xef\xbf\xbd(.bmp"},
+        {"picMain", "bad\xff.png", "bad\xef\xbf\xbd.png"},
+        {"report", "\xe9t\xe9.txt", "\xef\xbf\xbdt\xef\xbf\xbd.txt"},
+        {"Picture1", "Картинка.png", "Картинка.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.shown);
+        ScratchDir dir;
+        const std::string path = dir.path().string() + "/" + c.name;
+        const RunTrace t = RunScriptText(std::string("set Text18 5\nclick Command13\nsave ") +
+                                         c.what + " " + path + "\n");
+        ASSERT_EQ(t.status, kRanToEnd) << t.err;
+        EXPECT_EQ(t.Last("saved")["file"].Str(), dir.path().string() + "/" + c.shown);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().native());
+        EXPECT_EQ(names, std::vector<std::string>{c.name});
+        std::ifstream file(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+        if (std::string_view(c.what) != "report") {
+            EXPECT_FALSE(QImage::fromData(QByteArray(bytes.data(), qsizetype(bytes.size()))).isNull());
         }
     }
 }
