@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QToolTip>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -234,6 +235,25 @@ TEST(FrequencyPlotWindow, WheelZoomsAndADoubleClickResets) {
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre.toPoint());
     EXPECT_NEAR(periods->min(), min, 1e-9);
     EXPECT_NEAR(periods->max(), max, 1e-9);
+}
+
+TEST(FrequencyPlotWindow, TheTooltipNamesTheNearestPointOfTheSeriesUnderTheMouse) {
+    FrequencyPlotWindow window;
+    const engine::LastReport report = DefaultRunReport();
+    window.Update(report);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QLineSeries* observed = nullptr;
+    for (QAbstractSeries* s : window.chart()->series())
+        if (s->objectName() == QLatin1String("observed")) observed = static_cast<QLineSeries*>(s);
+    ASSERT_NE(observed, nullptr);
+    emit observed->hovered(QPointF(2.2, 0.25), true);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("наблюдаемая v(i)\ni = 2\n") +
+                                    QString::number(report.rows[1].v, 'g', 12) +
+                                    QStringLiteral(" Гц"));
+    emit observed->hovered(QPointF(2.2, 0.25), false);
+    // Qt hides a tooltip after a short delay.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 }  // namespace
