@@ -3,7 +3,6 @@
 #include "core/checked.h"
 #include "core/panel_sizes.h"
 #include "canvas/glyph_cache.h"
-#include "canvas/saved_file.h"
 #include "canvas/utf8.h"
 
 #include <algorithm>
@@ -13,6 +12,9 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+
+#include <QSaveFile>
+#include <QString>
 
 namespace ruvaru2::canvas {
 namespace {
@@ -63,6 +65,7 @@ struct KeptImage::Impl {
     double xFactor = 1, yFactor = 1;
     const double sizeX = width, sizeY = height;
     double textX = 0, textY = 0;
+    int printedBottom = 0;
     int dirtyLeft = INT_MAX, dirtyTop = INT_MAX, dirtyRight = INT_MIN, dirtyBottom = INT_MIN;
     // Made at the first text, so a canvas can exist before the application.
     std::unique_ptr<GlyphCache> glyphs;
@@ -242,6 +245,7 @@ void KeptImage::Impl::TextLine(std::string_view line, double px, double py) {
     if (!(px < width && px > -1e7)) return;
     const int top = static_cast<int>(std::floor(py));
     int penX = static_cast<int>(std::floor(px));
+    printedBottom = std::max(printedBottom, std::clamp(top + lineHeight, 0, height));
     if (!glyphs) glyphs = std::make_unique<GlyphCache>(ratio);
     uchar* pixels = Pixels();
     const qsizetype rowStep = stride / static_cast<qsizetype>(sizeof(QRgb));
@@ -413,13 +417,33 @@ void KeptImage::Clear() {
     // the top-left corner.
     d.textX = d.left;
     d.textY = d.top;
+    d.printedBottom = 0;
 }
 
-void KeptImage::Save(const std::string& path) { SaveImage(impl_->image, path); }
+void KeptImage::Save(const std::string& path) {
+    const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    const char* format = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
+    // The image goes to a temporary file beside the target, which replaces
+    // the target only when it is complete.
+    QSaveFile file(name);
+    const auto fail = [&](const QString& why) {
+        throw core::Failure("cannot save the picture to " + path + ": " + why.toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    if (!impl_->image.save(&file, format)) {
+        file.cancelWriting();
+        fail(QStringLiteral("the image could not be encoded"));
+    }
+    if (!file.commit()) fail(file.errorString());
+}
 
 double KeptImage::CurrentX() const { return impl_->textX; }
 
 double KeptImage::CurrentY() const { return impl_->textY; }
+
+int KeptImage::PrintedBottom() const {
+    return (impl_->printedBottom + impl_->ratio - 1) / impl_->ratio;
+}
 
 const QImage& KeptImage::image() const {
     impl_->mayBeShared = true;

@@ -33,6 +33,11 @@ public:
     double CurrentX() const override;
     double CurrentY() const override;
 
+    // How far down text has been printed since the last clear: one past the
+    // bottom row of the lowest line, within the canvas; 0 when none. The
+    // report panel's scroll range ends there.
+    int PrintedBottom() const;
+
     const QImage& image() const;
     // The pixels changed since the last call, then forgotten; empty if none.
     QRect TakeDirty();

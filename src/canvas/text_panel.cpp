@@ -49,6 +49,7 @@ struct TextPanel::Impl {
     const int height;
     double left = 0, top = 0, right, bottom;
     double textX = 0, textY = 0;
+    int printedBottom = 0;
     std::vector<Line> lines;
     // Printing a line again where it stands changes no pixel, and every
     // report prints all its blocks again; such a line is kept once.
@@ -82,6 +83,8 @@ void TextPanel::Impl::AddLine(std::string_view text, double px, double py) {
     Line line{static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)),
               std::string(text)};
     if (!keys.insert(LineKey(line)).second) return;
+    const int bottom = std::clamp(line.top + core::kTextLineHeight, 0, height);
+    printedBottom = std::max(printedBottom, bottom);
     dirty |= QRect(0, line.top - kGlyphAbove, width, kGlyphBelow + kGlyphAbove + 1) & Bounds();
     lines.push_back(std::move(line));
 }
@@ -181,6 +184,7 @@ void TextPanel::Clear() {
     d.lines.clear();
     d.keys.clear();
     d.pixels.reset();
+    d.printedBottom = 0;
     d.dirty = d.Bounds();
     d.textX = d.left;
     d.textY = d.top;
@@ -195,6 +199,8 @@ double TextPanel::CurrentY() const { return impl_->textY; }
 int TextPanel::width() const { return impl_->width; }
 
 int TextPanel::height() const { return impl_->height; }
+
+int TextPanel::PrintedBottom() const { return impl_->printedBottom; }
 
 QImage TextPanel::Rendered(const QRect& area) const {
     const Impl& d = *impl_;

@@ -40,6 +40,10 @@ public:
 
     int width() const;
     int height() const;
+    // How far down text has been printed since the last clear: one past the
+    // bottom row of the lowest line, within the canvas; 0 when none. The
+    // report panel's scroll range ends there.
+    int PrintedBottom() const;
 
     // The panel's pixels inside area (panel pixels; the part outside the
     // panel is white), exactly as a kept image of its size would hold them.

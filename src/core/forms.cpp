@@ -1,7 +1,6 @@
 #include "core/forms.h"
 
 #include "core/num_text.h"
-#include "core/panel_sizes.h"
 
 namespace ruvaru2::core {
 
@@ -24,9 +23,9 @@ Form1::Form1()
       Option1{false, kFormulaGroup}, Option2{true, kFormulaGroup}, Option3{false, kFormulaGroup},
       Option4{true, kUnitGroup}, Option5{false, kUnitGroup}, Option6{true, kGraphBodyGroup},
       Option7{false, kGraphBodyGroup}, Label14{"ML, м/см"} {
-    // The scroll bar reaches the whole report panel, whose largest report runs
-    // far below the first 2000 pixels.
-    vsbScroll.max = kPicMainHeight - kPicBoxHeight;
+    // The scroll range follows what is printed on the report panel (the
+    // desktop sets it from the panel); nothing is yet.
+    vsbScroll.max = 0;
 }
 
 std::vector<Control> Form1::Controls() {

@@ -69,6 +69,15 @@ struct TestDesktop {
         return window->findChild<W*>(QString::fromLatin1(name));
     }
 
+    // A line of text at the foot of the report panel, so that the scroll
+    // range, which follows the printed text, is the whole panel.
+    void PrintAtPanelFoot() {
+        const double unitsPerPixel = (core::kPicMainTop - core::kPicMainBottom) / core::kPicMainHeight;
+        picMain.MoveTextTo(0, core::kPicMainTop - (core::kPicMainHeight - 13) * unitsPerPixel);
+        picMain.PrintText("foot");
+        window->SyncFromControls();
+    }
+
     static core::Dialogs* WithComma(core::Dialogs* dialogs) {
         core::SetDecimalSeparator(",");
         return dialogs;
@@ -267,7 +276,7 @@ TEST(Form1Window, HasItsFixedSizeCaptionAndRegions) {
     EXPECT_EQ(bar->parentWidget(), picBox);
     EXPECT_EQ(bar->geometry().right(), picBox->width() - 1);
     EXPECT_EQ(bar->height(), picBox->height());
-    EXPECT_EQ(bar->maximum(), core::kPicMainHeight - core::kPicBoxHeight);
+    EXPECT_EQ(bar->maximum(), 0);  // nothing printed yet
     EXPECT_EQ(bar->singleStep(), 2);
     EXPECT_EQ(bar->pageStep(), 20);
     // Picture1 across the top, picBox under it on the left.
@@ -356,6 +365,7 @@ TEST(Form1Window, ShowsWhatTheProgramSets) {
     f.Option4.value = false;
     f.Option6.value = false;  // a group with none selected
     f.Label14.caption = "ML,км/см";
+    d.PrintAtPanelFoot();
     f.vsbScroll.value = 300;
     d.program->vsbScrollChange();
     d.window->SyncFromControls();
@@ -374,6 +384,7 @@ TEST(Form1Window, ShowsWhatTheProgramSets) {
 
 TEST(Form1Window, ScrollingMovesTheReportPanel) {
     TestDesktop d;
+    d.PrintAtPanelFoot();
     auto* bar = d.Find<QScrollBar>("vsbScroll");
     bar->setValue(500);
     EXPECT_EQ(d.program->form1.vsbScroll.value, 500);
@@ -387,6 +398,7 @@ TEST(Form1Window, ScrollingMovesTheReportPanel) {
 
 TEST(Form1Window, MouseWheelOverTheReportScrollsIt) {
     TestDesktop d;
+    d.PrintAtPanelFoot();
     QWidget* panel = d.Find<QWidget>("picMain");
     auto wheel = [&](int delta) {
         QWheelEvent event(QPointF(50, 50), panel->mapToGlobal(QPointF(50, 50)), QPoint(),

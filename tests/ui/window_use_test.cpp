@@ -40,18 +40,19 @@ struct Moment {
     std::vector<std::string> stale;
 };
 
-// Boxes are answered at once with `answer`, after noting what the window shows.
+// Boxes are answered at once, after noting what the window shows.
 class LookingDialogs : public core::Dialogs {
 public:
     void ShowMessage(std::string_view text, std::string_view) override { Look(text); }
     bool AskYesNo(std::string_view text, std::string_view) override {
         Look(text);
-        return answer;
+        return yesAnswers-- > 0;
     }
 
     std::function<void(std::string_view, Moment&)> look;
     std::vector<Moment> seen;
-    bool answer = false;
+    // Questions answered Yes before the first No.
+    int yesAnswers = 0;
 
 private:
     void Look(std::string_view text) {
@@ -371,6 +372,54 @@ TEST(WindowTooltips, EveryInputSaysWhatItIs) {
             EXPECT_TRUE(edit->toolTip().contains(QRegularExpression(QStringLiteral("[а-я]"))));
         }
     }
+}
+
+// The report panel's scroll bar ends a line below the lowest printed line
+// and grows with a longer report; a clear takes the range back to nothing.
+TEST(ReportScrollBar, RangeFollowsThePrintedReport) {
+    Fixture f;
+    auto* bar = f.Find<QScrollBar>("vsbScroll");
+    QWidget* panel = f.Find<QWidget>("picMain");
+    const int shownWidth = bar->x();
+    EXPECT_EQ(bar->maximum(), 0);
+
+    // A manual run stopped at its third arrival: blocks 1 and 2 and the summary.
+    Click(f.Find<QCheckBox>("Check1"));
+    Click(f.Find<QPushButton>("Command13"));
+    f.dialogs.yesAnswers = 2;
+    Click(f.Find<QPushButton>("Command1"));
+    ASSERT_EQ(f.dialogs.seen.size(), 3u);
+    const int twoPeriods = bar->maximum();
+    EXPECT_GT(twoPeriods, 0);
+    EXPECT_EQ(bar->singleStep(), 2);
+    EXPECT_EQ(bar->pageStep(), 20);
+
+    // Dragged to the bottom, the bar shows the summary's last line just above
+    // the box's foot, not an empty page.
+    bar->setValue(bar->maximum());
+    const int top = -panel->y();
+    EXPECT_EQ(top, bar->maximum());
+    const QImage& report = f.desktop->picMain().image();
+    const int lines = 2 * core::kTextLineHeight;
+    EXPECT_TRUE(AnyDarkPixel(report, QRect(0, top + core::kPicBoxHeight - lines, shownWidth, lines)));
+
+    // "Продолжить" to two more arrivals: a longer report, a longer range.
+    f.dialogs.yesAnswers = 1;
+    Click(f.Find<QPushButton>("Command3"));
+    EXPECT_GT(bar->maximum(), twoPeriods);
+
+    Click(f.Find<QPushButton>("Command5"));  // "Очистить"
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(panel->y(), 0);
+
+    // Text at the panel's foot: the range stops at the panel's end.
+    canvas::KeptImage& picMain = f.desktop->picMain();
+    const double unitsPerPixel = (core::kPicMainTop - core::kPicMainBottom) / core::kPicMainHeight;
+    picMain.MoveTextTo(0, core::kPicMainTop - (core::kPicMainHeight - 5) * unitsPerPixel);
+    picMain.PrintText("foot");
+    f.desktop->Refresh();
+    EXPECT_EQ(bar->maximum(), core::kPicMainHeight - core::kPicBoxHeight);
 }
 
 }  // namespace
