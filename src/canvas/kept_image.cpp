@@ -3,6 +3,7 @@
 #include "core/checked.h"
 #include "core/panel_sizes.h"
 #include "canvas/glyph_cache.h"
+#include "canvas/saved_file.h"
 #include "canvas/utf8.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-
-#include <QSaveFile>
-#include <QString>
 
 namespace ruvaru2::canvas {
 namespace {
@@ -420,22 +418,7 @@ void KeptImage::Clear() {
     d.printedBottom = 0;
 }
 
-void KeptImage::Save(const std::string& path) {
-    const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-    const char* format = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-    // The image goes to a temporary file beside the target, which replaces
-    // the target only when it is complete.
-    QSaveFile file(name);
-    const auto fail = [&](const QString& why) {
-        throw core::Failure("cannot save the picture to " + path + ": " + why.toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (!impl_->image.save(&file, format)) {
-        file.cancelWriting();
-        fail(QStringLiteral("the image could not be encoded"));
-    }
-    if (!file.commit()) fail(file.errorString());
-}
+void KeptImage::Save(const std::string& path) { SaveImage(impl_->image, path); }
 
 double KeptImage::CurrentX() const { return impl_->textX; }
 
