@@ -10,8 +10,9 @@ void RunSteps(Experiment& e);
 
 // A start clicked while a run pumps its events runs inside that run, on the
 // same stack. So many runs inside each other are far more than anyone
-// clicks, and take well under the stack of a sanitizer build.
-inline constexpr int kMaxNestedRuns = 1000;
+// clicks; in the desktop program they take about 1.5 MB of stack, 2.2 MB
+// when built with the sanitizers, of the usual 8 MB.
+inline constexpr int kMaxNestedRuns = 500;
 
 // Whether one more run may start inside those going; if not, says so.
 bool RunMayStart(core::Dialogs& dialogs);
