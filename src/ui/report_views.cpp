@@ -1,0 +1,69 @@
+#include "ui/report_views.h"
+
+#include <algorithm>
+
+#include "engine/report_table.h"
+#include "plot/plot_window.h"
+
+#include <QAction>
+#include <QScreen>
+#include <QWidget>
+
+namespace ruvaru2::ui {
+
+ReportViews::ReportViews(const engine::LastReport& report, core::Dialogs& dialogs,
+                         ToneSinkFactory sinks)
+    : report_(report),
+      tone_(dialogs, std::move(sinks)),
+      plotAction_(std::make_unique<QAction>(QStringLiteral("График частот"))),
+      toneAction_(std::make_unique<QAction>(QStringLiteral("Слушать"))) {
+    plotAction_->setShortcut(QKeySequence(Qt::Key_F8));
+    plotAction_->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(plotAction_.get(), &QAction::triggered, [this] { ShowPlot(); });
+    toneAction_->setCheckable(true);
+    QObject::connect(toneAction_.get(), &QAction::triggered, [this] { ToggleTone(); });
+}
+
+ReportViews::~ReportViews() {
+    if (mainWindow_) mainWindow_->removeAction(plotAction_.get());
+}
+
+void ReportViews::AttachTo(QWidget& mainWindow) {
+    mainWindow_ = &mainWindow;
+    mainWindow.addAction(plotAction_.get());
+}
+
+void ReportViews::Update() {
+    if (plot_) plot_->Update(report_);
+}
+
+void ReportViews::ShowPlot() {
+    const bool first = !plot_;
+    if (first) plot_ = std::make_unique<plot::FrequencyPlotWindow>();
+    plot_->Update(report_);
+    if (first && mainWindow_) {
+        // Beside the main window, as far as the screen allows.
+        const QRect main = mainWindow_->frameGeometry();
+        QPoint at(main.right() + 8, main.top());
+        if (const QScreen* screen = mainWindow_->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() - plot_->width())));
+            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - plot_->height())));
+        }
+        plot_->move(at);
+    }
+    plot_->ShowRaised();
+}
+
+void ReportViews::ToggleTone() {
+    tone_.Toggle(report_);
+    toneAction_->setChecked(tone_.Playing());
+}
+
+QAction* ReportViews::ToneAction() const {
+    // The tone may have ended since the last look.
+    toneAction_->setChecked(tone_.Playing());
+    return toneAction_.get();
+}
+
+}  // namespace ruvaru2::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/tone_player.h"
+
+class QAction;
+class QWidget;
+
+namespace ruvaru2::core {
+class Dialogs;
+}
+
+namespace ruvaru2::engine {
+struct LastReport;
+}
+
+namespace ruvaru2::plot {
+class FrequencyPlotWindow;
+}
+
+namespace ruvaru2::ui {
+
+// What follows the last report beside the main window: the frequency plot
+// window "Частоты по периодам" (a top-level window of its own, made at its
+// first showing) and the received tone.
+class ReportViews {
+public:
+    ReportViews(const engine::LastReport& report, core::Dialogs& dialogs,
+                ToneSinkFactory sinks = DefaultToneSink);
+    ~ReportViews();
+    ReportViews(const ReportViews&) = delete;
+    ReportViews& operator=(const ReportViews&) = delete;
+
+    // F8 anywhere in the main window shows the plot; the plot is first
+    // placed beside it.
+    void AttachTo(QWidget& mainWindow);
+    // After every handler and pump: redraws the plot when the report is
+    // new, and costs a comparison when it is not.
+    void Update();
+
+    void ShowPlot();    // "График частот", F8: opens or raises the plot
+    void ToggleTone();  // "Слушать": plays the tone, or stops it
+    // The two menu entries; the tone's is checked while it plays.
+    QAction* PlotAction() const { return plotAction_.get(); }
+    QAction* ToneAction() const;
+
+    plot::FrequencyPlotWindow* plotWindow() const { return plot_.get(); }
+    const TonePlayer& tone() const { return tone_; }
+
+private:
+    const engine::LastReport& report_;
+    TonePlayer tone_;
+    QWidget* mainWindow_ = nullptr;
+    std::unique_ptr<plot::FrequencyPlotWindow> plot_;
+    std::unique_ptr<QAction> plotAction_;
+    std::unique_ptr<QAction> toneAction_;
+};
+
+}  // namespace ruvaru2::ui

@@ -1,0 +1,95 @@
+// The plot window and the tone beside the main window: F8 and the two menu
+// entries, following the report.
+#include "ui/report_views.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QTest>
+#include <QWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+
+#include "core/toolkit.h"
+#include "engine/report_table.h"
+#include "plot/plot_window.h"
+
+namespace ruvaru2::ui {
+namespace {
+
+class RecordingDialogs : public core::Dialogs {
+public:
+    void ShowMessage(std::string_view text, std::string_view title) override {
+        messages.push_back("[" + std::string(title) + "] " + std::string(text));
+    }
+    bool AskYesNo(std::string_view, std::string_view) override { return false; }
+    std::vector<std::string> messages;
+};
+
+engine::LastReport Report(int serial, int periods) {
+    engine::LastReport r;
+    r.serial = serial;
+    r.v0 = 0.2;
+    r.T00 = 5;
+    for (int i = 1; i <= periods; ++i) {
+        engine::ReportRow row;
+        row.i = i;
+        row.dT = 5;
+        row.v = 0.2;
+        r.rows.push_back(row);
+    }
+    return r;
+}
+
+qsizetype ObservedPoints(const plot::FrequencyPlotWindow& w) {
+    for (QAbstractSeries* s : w.chart()->series())
+        if (s->objectName() == QLatin1String("observed"))
+            return static_cast<QLineSeries*>(s)->count();
+    return -1;
+}
+
+TEST(ReportViews, FEightOpensThePlotWindowAndItFollowsTheReport) {
+    RecordingDialogs dialogs;
+    engine::LastReport report = Report(1, 3);
+    ReportViews views(report, dialogs, [] { return nullptr; });
+    QWidget main;
+    main.setGeometry(20, 20, 300, 200);
+    views.AttachTo(main);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    views.Update();  // nothing to follow before the window exists
+    EXPECT_EQ(views.plotWindow(), nullptr);
+
+    QTest::keyClick(&main, Qt::Key_F8);
+    plot::FrequencyPlotWindow* plot = views.plotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_EQ(plot->parent(), nullptr);
+    EXPECT_EQ(ObservedPoints(*plot), 3);
+
+    report = Report(2, 5);
+    views.Update();
+    EXPECT_EQ(ObservedPoints(*plot), 5);
+
+    // Closed and asked for again: the same window, shown again.
+    plot->close();
+    views.PlotAction()->trigger();
+    EXPECT_EQ(views.plotWindow(), plot);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(ReportViews, ListenWithNoAudioDeviceSaysSo) {
+    RecordingDialogs dialogs;
+    const engine::LastReport report = Report(1, 2);
+    ReportViews views(report, dialogs, [] { return nullptr; });
+    views.ToneAction()->trigger();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"[Ruvaru2] Нет устройства вывода звука"});
+    EXPECT_FALSE(views.ToneAction()->isChecked());
+}
+
+}  // namespace
+}  // namespace ruvaru2::ui
