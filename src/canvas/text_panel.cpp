@@ -190,7 +190,7 @@ void TextPanel::Clear() {
     d.textY = d.top;
 }
 
-void TextPanel::Save(const std::string& path) { SaveImage(Rendered(impl_->Bounds()), path); }
+void TextPanel::Save(const std::string& path) { SaveImage(Rendered(), path); }
 
 double TextPanel::CurrentX() const { return impl_->textX; }
 
@@ -216,6 +216,8 @@ QImage TextPanel::Rendered(const QRect& area) const {
     for (const Line& line : d.lines) d.DrawLine(line, image, area);
     return image;
 }
+
+QImage TextPanel::Rendered() const { return Rendered(impl_->Bounds()); }
 
 void TextPanel::Paint(QPainter& painter, const QRect& area) const {
     const Impl& d = *impl_;

@@ -48,6 +48,9 @@ public:
     // The panel's pixels inside area (panel pixels; the part outside the
     // panel is white), exactly as a kept image of its size would hold them.
     QImage Rendered(const QRect& area) const;
+    // The whole panel: as large as the kept image it replaces, so only for a
+    // save or a test.
+    QImage Rendered() const;
     // Paints area with painter, whose origin is the panel's top-left corner.
     // At a device pixel ratio above 1 the text is drawn with the canvas font
     // at that resolution, in the same places, instead of enlarged pixels.

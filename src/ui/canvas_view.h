@@ -4,23 +4,30 @@
 
 namespace ruvaru2::canvas {
 class KeptImage;
-}
+class TextPanel;
+}  // namespace ruvaru2::canvas
 
 namespace ruvaru2::ui {
 
 using canvas::KeptImage;
+using canvas::TextPanel;
 
-// Shows a kept image at its own size. The image keeps everything drawn, so a
-// repaint copies pixels and never redraws the scene.
+// Shows a kept image at its own size, or the part of a text panel that is
+// visible. The image keeps everything drawn, so a repaint copies pixels and
+// never redraws the scene; the panel draws only the lines that show.
 class CanvasView : public QWidget {
     Q_OBJECT
 
 public:
     explicit CanvasView(QWidget* parent = nullptr);
 
-    void SetImage(KeptImage* image);
-    // Schedules a repaint of what changed on the image since the last call;
-    // false when nothing did.
+    // sharp, if given, is the same drawing at a whole multiple of the
+    // image's pixels, shown instead on a screen with more than one device
+    // pixel a pixel.
+    void SetImage(KeptImage* image, KeptImage* sharp = nullptr);
+    void SetPanel(TextPanel* panel);
+    // Schedules a repaint of what changed since the last call; false when
+    // nothing did.
     bool UpdateDirty();
 
 protected:
@@ -28,6 +35,8 @@ protected:
 
 private:
     KeptImage* image_ = nullptr;
+    KeptImage* sharp_ = nullptr;
+    TextPanel* panel_ = nullptr;
 };
 
 }  // namespace ruvaru2::ui

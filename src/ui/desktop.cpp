@@ -5,6 +5,7 @@
 #include "ui_form3.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,14 +17,30 @@ namespace ruvaru2::ui {
 
 using core::FormId;
 
+namespace {
+
+// The screens' pixel ratio, rounded up, decides it once: a window moved to
+// another screen later shows the nearer of the two pictures, scaled.
+std::unique_ptr<canvas::KeptImage> SharpCopy() {
+    const int ratio = static_cast<int>(std::ceil(qApp->devicePixelRatio()));
+    if (ratio <= 1) return nullptr;
+    return std::make_unique<canvas::KeptImage>(core::kPicture1Width, core::kPicture1Height, ratio);
+}
+
+}  // namespace
+
 Desktop::Desktop(core::Dialogs* dialogs)
     : picture1_(core::kPicture1Width, core::kPicture1Height),
+      sharpPicture1_(SharpCopy()),
+      picture1Drawn_(picture1_, sharpPicture1_.get()),
       picMain_(core::kPicMainWidth, core::kPicMainHeight),
       dialogs_(dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_)) {
     program_ = std::make_unique<shell::Program>(
-        shell::Toolkit{picture1_, picMain_, dialogs_, pump_, windows_});
+        shell::Toolkit{picture1Drawn_, picMain_, dialogs_, pump_, windows_});
     auto refresh = [this] { Refresh(); };
-    form1_ = std::make_unique<Form1Window>(*program_, picture1_, picMain_, refresh);
+    form1_ = std::make_unique<Form1Window>(*program_, picture1_, picMain_, refresh,
+                                           sharpPicture1_.get());
+    form1_->SetDialogs(&dialogs_);
     form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, refresh);
     form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, refresh);
     pump_.Attach(*this);

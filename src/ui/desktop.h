@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "canvas/canvas_pair.h"
 #include "canvas/kept_image.h"
+#include "canvas/text_panel.h"
 #include "core/toolkit.h"
 #include "shell/program.h"
 #include "ui/form1_window.h"
@@ -48,14 +50,17 @@ public:
     Form2Window& form2() { return *form2_; }
     Form3Window& form3() { return *form3_; }
     canvas::KeptImage& picture1() { return picture1_; }
-    canvas::KeptImage& picMain() { return picMain_; }
+    canvas::TextPanel& picMain() { return picMain_; }
     core::EventPump& pump() { return pump_; }
 
 private:
     void Place(core::FormId form);
 
     canvas::KeptImage picture1_;
-    canvas::KeptImage picMain_;
+    // Picture1 again at the screen's pixel ratio, on a high-density screen.
+    std::unique_ptr<canvas::KeptImage> sharpPicture1_;
+    canvas::CanvasPair picture1Drawn_;
+    canvas::TextPanel picMain_;
     QtDialogs qtDialogs_;
     RefreshedDialogs dialogs_;
     QtEventPump pump_;

@@ -4,6 +4,11 @@
 #include "core/panel_sizes.h"
 #include "shell/program.h"
 #include "canvas/kept_image.h"
+#include "canvas/saved_file.h"
+#include "canvas/text_panel.h"
+#include "core/checked.h"
+#include "core/toolkit.h"
+#include "engine/report_table.h"
 #include "ui/form_view.h"
 #include "ui_form1.h"
 
@@ -11,6 +16,12 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QShortcut>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -23,9 +34,46 @@
 
 namespace ruvaru2::ui {
 
-Form1Window::Form1Window(shell::Program& program, KeptImage& picture1, KeptImage& picMain,
-                         std::function<void()> afterClick)
-    : program_(program), picMain_(picMain), ui_(std::make_unique<Ui::Form1>()) {
+namespace {
+
+constexpr const char* kTitle = "Ruvaru2";
+constexpr const char* kPictureSaveFailed = "Ошибка сохранения изображения";
+constexpr const char* kReportSaveFailed = "Ошибка сохранения отчета";
+
+// Keys that click a button, window-wide, as a mouse click on it would.
+struct ButtonKey {
+    const char* button;
+    Qt::Key key;
+};
+constexpr ButtonKey kButtonKeys[] = {
+    {"Command1", Qt::Key_F5},      // "Начать эксперимент"
+    {"Command2", Qt::Key_Escape},  // "Остановить"
+    {"Command3", Qt::Key_F6},      // "Продолжить"
+    {"Command4", Qt::Key_F7},      // "NC0 шагов"
+    {"Command13", Qt::Key_F4},     // "Задать T00, с"
+};
+
+std::string ToStd(const QString& s) { return s.toUtf8().toStdString(); }
+
+// A file dialog for saving, whose default extension follows the chosen filter.
+QString AskFileName(QWidget* parent, const QString& caption, const QStringList& filters,
+                    const QStringList& suffixes) {
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffixes.first());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(suffixes.value(filters.indexOf(filter), suffixes.first()));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+Form1Window::Form1Window(shell::Program& program, KeptImage& picture1, TextPanel& picMain,
+                         std::function<void()> afterClick, KeptImage* sharpPicture1)
+    : program_(program), picture1_(picture1), picMain_(picMain), ui_(std::make_unique<Ui::Form1>()) {
     ui_->setupUi(this);
     // The layout is in pixels, so the font is too: a point size would grow
     // with the screen's resolution and no longer fit the dense input area.
@@ -34,10 +82,11 @@ Form1Window::Form1Window(shell::Program& program, KeptImage& picture1, KeptImage
     setFont(small);
     setFixedSize(width(), height());
 
-    ui_->Picture1->SetImage(&picture1);
-    ui_->picMain->SetImage(&picMain);
+    ui_->Picture1->SetImage(&picture1, sharpPicture1);
+    ui_->picMain->SetPanel(&picMain);
     view_ = new FormView(program, core::FormId::Form1, *this, std::move(afterClick));
     ConnectScrollBar();
+    ConnectMenusAndKeys();
     SyncFromControls();
     ui_->picBox->installEventFilter(this);
     ui_->picMain->installEventFilter(this);
@@ -87,6 +136,98 @@ bool Form1Window::UpdateCanvases() {
     const bool picture = ui_->Picture1->UpdateDirty();
     const bool report = ui_->picMain->UpdateDirty();
     return picture || report;
+}
+
+void Form1Window::ConnectMenusAndKeys() {
+    for (const ButtonKey& k : kButtonKeys) {
+        auto* button = findChild<QPushButton*>(QLatin1String(k.button));
+        if (!button) continue;
+        auto* shortcut = new QShortcut(QKeySequence(k.key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        const QString key = QKeySequence(k.key).toString(QKeySequence::NativeText);
+        const QString tip = button->toolTip().isEmpty() ? button->text() : button->toolTip();
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, key));
+    }
+
+    // Ctrl+C copies the report once the panel has the focus, which a click
+    // on it gives; in a field it still copies the field's selection.
+    copyReport_ = new QAction(QStringLiteral("Копировать отчёт"), this);
+    copyReport_->setShortcut(QKeySequence::Copy);
+    copyReport_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copyReport_, &QAction::triggered, this, &Form1Window::CopyReport);
+    ui_->picBox->addAction(copyReport_);
+    ui_->picBox->setFocusPolicy(Qt::ClickFocus);
+
+    const auto menuOn = [this](QWidget* widget, void (Form1Window::*fill)(QMenu&)) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this, [this, widget, fill](QPoint at) {
+            QMenu menu(this);
+            (this->*fill)(menu);
+            menu.exec(widget->mapToGlobal(at));
+        });
+    };
+    menuOn(ui_->picBox, &Form1Window::ReportMenu);
+    menuOn(ui_->picMain, &Form1Window::ReportMenu);
+    menuOn(ui_->Picture1, &Form1Window::PictureMenu);
+}
+
+void Form1Window::ReportMenu(QMenu& menu) {
+    menu.addAction(copyReport_);
+    menu.addAction(QStringLiteral("Сохранить отчёт…"), this, &Form1Window::SaveReport);
+}
+
+void Form1Window::PictureMenu(QMenu& menu) {
+    menu.addAction(QStringLiteral("Копировать рисунок"), this, &Form1Window::CopyPicture);
+    menu.addAction(QStringLiteral("Сохранить рисунок…"), this, &Form1Window::SavePicture);
+}
+
+void Form1Window::CopyReport() {
+    const std::string& text = program_.report.text;
+    if (text.empty()) return;
+    // Plain lines: the clipboard gives them the platform's line ends.
+    QString plain = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QGuiApplication::clipboard()->setText(plain);
+}
+
+void Form1Window::SaveReport() {
+    const QString file =
+        AskFileName(this, QStringLiteral("Сохранить отчёт"),
+                    {QStringLiteral("Текст (*.txt)"), QStringLiteral("Таблица CSV (*.csv)")},
+                    {QStringLiteral("txt"), QStringLiteral("csv")});
+    if (!file.isEmpty()) SaveReportTo(file);
+}
+
+void Form1Window::SaveReportTo(const QString& file) {
+    const std::string path = ToStd(file);
+    try {
+        canvas::SaveFile(path, engine::ReportFileText(program_.report, path));
+    } catch (const core::Failure&) {
+        ShowFailure(kReportSaveFailed);
+    }
+}
+
+void Form1Window::CopyPicture() { QGuiApplication::clipboard()->setImage(picture1_.image()); }
+
+void Form1Window::SavePicture() {
+    const QString file =
+        AskFileName(this, QStringLiteral("Сохранить рисунок"),
+                    {QStringLiteral("PNG (*.png)"), QStringLiteral("BMP (*.bmp)")},
+                    {QStringLiteral("png"), QStringLiteral("bmp")});
+    if (!file.isEmpty()) SavePictureTo(file);
+}
+
+void Form1Window::SavePictureTo(const QString& file) {
+    try {
+        picture1_.Save(ToStd(file));
+    } catch (const core::Failure&) {
+        ShowFailure(kPictureSaveFailed);
+    }
+}
+
+void Form1Window::ShowFailure(const char* text) {
+    if (dialogs_) dialogs_->ShowMessage(text, kTitle);
 }
 
 void Form1Window::paintEvent(QPaintEvent*) {

@@ -8,7 +8,9 @@
 
 #include <QWidget>
 
+class QAction;
 class QCloseEvent;
+class QMenu;
 class QPaintEvent;
 
 namespace Ui {
@@ -21,11 +23,17 @@ class Program;
 
 namespace ruvaru2::canvas {
 class KeptImage;
+class TextPanel;
+}  // namespace ruvaru2::canvas
+
+namespace ruvaru2::core {
+class Dialogs;
 }
 
 namespace ruvaru2::ui {
 
 using canvas::KeptImage;
+using canvas::TextPanel;
 class FormView;
 
 // The main window: a view of the program's Form1 controls. Edits and clicks
@@ -36,8 +44,10 @@ class Form1Window : public QWidget {
 
 public:
     // afterClick runs after every handler a widget of this window started.
-    Form1Window(shell::Program& program, KeptImage& picture1, KeptImage& picMain,
-                std::function<void()> afterClick);
+    // sharpPicture1, if given, is Picture1 drawn at the screen's pixel ratio,
+    // shown instead of the picture itself.
+    Form1Window(shell::Program& program, KeptImage& picture1, TextPanel& picMain,
+                std::function<void()> afterClick, KeptImage* sharpPicture1 = nullptr);
     ~Form1Window() override;
 
     // Texts, check and option states, Label14, the scroll bar (its range
@@ -47,6 +57,19 @@ public:
     void SyncFromControls();
     // Schedules repaints of what changed on both canvases; false when nothing did.
     bool UpdateCanvases();
+
+    // Where the copy and save commands below show their failures.
+    void SetDialogs(core::Dialogs* dialogs) { dialogs_ = dialogs; }
+    // The context menus of the report panel and of the drawing, an entry a line.
+    void ReportMenu(QMenu& menu);
+    void PictureMenu(QMenu& menu);
+    // Their entries; the Save ones ask for the file first.
+    void CopyReport();   // "Копировать отчёт", Ctrl+C: the whole report, whole lines
+    void SaveReport();   // "Сохранить отчёт…": .csv as the table, else as printed
+    void SaveReportTo(const QString& file);
+    void CopyPicture();  // "Копировать рисунок"
+    void SavePicture();  // "Сохранить рисунок…": PNG or BMP by the extension
+    void SavePictureTo(const QString& file);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,10 +81,15 @@ protected:
 
 private:
     void ConnectScrollBar();
+    void ConnectMenusAndKeys();
+    void ShowFailure(const char* text);
     void FitScrollRange();
 
     shell::Program& program_;
-    KeptImage& picMain_;
+    KeptImage& picture1_;
+    core::Dialogs* dialogs_ = nullptr;
+    QAction* copyReport_ = nullptr;
+    TextPanel& picMain_;
     std::unique_ptr<Ui::Form1> ui_;
     FormView* view_ = nullptr;
 };

@@ -87,7 +87,7 @@ struct TestDesktop {
     std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>(WithComma(&dialogs));
     shell::Program* program = &desktop->program();
     Form1Window* window = &desktop->form1();
-    KeptImage& picMain = desktop->picMain();
+    canvas::TextPanel& picMain = desktop->picMain();
     core::EventPump& pump = desktop->pump();
 };
 
@@ -445,7 +445,7 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
     const int paintsBefore = counter.paints;
 
     const QRect reportArea = ReportArea();
-    ASSERT_FALSE(AnyDarkPixel(d.picMain.image(), reportArea));
+    ASSERT_FALSE(AnyDarkPixel(d.picMain.Rendered(), reportArea));
 
     // "Остановить" once a few frames have been shown, as a user would press it.
     QTimer stopper;
@@ -464,7 +464,7 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
     EXPECT_EQ(d.program->state.StopFlag, 1);
     EXPECT_TRUE(d.dialogs.messages.empty());
     EXPECT_GE(counter.paints - paintsBefore, 5);
-    EXPECT_TRUE(AnyDarkPixel(d.picMain.image(), reportArea));
+    EXPECT_TRUE(AnyDarkPixel(d.picMain.Rendered(), reportArea));
     // The displays show the run's time, not their defaults.
     EXPECT_NE(d.Find<QLineEdit>("Text17")->text(), QStringLiteral("Text17"));
 }
@@ -490,7 +490,7 @@ TEST(Form1Window, ClosingDuringARunEndsItWithoutAReport) {
     EXPECT_FALSE(d.program->form1.open);
     EXPECT_EQ(d.program->state.StopFlag, 0);
     EXPECT_TRUE(d.dialogs.messages.empty());
-    EXPECT_FALSE(AnyDarkPixel(d.picMain.image(), ReportArea()));
+    EXPECT_FALSE(AnyDarkPixel(d.picMain.Rendered(), ReportArea()));
 }
 
 // Presses a button of the next modal message box once it is shown, after

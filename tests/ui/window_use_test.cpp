@@ -127,7 +127,7 @@ void LookAtMainWindow(Fixture& f, Moment& m) {
     const int shown = f.Find<QWidget>("vsbScroll")->x();
     const QRect inBox(0, -program.form1.picMainTop, shown, picBox->height());
     const QImage kept2 =
-        f.desktop->picMain().image().copy(inBox).convertToFormat(QImage::Format_RGB32);
+        f.desktop->picMain().Rendered(inBox).convertToFormat(QImage::Format_RGB32);
     const QRect onScreen(picBox->pos(), inBox.size());
     if (OnScreen(window, onScreen) != kept2) m.stale.emplace_back("picMain");
 }
@@ -168,7 +168,7 @@ TEST(WindowAtABox, ShowsWhatTheProgramHasJustChanged) {
             LookAtMainWindow(f, m);
             times.push_back(f.Find<QLineEdit>("Text17")->text().toStdString());
             periods.push_back(f.Find<QLineEdit>("Text20")->text().toStdString());
-            legendShown = AnyDarkPixel(f.desktop->picMain().image(), QRect(0, 0, 300, 30));
+            legendShown = AnyDarkPixel(f.desktop->picMain().Rendered(), QRect(0, 0, 300, 30));
         };
         f.Expose();
         if (c.manual) Click(f.Find<QCheckBox>("Check1"));
@@ -399,7 +399,7 @@ TEST(ReportScrollBar, RangeFollowsThePrintedReport) {
     bar->setValue(bar->maximum());
     const int top = -panel->y();
     EXPECT_EQ(top, bar->maximum());
-    const QImage& report = f.desktop->picMain().image();
+    const QImage& report = f.desktop->picMain().Rendered();
     const int lines = 2 * core::kTextLineHeight;
     EXPECT_TRUE(AnyDarkPixel(report, QRect(0, top + core::kPicBoxHeight - lines, shownWidth, lines)));
 
@@ -414,7 +414,7 @@ TEST(ReportScrollBar, RangeFollowsThePrintedReport) {
     EXPECT_EQ(panel->y(), 0);
 
     // Text at the panel's foot: the range stops at the panel's end.
-    canvas::KeptImage& picMain = f.desktop->picMain();
+    canvas::TextPanel& picMain = f.desktop->picMain();
     const double unitsPerPixel = (core::kPicMainTop - core::kPicMainBottom) / core::kPicMainHeight;
     picMain.MoveTextTo(0, core::kPicMainTop - (core::kPicMainHeight - 5) * unitsPerPixel);
     picMain.PrintText("foot");
