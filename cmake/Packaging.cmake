@@ -26,12 +26,11 @@ set(CPACK_PACKAGE_NAME ruvaru2)
 set(CPACK_PACKAGE_VENDOR "Ruvaru2")
 set(CPACK_PACKAGE_CONTACT "Ruvaru2 developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teach and calculate the Doppler effect")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "A numerical experiment of the Doppler effect between a source and a receiver that both\n"
   "move in a plane, with the observed received frequency set against Lorentz's, Einstein's\n"
-  "and the author's formulas; formula graphs, a calculator, and ruvaru2-run for scripts.\n"
+  "and the author's formulas. Formula graphs, a calculator, and ruvaru2-run for scripts.\n"
   "The interface is in Russian.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
