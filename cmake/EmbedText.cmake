@@ -15,7 +15,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" escaped "${hex}")
   string(REPLACE "\n" "\"\n    \"" escaped "${escaped}")
   get_filename_component(name "${INPUT}" NAME)
-  file(WRITE "${OUTPUT}.tmp"
+  file(WRITE "${OUTPUT}"
     "// Generated from ${name} by EmbedText.cmake; edit the text, not this file.\n"
     "#include <string_view>\n\n"
     "namespace ${NAMESPACE} {\n\n"
@@ -24,9 +24,6 @@ if(CMAKE_SCRIPT_MODE_FILE)
     "    return {kBytes, sizeof kBytes - 1};\n"
     "}\n\n"
     "}  // namespace ${NAMESPACE}\n")
-  # Only a changed text touches the source, so nothing else rebuilds.
-  file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
-  file(REMOVE "${OUTPUT}.tmp")
   return()
 endif()
 
