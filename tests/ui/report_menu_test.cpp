@@ -1,0 +1,305 @@
+// The main window's extras for a lesson: the report and the drawing copied
+// and saved from their context menus, the keys of the run buttons, and on a
+// high-density screen (QT_SCALE_FACTOR=2) canvases drawn at its resolution.
+
+#include "canvas/kept_image.h"
+#include "canvas/text_panel.h"
+#include "core/num_text.h"
+#include "core/panel_sizes.h"
+#include "engine/report_table.h"
+#include "shell/program.h"
+#include "ui/desktop.h"
+#include "ui/form1_window.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace ruvaru2::ui {
+namespace {
+
+class RecordingDialogs : public core::Dialogs {
+public:
+    void ShowMessage(std::string_view text, std::string_view) override {
+        messages.emplace_back(text);
+    }
+    bool AskYesNo(std::string_view text, std::string_view) override {
+        messages.emplace_back(text);
+        return false;
+    }
+    std::vector<std::string> messages;
+};
+
+std::string ReadFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct TestDesktop {
+    TestDesktop() {
+        desktop->Start();
+        QApplication::setActiveWindow(window);
+    }
+
+    template <class W>
+    W* Find(const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    // The default experiment with T00 = 5 stopped while period 3 is tracked:
+    // a report of two periods.
+    void RunTwoPeriods() {
+        program->form1.Text18.text = "5";
+        program->Click(core::FormId::Form1, "Command13");
+        QTimer stopper;
+        stopper.setInterval(1);
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            if (program->state.PeriodNo >= 3) program->Click(core::FormId::Form1, "Command2");
+        });
+        stopper.start();
+        program->Click(core::FormId::Form1, "Command1");
+        desktop->Refresh();
+    }
+
+    static core::Dialogs* WithComma(core::Dialogs* dialogs) {
+        core::SetDecimalSeparator(",");
+        return dialogs;
+    }
+
+    RecordingDialogs dialogs;
+    std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>(WithComma(&dialogs));
+    shell::Program* program = &desktop->program();
+    Form1Window* window = &desktop->form1();
+};
+
+// What a right-click on the widget opens: the entries' texts, read while the
+// menu is up, which is then closed.
+QStringList MenuOf(QWidget* widget) {
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions()) entries << a->text();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), widget->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(widget, &event);
+    return entries;
+}
+
+TEST(ContextMenus, RightClickOpensTheEntriesOfEachCanvas) {
+    TestDesktop d;
+    const QStringList report{QStringLiteral("Копировать отчёт"), QStringLiteral("Сохранить отчёт…")};
+    EXPECT_EQ(MenuOf(d.Find<QWidget>("picMain")).mid(0, 2), report);
+    EXPECT_EQ(MenuOf(d.Find<QWidget>("picBox")).mid(0, 2), report);
+    EXPECT_EQ(MenuOf(d.Find<QWidget>("Picture1")),
+              (QStringList{QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…")}));
+}
+
+TEST(ContextMenus, CopyReportPutsTheWholeReportAsLines) {
+    TestDesktop d;
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    // No report yet: the clipboard keeps what it had.
+    d.window->CopyReport();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    d.RunTwoPeriods();
+    ASSERT_EQ(d.program->report.rows.size(), 2u);
+    // Ctrl+C over the report panel, once a click has given it the focus.
+    QWidget* box = d.Find<QWidget>("picBox");
+    QTest::mouseClick(d.Find<QWidget>("picMain"), Qt::LeftButton, {}, QPoint(30, 30));
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QString expected = QString::fromStdString(d.program->report.text);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(copied, expected);
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("             обрабатываем сигналы условного периода № 1\n")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("\n№ периода      угол")));
+
+    // In a field Ctrl+C copies the field's own selection.
+    auto* field = d.Find<QLineEdit>("Text18");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5"));
+}
+
+TEST(ContextMenus, SavedReportAndPictureReadBack) {
+    TestDesktop d;
+    d.RunTwoPeriods();
+    QTemporaryDir dir;
+    const QString txt = dir.filePath(QStringLiteral("отчёт.txt"));
+    const QString csv = dir.filePath(QStringLiteral("report.csv"));
+    d.window->SaveReportTo(txt);
+    d.window->SaveReportTo(csv);
+    EXPECT_EQ(ReadFile(txt), d.program->report.text);
+    EXPECT_EQ(ReadFile(csv), engine::ReportCsv(d.program->report));
+
+    const QImage& picture = d.desktop->picture1().image();
+    for (const char* name : {"p.png", "p.BMP"}) {
+        SCOPED_TRACE(name);
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        d.window->SavePictureTo(file);
+        const QImage back(file);
+        ASSERT_EQ(back.size(), QSize(core::kPicture1Width, core::kPicture1Height));
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture);
+    }
+    d.window->CopyPicture();
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
+    EXPECT_TRUE(d.dialogs.messages.empty());
+
+    // A folder that is not there: a box each, and no file.
+    d.window->SaveReportTo(dir.filePath(QStringLiteral("no/r.csv")));
+    d.window->SavePictureTo(dir.filePath(QStringLiteral("no/p.png")));
+    EXPECT_EQ(d.dialogs.messages,
+              (std::vector<std::string>{"Ошибка сохранения отчета", "Ошибка сохранения изображения"}));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("no"))).exists());
+}
+
+// Each key clicks its button wherever the focus is in the window, and the
+// button's tooltip names it.
+TEST(ButtonKeys, ClickTheirButtonsAndShowInTheTooltips) {
+    const struct {
+        const char* button;
+        const char* key;
+    } kTips[] = {{"Command1", "F5"}, {"Command2", "Esc"}, {"Command3", "F6"},
+                 {"Command4", "F7"}, {"Command13", "F4"}};
+    TestDesktop d;
+    for (const auto& t : kTips) {
+        SCOPED_TRACE(t.button);
+        auto* button = d.Find<QPushButton>(t.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->toolTip().startsWith(button->text()));
+        EXPECT_TRUE(button->toolTip().endsWith(QStringLiteral(" (%1)").arg(QLatin1String(t.key))))
+            << button->toolTip().toStdString();
+    }
+
+    auto* field = d.Find<QLineEdit>("Text18");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("5"));
+    QTest::keyClick(field, Qt::Key_F4);  // "Задать T00, с"
+    EXPECT_EQ(d.program->form1.Text24.text, "1");
+
+    // F5 starts a run; Esc, pressed while it runs, stops it with a report.
+    int serial = d.program->report.serial;
+    QTimer escape;
+    escape.setInterval(5);
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (d.program->state.PeriodNo < 2) return;
+        escape.stop();
+        QTest::keyClick(field, Qt::Key_Escape);
+    });
+    escape.start();
+    QTimer::singleShot(30000, d.window, [&] { d.window->close(); });
+    QTest::keyClick(field, Qt::Key_F5);
+    EXPECT_TRUE(d.program->form1.open);
+    EXPECT_EQ(d.program->report.serial, serial + 1);
+    EXPECT_GE(d.program->state.PeriodNo, 2);
+
+    // F7: NC0 steps and the report again; F6 goes on until Esc.
+    QTest::keyClick(d.Find<QWidget>("picBox"), Qt::Key_F7);
+    EXPECT_EQ(d.program->report.serial, serial + 2);
+    escape.start();
+    const int period = d.program->state.PeriodNo;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (d.program->state.PeriodNo > period) QTest::keyClick(field, Qt::Key_Escape);
+    });
+    QTest::keyClick(field, Qt::Key_F6);
+    EXPECT_EQ(d.program->report.serial, serial + 3);
+    EXPECT_TRUE(d.dialogs.messages.empty());
+}
+
+// Dark pixels of a picture at two device pixels a pixel: how many there are,
+// how many a pixel-doubled one-pixel picture does not have there, and how
+// many lie away from any ink of the one-pixel picture.
+struct Sharpness {
+    int ink = 0, notEnlarged = 0, stray = 0;
+};
+
+Sharpness Compare(const QImage& once, const QImage& twice) {
+    Sharpness s;
+    const QImage enlarged = once.scaled(twice.size());
+    const auto dark = [](const QImage& i, int x, int y) { return qGray(i.pixel(x, y)) < 160; };
+    for (int y = 0; y < twice.height(); ++y)
+        for (int x = 0; x < twice.width(); ++x) {
+            if (!dark(twice, x, y)) continue;
+            ++s.ink;
+            s.notEnlarged += !dark(enlarged, x, y);
+            bool near = false;
+            for (int dy = -2; dy <= 2 && !near; ++dy)
+                for (int dx = -2; dx <= 2 && !near; ++dx) {
+                    const int ox = (x + dx) / 2, oy = (y + dy) / 2;
+                    near = ox >= 0 && oy >= 0 && ox < once.width() && oy < once.height() &&
+                           dark(once, ox, oy);
+                }
+            s.stray += !near;
+        }
+    return s;
+}
+
+// Registered a second time with QT_SCALE_FACTOR=2; skipped at a ratio of 1.
+TEST(HighDensity, CanvasesAreDrawnAtTheScreensResolution) {
+    if (qApp->devicePixelRatio() < 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    TestDesktop d;
+    d.window->show();
+    d.RunTwoPeriods();
+
+    QWidget* view = d.Find<QWidget>("Picture1");
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(2 * core::kPicture1Width, 2 * core::kPicture1Height));
+    const Sharpness picture = Compare(d.desktop->picture1().image(), shown);
+    EXPECT_GT(picture.ink, 2000);
+    EXPECT_GT(picture.notEnlarged, picture.ink / 10);
+    EXPECT_LT(picture.stray, picture.ink / 100);
+
+    QWidget* panel = d.Find<QWidget>("picMain");
+    const QRect part(0, 0, 300, 200);
+    const QImage text = panel->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(text.size(), 2 * part.size());
+    const Sharpness report = Compare(d.desktop->picMain().Rendered(part), text);
+    EXPECT_GT(report.ink, 1000);
+    EXPECT_GT(report.notEnlarged, report.ink / 10);
+    EXPECT_LT(report.stray, report.ink / 100);
+
+    // "Сохранить№" still writes the picture at its own size.
+    QTemporaryDir dir;
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    d.program->Click(core::FormId::Form1, "Command6");
+    QDir::setCurrent(here);
+    const QImage saved(dir.filePath(QStringLiteral("Ruvaru1.bmp")));
+    EXPECT_EQ(saved.size(), QSize(core::kPicture1Width, core::kPicture1Height));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), d.desktop->picture1().image());
+}
+
+}  // namespace
+}  // namespace ruvaru2::ui
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
