@@ -22,6 +22,22 @@ configure_file(${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${RUVARU2_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The embedded font's licence asks for its notice beside every copy, and
+# Qt's translation comes with its own; both go with the program's docs.
+set(RUVARU2_NOTICES
+  "fonts-dejavu-core\;copyright-dejavu-fonts"
+  "qt6-translations-l10n\;copyright-qt-translations")
+foreach(notice ${RUVARU2_NOTICES})
+  list(GET notice 0 package)
+  list(GET notice 1 name)
+  if(EXISTS /usr/share/doc/${package}/copyright)
+    install(FILES /usr/share/doc/${package}/copyright
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ruvaru2 RENAME ${name})
+  else()
+    message(WARNING "/usr/share/doc/${package}/copyright is missing; the package will lack it")
+  endif()
+endforeach()
+
 set(CPACK_PACKAGE_NAME ruvaru2)
 set(CPACK_PACKAGE_VENDOR "Ruvaru2")
 set(CPACK_PACKAGE_CONTACT "Ruvaru2 developers")
