@@ -2,6 +2,7 @@
 
 #include "core/num_text.h"
 #include "ui/desktop.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The program decides when it ends: as soon as it has no window open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The boxes speak Russian like the rest of the window.
+    ui::InstallTranslations(app);
     // Before the program: its default texts carry the separator.
     core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
