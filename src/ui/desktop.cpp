@@ -29,7 +29,7 @@ std::unique_ptr<canvas::KeptImage> SharpCopy() {
 
 }  // namespace
 
-Desktop::Desktop(core::Dialogs* dialogs)
+Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     : picture1_(core::kPicture1Width, core::kPicture1Height),
       sharpPicture1_(SharpCopy()),
       picture1Drawn_(picture1_, sharpPicture1_.get()),
@@ -43,6 +43,9 @@ Desktop::Desktop(core::Dialogs* dialogs)
     form1_->SetDialogs(&dialogs_);
     form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, refresh);
     form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, refresh);
+    reportViews_ = std::make_unique<ReportViews>(program_->report, dialogs_, std::move(sinks));
+    reportViews_->AttachTo(*form1_);
+    form1_->SetReportViews(reportViews_.get());
     pump_.Attach(*this);
     windows_.Attach(*this);
     qtDialogs_.Attach(*this);
@@ -61,6 +64,7 @@ bool Desktop::Refresh() {
     form1_->SyncFromControls();
     if (program_->form2.open) form2_->view().SyncFromControls();
     if (program_->form3.open) form3_->view().SyncFromControls();
+    reportViews_->Update();
     return form1_->UpdateCanvases();
 }
 

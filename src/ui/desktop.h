@@ -10,6 +10,7 @@
 #include "ui/form1_window.h"
 #include "ui/form_window.h"
 #include "ui/qt_toolkit.h"
+#include "ui/report_views.h"
 
 namespace Ui {
 class Form2;
@@ -26,8 +27,9 @@ using Form3Window = FormWindow<Ui::Form3>;
 class Desktop {
 public:
     // Message boxes are Qt's unless a test passes its own; either kind opens
-    // only over windows that show the program's latest values.
-    explicit Desktop(core::Dialogs* dialogs = nullptr);
+    // only over windows that show the program's latest values. The tone
+    // plays on the default audio output unless a test passes its own.
+    explicit Desktop(core::Dialogs* dialogs = nullptr, ToneSinkFactory sinks = DefaultToneSink);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -52,6 +54,7 @@ public:
     canvas::KeptImage& picture1() { return picture1_; }
     canvas::TextPanel& picMain() { return picMain_; }
     core::EventPump& pump() { return pump_; }
+    ReportViews& reportViews() { return *reportViews_; }
 
 private:
     void Place(core::FormId form);
@@ -69,6 +72,8 @@ private:
     std::unique_ptr<Form1Window> form1_;
     std::unique_ptr<Form2Window> form2_;
     std::unique_ptr<Form3Window> form3_;
+    // After the main window, which its F8 is on.
+    std::unique_ptr<ReportViews> reportViews_;
 };
 
 }  // namespace ruvaru2::ui

@@ -10,6 +10,7 @@
 #include "core/toolkit.h"
 #include "engine/report_table.h"
 #include "ui/form_view.h"
+#include "ui/report_views.h"
 #include "ui_form1.h"
 
 #include <algorithm>
@@ -175,6 +176,8 @@ void Form1Window::ConnectMenusAndKeys() {
 void Form1Window::ReportMenu(QMenu& menu) {
     menu.addAction(copyReport_);
     menu.addAction(QStringLiteral("Сохранить отчёт…"), this, &Form1Window::SaveReport);
+    if (reportViews_) menu.addAction(reportViews_->PlotAction());  // "График частот", F8
+    if (reportViews_) menu.addAction(reportViews_->ToneAction());  // "Слушать"
 }
 
 void Form1Window::PictureMenu(QMenu& menu) {

@@ -35,6 +35,7 @@ namespace ruvaru2::ui {
 using canvas::KeptImage;
 using canvas::TextPanel;
 class FormView;
+class ReportViews;
 
 // The main window: a view of the program's Form1 controls. Edits and clicks
 // go to the program; after every handler the widgets are set from the
@@ -60,6 +61,8 @@ public:
 
     // Where the copy and save commands below show their failures.
     void SetDialogs(core::Dialogs* dialogs) { dialogs_ = dialogs; }
+    // The plot and the tone the report's menu offers.
+    void SetReportViews(ReportViews* views) { reportViews_ = views; }
     // The context menus of the report panel and of the drawing, an entry a line.
     void ReportMenu(QMenu& menu);
     void PictureMenu(QMenu& menu);
@@ -88,6 +91,7 @@ private:
     shell::Program& program_;
     KeptImage& picture1_;
     core::Dialogs* dialogs_ = nullptr;
+    ReportViews* reportViews_ = nullptr;
     QAction* copyReport_ = nullptr;
     TextPanel& picMain_;
     std::unique_ptr<Ui::Form1> ui_;

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 #include <QtCharts/QChart>
@@ -16,6 +19,9 @@
 #include "core/toolkit.h"
 #include "engine/report_table.h"
 #include "plot/plot_window.h"
+#include "shell/program.h"
+#include "ui/desktop.h"
+#include "ui/form1_window.h"
 
 namespace ruvaru2::ui {
 namespace {
@@ -89,6 +95,55 @@ TEST(ReportViews, ListenWithNoAudioDeviceSaysSo) {
     views.ToneAction()->trigger();
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"[Ruvaru2] Нет устройства вывода звука"});
     EXPECT_FALSE(views.ToneAction()->isChecked());
+}
+
+QAction* Entry(QMenu& menu, const char* text) {
+    for (QAction* a : menu.actions())
+        if (a->text() == QString::fromUtf8(text)) return a;
+    ADD_FAILURE() << "no entry " << text;
+    return nullptr;
+}
+
+// The desktop program with no audio output: the report's menu offers the plot
+// and the tone, F8 opens the plot, which then follows each new report.
+TEST(ReportViews, OnTheDesktopTheReportMenuAndFEight) {
+    RecordingDialogs dialogs;
+    Desktop desktop(&dialogs, [] { return nullptr; });
+    desktop.Start();
+    Form1Window& main = desktop.form1();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    QMenu menu;
+    main.ReportMenu(menu);
+    QAction* plotEntry = Entry(menu, "График частот");
+    ASSERT_NE(plotEntry, nullptr);
+    EXPECT_EQ(plotEntry->shortcut(), QKeySequence(Qt::Key_F8));
+    QAction* listen = Entry(menu, "Слушать");
+    ASSERT_NE(listen, nullptr);
+    listen->trigger();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"[Ruvaru2] Нет устройства вывода звука"});
+
+    QTest::keyClick(&main, Qt::Key_F8);
+    plot::FrequencyPlotWindow* plot = desktop.reportViews().plotWindow();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_EQ(ObservedPoints(*plot), 0);
+
+    // The default experiment with T00 5, stopped while period 4 is tracked.
+    shell::Program& program = desktop.program();
+    program.form1.Text18.text = "5";
+    program.Click(core::FormId::Form1, "Command13");
+    QTimer stopper;
+    stopper.setInterval(1);
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (program.state.PeriodNo >= 4) program.Click(core::FormId::Form1, "Command2");
+    });
+    stopper.start();
+    program.Click(core::FormId::Form1, "Command1");
+    desktop.Refresh();
+    ASSERT_EQ(program.report.rows.size(), 3u);
+    EXPECT_EQ(ObservedPoints(*plot), 2);
 }
 
 }  // namespace
