@@ -7,7 +7,9 @@ packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   # The font and Qt's translation the program embeds, and the checks of its package.
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
   # Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in.
-  qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev "$@")
+  qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
+  # The end-to-end test: a private X server, a mouse and keyboard, screenshots.
+  xvfb xauth xdotool imagemagick "$@")
 
 missing=()
 for p in "${packages[@]}"; do

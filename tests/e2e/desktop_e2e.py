@@ -1,0 +1,371 @@
+#!/usr/bin/env python3
+"""The desktop program on a real X server, used as a person would use it.
+
+Starts a private Xvfb (no window manager, so windows stand where the program
+puts them), starts ruvaru2 on it and drives it with xdotool: the set-up with
+too short a T00 and its warning, an automatic run stopped with "Остановить",
+a manual run that asks after each period, and "Выход". What the user would
+see is read from screenshots (ImageMagick's import). Every wait polls for a
+window or for pixels up to a bound; nothing sleeps for a fixed time.
+
+Exits 77 (CTest's skip) with a line saying why when no X server can start.
+"""
+
+import argparse
+import os
+import secrets
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ET
+
+SKIP = 77
+# Bounds of the waits; generous, since a sanitizer build is several times slower.
+WINDOW_WAIT = 60.0
+RUN_WAIT = 120.0
+# The program must be gone this soon after its last window has gone.
+EXIT_WITHIN = 0.5
+
+GRID_GREY = (200, 200, 200)
+FRONT_RED = (255, 0, 0)
+SIGHT_LILAC = (255, 0, 255)
+
+
+class Failure(Exception):
+    pass
+
+
+def skip(why):
+    print(f"SKIPPED: {why}")
+    sys.exit(SKIP)
+
+
+def wait_for(what, condition, bound):
+    """condition's first truthy result, polled until `bound` seconds pass."""
+    end = time.monotonic() + bound
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise Failure(f"gave up after {bound:.0f} s waiting for {what}")
+        time.sleep(0.02)
+
+
+def widget_rects(form_path):
+    """Each widget's rectangle in its window, from the Designer form."""
+    rects = {}
+
+    def walk(element, ox, oy):
+        for child in element.findall("widget"):
+            rect = child.find("property[@name='geometry']/rect")
+            x = y = w = h = 0
+            if rect is not None:
+                x, y, w, h = (int(rect.find(k).text) for k in ("x", "y", "width", "height"))
+            rects[child.get("name")] = (ox + x, oy + y, w, h)
+            walk(child, ox + x, oy + y)
+
+    walk(ET.parse(form_path).getroot().find("widget"), 0, 0)
+    return rects
+
+
+class Screen:
+    """One screenshot of the whole X screen as RGB bytes."""
+
+    def __init__(self, data, width, height):
+        self.data, self.width, self.height = data, width, height
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i : i + 3])
+
+    def count(self, rect, wanted):
+        x0, y0, w, h = rect
+        n = 0
+        for y in range(y0, y0 + h):
+            row = self.data[(y * self.width + x0) * 3 : (y * self.width + x0 + w) * 3]
+            n += sum(1 for i in range(0, len(row), 3) if wanted(row[i], row[i + 1], row[i + 2]))
+        return n
+
+    def region(self, rect):
+        x0, y0, w, h = rect
+        return [
+            self.data[(y * self.width + x0) * 3 : (y * self.width + x0 + w) * 3]
+            for y in range(y0, y0 + h)
+        ]
+
+
+def colour(rgb):
+    return lambda r, g, b: (r, g, b) == rgb
+
+
+def dark(r, g, b):
+    return r + g + b < 3 * 100
+
+
+class Session:
+    def __init__(self, program, form, shots):
+        self.program, self.rects, self.shots = program, widget_rects(form), shots
+        self.tmp = tempfile.mkdtemp(prefix="ruvaru2-e2e-")
+        self.xvfb = self.app = None
+        self.env = None
+        self.shot_number = 0
+
+    # --- the X server -------------------------------------------------------
+
+    def start_x(self):
+        for tool in ("Xvfb", "xauth", "xdotool", "import"):
+            if not shutil.which(tool):
+                skip(f"{tool} is not installed (tools/install-deps.sh installs it)")
+        # The server takes any cookie from its own file; the client's file
+        # names the display Xvfb picked, which it tells through a pipe, so no
+        # two servers race for a number.
+        cookie = secrets.token_hex(16)
+        server_auth = os.path.join(self.tmp, "server.xauth")
+        client_auth = os.path.join(self.tmp, "client.xauth")
+        subprocess.run(["xauth", "-q", "-f", server_auth, "add", ":0", ".", cookie], check=True,
+                       stderr=subprocess.DEVNULL)
+        read_end, write_end = os.pipe()
+        log = open(os.path.join(self.tmp, "xvfb.log"), "w")
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-nolisten", "tcp",
+             "-screen", "0", "1280x1024x24"],
+            pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
+        os.close(write_end)
+        number = b""
+        end = time.monotonic() + 15
+        while not number.endswith(b"\n") and time.monotonic() < end:
+            ready, _, _ = select.select([read_end], [], [], max(0.0, end - time.monotonic()))
+            if not ready:
+                break
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        if not number.strip().isdigit():
+            log.close()
+            with open(os.path.join(self.tmp, "xvfb.log")) as f:
+                why = f.read().strip().splitlines()
+            skip("the X server (Xvfb) did not start" + (f": {why[-1]}" if why else ""))
+        display = ":" + number.decode().strip()
+        subprocess.run(["xauth", "-q", "-f", client_auth, "add", display, ".", cookie], check=True,
+                       stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=display, XAUTHORITY=client_auth,
+                        QT_QPA_PLATFORM="xcb")
+        wait_for("the X server to take clients",
+                 lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
+                                        capture_output=True).returncode == 0, WINDOW_WAIT)
+        size = self.xdo("getdisplaygeometry").split()
+        self.screen_size = int(size[0]), int(size[1])
+
+    def xdo(self, *args, check=True):
+        result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure(f"xdotool {' '.join(args)}: {result.stderr.strip()}")
+        return result.stdout
+
+    def screen(self):
+        width, height = self.screen_size
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env,
+                              capture_output=True, check=True).stdout
+        if len(data) != width * height * 3:
+            raise Failure(f"a screenshot of {len(data)} bytes for {width} x {height}")
+        return Screen(data, width, height)
+
+    def keep_shot(self, name):
+        """A PNG of the screen to look at afterwards."""
+        if not self.shots:
+            return
+        os.makedirs(self.shots, exist_ok=True)
+        self.shot_number += 1
+        path = os.path.join(self.shots, f"{self.shot_number:02d}-{name}.png")
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+
+    # --- the program --------------------------------------------------------
+
+    def start_program(self):
+        self.app_log = open(os.path.join(self.tmp, "ruvaru2.log"), "w")
+        self.app = subprocess.Popen([self.program], env=self.env, cwd=self.tmp,
+                                    stdout=self.app_log, stderr=subprocess.STDOUT,
+                                    start_new_session=True)
+
+    def windows(self):
+        """The program's visible top-level windows titled Ruvaru2, oldest first."""
+        out = self.xdo("search", "--onlyvisible", "--name", "^Ruvaru2$", check=False)
+        return [w for w in out.split()]
+
+    def geometry(self, window):
+        values = {}
+        for line in self.xdo("getwindowgeometry", "--shell", window).splitlines():
+            key, _, value = line.partition("=")
+            values[key] = int(value) if value.lstrip("-").isdigit() else value
+        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+    def at(self, name):
+        """A widget's rectangle on the screen."""
+        x, y, w, h = self.rects[name]
+        return self.main_x + x, self.main_y + y, w, h
+
+    def click(self, name):
+        x, y, w, h = self.at(name)
+        self.xdo("mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+
+    def type_into(self, name, text):
+        self.click(name)
+        # A window manager would give the window the keyboard on the click;
+        # here nobody does unless asked.
+        self.xdo("windowfocus", "--sync", self.main)
+        self.xdo("key", "ctrl+a")
+        self.xdo("type", "--delay", "20", text)
+
+    def box(self):
+        """The open message box: a second Ruvaru2 window."""
+        others = [w for w in self.windows() if w != self.main]
+        return others[0] if others else None
+
+    def wait_box(self, what):
+        box = wait_for(what, self.box, RUN_WAIT)
+        x, y, w, h = self.geometry(box)
+        # It must have drawn itself: some dark text on it.
+        wait_for(f"{what} to be drawn",
+                 lambda: self.screen().count((x, y, w, h), dark) > 20, WINDOW_WAIT)
+        return box
+
+    def answer(self, key, what):
+        self.xdo("key", key)
+        wait_for(f"{what} to close on {key}", lambda: self.box() is None, WINDOW_WAIT)
+
+    def stop(self):
+        for proc in (self.app, self.xvfb):
+            if proc and proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                    proc.wait(10)
+                except (ProcessLookupError, subprocess.TimeoutExpired):
+                    os.killpg(proc.pid, signal.SIGKILL)
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # --- what a user does ---------------------------------------------------
+
+    def run(self):
+        self.start_x()
+        self.start_program()
+        self.main = wait_for("the main window", lambda: (self.windows() or [None])[0], WINDOW_WAIT)
+        self.main_x, self.main_y, width, height = self.geometry(self.main)
+        if (width, height) != (792, 559):
+            raise Failure(f"the main window is {width} x {height}, not 792 x 559")
+        picture = self.at("Picture1")
+        wait_for("the experiment grid on the drawing",
+                 lambda: self.screen().count(picture, colour(GRID_GREY)) > 2000, WINDOW_WAIT)
+        self.keep_shot("start")
+        print("main window at", (self.main_x, self.main_y), "shows the grid")
+
+        # T00 shorter than the signal's travel time: the warning comes over
+        # the new scene, whose lines of sight are already drawn.
+        self.type_into("Text18", "4")
+        self.click("Command13")
+        self.wait_box("the travel-time warning")
+        if self.screen().count(picture, colour(SIGHT_LILAC)) < 50:
+            raise Failure("the warning opened over a drawing without the new scene")
+        self.keep_shot("warning")
+        self.answer("Return", "the warning")
+        print("the warning showed over the new scene and went with Return")
+
+        # An automatic run, stopped by a click once its fronts show.
+        self.type_into("Text18", "5")
+        self.click("Command13")
+        panel = self.at("picBox")
+        panel = (panel[0], panel[1], self.rects["vsbScroll"][0], panel[3])
+        legend_view = None
+        self.click("Command1")
+        wait_for("red signal fronts on the drawing",
+                 lambda: self.screen().count(picture, colour(FRONT_RED)) > 100, RUN_WAIT)
+        shot = self.screen()
+        if shot.count(picture, colour(GRID_GREY)) < 1000:
+            raise Failure("the grid is gone from the running experiment")
+        legend_view = shot.region(panel)
+        self.keep_shot("running")
+        self.click("Command2")
+        # The report runs far below the legend: the wheel scrolls the panel
+        # past what the legend alone could reach.
+        x, y, w, h = panel
+        self.xdo("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+        for _ in range(10):
+            self.xdo("click", "5")
+
+        def scrolled_to_report():
+            view = self.screen().region(panel)
+            for shift in range(0, 120):
+                if view[: h - shift] == legend_view[shift:]:
+                    return False
+            return sum(1 for row in view for i in range(0, len(row), 3)
+                       if dark(row[i], row[i + 1], row[i + 2])) > 200
+
+        wait_for("the report in the panel after the stop", scrolled_to_report, RUN_WAIT)
+        self.keep_shot("report")
+        print("the run showed grid and fronts, stopped, and its report scrolls into view")
+
+        # Manual mode: the question after the first period, Yes by Return;
+        # after the second, No by Escape, which ends the run with its report.
+        self.click("Check1")
+        self.click("Command1")
+        self.wait_box("the question after period 1")
+        shot = self.screen()
+        if shot.count(picture, colour(FRONT_RED)) < 100 or \
+                shot.count(picture, colour(GRID_GREY)) < 1000:
+            raise Failure("the question opened over a drawing without grid and fronts")
+        self.keep_shot("question")
+        self.answer("Return", "the question after period 1")
+        self.wait_box("the question after period 2")
+        self.answer("Escape", "the question after period 2")
+        print("the manual run asked after each period; Return went on, Escape stopped")
+
+        # "Выход": the program ends as soon as its last window has gone.
+        self.click("Command16")
+        gone = wait_for("the main window to close",
+                        lambda: time.monotonic() if not self.windows() else None, WINDOW_WAIT)
+        wait_for("the program to end", lambda: self.app.poll() is not None, WINDOW_WAIT)
+        ended = time.monotonic() - gone
+        if ended > EXIT_WITHIN:
+            raise Failure(f"the program ended {ended:.2f} s after its last window closed")
+        if self.app.returncode != 0:
+            raise Failure(f"the program exited with status {self.app.returncode}")
+        print(f"the program ended {ended:.3f} s after its last window closed")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True, help="the ruvaru2 executable")
+    parser.add_argument("--form", required=True, help="src/ui/form1.ui, for the widgets' places")
+    parser.add_argument("--shots", help="a directory for screenshots of each stage")
+    args = parser.parse_args()
+    if not os.access(args.program, os.X_OK):
+        print(f"FAILED: {args.program} is not an executable", file=sys.stderr)
+        return 1
+    session = Session(args.program, args.form, args.shots)
+    try:
+        session.run()
+    except Failure as failure:
+        try:
+            session.keep_shot("failure")
+        except Exception:
+            pass
+        print(f"FAILED: {failure}", file=sys.stderr)
+        log = os.path.join(session.tmp, "ruvaru2.log")
+        if os.path.exists(log):
+            with open(log) as f:
+                sys.stderr.write(f.read())
+        return 1
+    finally:
+        session.stop()
+    print("PASSED")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
