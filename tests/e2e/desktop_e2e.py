@@ -199,6 +199,15 @@ class Session:
         out = self.xdo("search", "--onlyvisible", "--name", "^Ruvaru2$", check=False)
         return [w for w in out.split()]
 
+    def named(self, pattern):
+        out = self.xdo("search", "--onlyvisible", "--name", pattern, check=False).split()
+        return out[0] if out else None
+
+    def program_windows(self):
+        """Every visible window of the program's process."""
+        out = self.xdo("search", "--onlyvisible", "--pid", str(self.app.pid), check=False)
+        return out.split()
+
     def geometry(self, window):
         values = {}
         for line in self.xdo("getwindowgeometry", "--shell", window).splitlines():
@@ -325,10 +334,23 @@ class Session:
         self.answer("Escape", "the question after period 2")
         print("the manual run asked after each period; Return went on, Escape stopped")
 
+        # The calculator opens beside the main window, not over it.
+        self.click("Command9")
+        calculator = wait_for("the calculator", lambda: self.named("^Калькулятор Ruvaru2 $"),
+                              WINDOW_WAIT)
+        x, y, w, h = self.geometry(calculator)
+        if x < self.main_x + 792:
+            raise Failure(f"the calculator at {x}, {y} covers the main window")
+        self.keep_shot("calculator")
+        print("the calculator opened right of the main window, at", (x, y))
+
         # "Выход": the program ends as soon as its last window has gone.
+        if not {self.main, calculator} <= set(self.program_windows()):
+            raise Failure("the program's windows cannot be told by its process id")
         self.click("Command16")
-        gone = wait_for("the main window to close",
-                        lambda: time.monotonic() if not self.windows() else None, WINDOW_WAIT)
+        gone = wait_for("every window to close",
+                        lambda: time.monotonic() if not self.program_windows() else None,
+                        WINDOW_WAIT)
         wait_for("the program to end", lambda: self.app.poll() is not None, WINDOW_WAIT)
         ended = time.monotonic() - gone
         if ended > EXIT_WITHIN:
