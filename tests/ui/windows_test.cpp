@@ -9,6 +9,7 @@
 #include "ui/desktop.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 
@@ -104,6 +106,24 @@ const FieldCase kCalculatorFields[] = {
     {"Text16", " при времени движения сигнала до приемника,  с", "Text16"},
 };
 
+// The rows of a frame's top and bottom border lines as the frame paints
+// itself, read down its right end, where no title text reaches.
+std::pair<int, int> FrameBorderRows(QWidget* frame) {
+    QImage image(frame->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    frame->render(&image, {}, {}, QWidget::RenderFlags());
+    const int x = frame->width() - 4;
+    const QRgb background = image.pixel(x, frame->height() / 2);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < frame->height(); ++y) {
+        const QRgb p = image.pixel(x, y);
+        if (p == background || p == qRgb(255, 0, 255)) continue;
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return {top, bottom};
+}
+
 void ExpectCalculatorDefaults(TestDesktop& d) {
     for (const FieldCase& c : kCalculatorFields) {
         SCOPED_TRACE(c.name);
@@ -136,6 +156,10 @@ void ExpectCalculatorDefaults(TestDesktop& d) {
         EXPECT_EQ(option->text(), QString::fromUtf8(o.caption));
         EXPECT_EQ(option->isChecked(), o.selected);
         EXPECT_EQ(option->parentWidget()->objectName(), QString::fromLatin1(o.frame));
+        // Inside the frame's box, clear of the border drawn under the title.
+        const auto [top, bottom] = FrameBorderRows(option->parentWidget());
+        EXPECT_GT(option->geometry().top(), top);
+        EXPECT_LT(option->geometry().bottom(), bottom);
     }
 }
 
