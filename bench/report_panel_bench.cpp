@@ -33,7 +33,10 @@ using namespace ruvaru2;
 // The whole process, from exec to exit: Qt's start, the program's start-up
 // with its grid, one state record.
 void BM_RunnerStartsAndDumpsTheState(benchmark::State& state) {
-    const std::string command = std::string(RUVARU2_RUN_PATH) + " --locale ru_RU > /dev/null";
+    // exec: the shell that popen starts becomes the runner, so its own start
+    // is all that is left to count besides the runner's.
+    const std::string command =
+        "exec " + std::string(RUVARU2_RUN_PATH) + " --locale ru_RU > /dev/null";
     for (auto _ : state) {
         FILE* p = popen(command.c_str(), "w");
         if (!p) {
