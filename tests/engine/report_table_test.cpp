@@ -123,6 +123,24 @@ TEST(SaveReport, BeforeAnyReportWritesTheHeaderAloneOrNothing) {
     EXPECT_EQ(run.Records("saved").size(), 2u);
 }
 
+// A report that fails in its first block prints nothing, and the last report
+// is then that empty one, not the one before it.
+TEST(SaveReport, FailedReportLeavesWhatItPrinted) {
+    ScratchDir dir;
+    const std::string csv = (dir / "r.csv").string();
+    const std::string txt = (dir / "r.txt").string();
+    const RunTrace run = RunScriptText(
+        "set Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\n"
+        "set Text3 30\nclick Command13\nset Text3 6\nclick Option1\ncheck Check3\n"
+        "on period 3 click Command2\nclick Command1\nsave report " + csv + "\nsave report " +
+        txt + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_FALSE(run.Records("message").empty());
+    EXPECT_EQ(run.Records("message").back()["text"].Str(), "Ошибка в отчете ");
+    EXPECT_EQ(ReadFile(csv), kHeader);
+    EXPECT_EQ(ReadFile(txt), "");
+}
+
 TEST(SaveReport, UnwritableFileStopsTheScriptAndLeavesNothing) {
     ScratchDir dir;
     const std::string csv = (dir / "no" / "r.csv").string();
