@@ -86,12 +86,14 @@ QChart* MakeFrequencyChart() {
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
+    // Drawn in this order, the observed frequency last: the exact curve
+    // often lies on it, and the measurement is what the class looks at.
+    AddSeries(*chart, "sent", kSentName, QColor(0x70, 0x70, 0x70), Qt::SolidLine, 1);
+    AddSeries(*chart, "exact", kExactName, QColor(0x20, 0x90, 0x40), Qt::DashLine, 2);
+    AddSeries(*chart, "formula", kFormulaName, QColor(0xc0, 0x30, 0x30), Qt::SolidLine, 1.5);
     QLineSeries* observed =
         AddSeries(*chart, "observed", kObservedName, QColor(0x1f, 0x4e, 0xb4), Qt::SolidLine, 2);
     observed->setPointsVisible(true);
-    AddSeries(*chart, "formula", kFormulaName, QColor(0xc0, 0x30, 0x30), Qt::SolidLine, 1.5);
-    AddSeries(*chart, "exact", kExactName, QColor(0x20, 0x90, 0x40), Qt::DashLine, 2);
-    AddSeries(*chart, "sent", kSentName, QColor(0x70, 0x70, 0x70), Qt::SolidLine, 1);
 
     auto* periods = new QValueAxis(chart);
     periods->setTitleText(QString::fromUtf8(kPeriodAxis));
