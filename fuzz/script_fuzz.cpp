@@ -1,5 +1,6 @@
 // The runner's script reader takes any text: every run returns with one of
-// its exit statuses, and every trace line is one JSON object in UTF-8.
+// its exit statuses, and every trace line is one JSON object in UTF-8 (or,
+// with --text, anything a person reads).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -79,16 +80,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream script{std::string(text)};
     std::ostringstream out, err;
+    // A first comment line may choose the other trace modes; to the runner
+    // it is a comment like any other.
     headless::RunOptions options;
     options.locale = "ru_RU";
     options.maxSteps = 300;
+    options.text = text.starts_with("# text\n");
+    options.traceDrawing = text.starts_with("# drawing\n");
     std::filesystem::current_path(scratch);
     const int status = headless::RunScript(script, out, err, options);
     std::filesystem::current_path(home);
     Require(status == headless::kRanToEnd || status == headless::kScriptError ||
             status == headless::kStepLimit);
     if (status == headless::kScriptError) Require(!err.str().empty());
-    CheckTrace(out.str());
+    if (!options.text) CheckTrace(out.str());
 
     for (const auto& entry : std::filesystem::directory_iterator(scratch))
         std::filesystem::remove_all(entry.path());
