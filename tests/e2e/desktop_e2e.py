@@ -44,13 +44,16 @@ def skip(why):
     sys.exit(SKIP)
 
 
-def wait_for(what, condition, bound):
-    """condition's first truthy result, polled until `bound` seconds pass."""
+def wait_for(what, condition, bound, program=None):
+    """condition's first truthy result, polled until `bound` seconds pass or
+    the program (a Popen) ends."""
     end = time.monotonic() + bound
     while True:
         result = condition()
         if result:
             return result
+        if program is not None and program.poll() is not None:
+            raise Failure(f"the program ended (status {program.returncode}) while waiting for {what}")
         if time.monotonic() > end:
             raise Failure(f"gave up after {bound:.0f} s waiting for {what}")
         time.sleep(0.02)
@@ -163,6 +166,9 @@ class Session:
         size = self.xdo("getdisplaygeometry").split()
         self.screen_size = int(size[0]), int(size[1])
 
+    def wait(self, what, condition, bound):
+        return wait_for(what, condition, bound, self.app)
+
     def xdo(self, *args, check=True):
         result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
         if check and result.returncode != 0:
@@ -190,7 +196,14 @@ class Session:
 
     def start_program(self):
         self.app_log = open(os.path.join(self.tmp, "ruvaru2.log"), "w")
-        self.app = subprocess.Popen([self.program], env=self.env, cwd=self.tmp,
+        env = dict(self.env)
+        # Qt's xcb platform loads libxkbcommon-x11, which strndup()s a keymap
+        # name from a buffer with no NUL after it: legal, but AddressSanitizer's
+        # strict string checks report it. The offscreen tests never load it.
+        asan = env.get("ASAN_OPTIONS")
+        if asan:
+            env["ASAN_OPTIONS"] = asan.replace("strict_string_checks=1", "strict_string_checks=0")
+        self.app = subprocess.Popen([self.program], env=env, cwd=self.tmp,
                                     stdout=self.app_log, stderr=subprocess.STDOUT,
                                     start_new_session=True)
 
@@ -238,16 +251,16 @@ class Session:
         return others[0] if others else None
 
     def wait_box(self, what):
-        box = wait_for(what, self.box, RUN_WAIT)
+        box = self.wait(what, self.box, RUN_WAIT)
         x, y, w, h = self.geometry(box)
         # It must have drawn itself: some dark text on it.
-        wait_for(f"{what} to be drawn",
+        self.wait(f"{what} to be drawn",
                  lambda: self.screen().count((x, y, w, h), dark) > 20, WINDOW_WAIT)
         return box
 
     def answer(self, key, what):
         self.xdo("key", key)
-        wait_for(f"{what} to close on {key}", lambda: self.box() is None, WINDOW_WAIT)
+        self.wait(f"{what} to close on {key}", lambda: self.box() is None, WINDOW_WAIT)
 
     def stop(self):
         for proc in (self.app, self.xvfb):
@@ -264,12 +277,12 @@ class Session:
     def run(self):
         self.start_x()
         self.start_program()
-        self.main = wait_for("the main window", lambda: (self.windows() or [None])[0], WINDOW_WAIT)
+        self.main = self.wait("the main window", lambda: (self.windows() or [None])[0], WINDOW_WAIT)
         self.main_x, self.main_y, width, height = self.geometry(self.main)
         if (width, height) != (792, 559):
             raise Failure(f"the main window is {width} x {height}, not 792 x 559")
         picture = self.at("Picture1")
-        wait_for("the experiment grid on the drawing",
+        self.wait("the experiment grid on the drawing",
                  lambda: self.screen().count(picture, colour(GRID_GREY)) > 2000, WINDOW_WAIT)
         self.keep_shot("start")
         print("main window at", (self.main_x, self.main_y), "shows the grid")
@@ -292,7 +305,7 @@ class Session:
         panel = (panel[0], panel[1], self.rects["vsbScroll"][0], panel[3])
         legend_view = None
         self.click("Command1")
-        wait_for("red signal fronts on the drawing",
+        self.wait("red signal fronts on the drawing",
                  lambda: self.screen().count(picture, colour(FRONT_RED)) > 100, RUN_WAIT)
         shot = self.screen()
         if shot.count(picture, colour(GRID_GREY)) < 1000:
@@ -315,7 +328,7 @@ class Session:
             return sum(1 for row in view for i in range(0, len(row), 3)
                        if dark(row[i], row[i + 1], row[i + 2])) > 200
 
-        wait_for("the report in the panel after the stop", scrolled_to_report, RUN_WAIT)
+        self.wait("the report in the panel after the stop", scrolled_to_report, RUN_WAIT)
         self.keep_shot("report")
         print("the run showed grid and fronts, stopped, and its report scrolls into view")
 
@@ -336,7 +349,7 @@ class Session:
 
         # The calculator opens beside the main window, not over it.
         self.click("Command9")
-        calculator = wait_for("the calculator", lambda: self.named("^Калькулятор Ruvaru2 $"),
+        calculator = self.wait("the calculator", lambda: self.named("^Калькулятор Ruvaru2 $"),
                               WINDOW_WAIT)
         x, y, w, h = self.geometry(calculator)
         if x < self.main_x + 792:
