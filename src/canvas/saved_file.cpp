@@ -3,7 +3,9 @@
 #include "core/checked.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +31,26 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Where a name leads through symbolic links: the new file replaces the
+// link's target and the link stays, as with QSaveFile. A loop or a link that
+// cannot be read leaves the name as it is.
+std::string ThroughLinks(const std::string& path) {
+    std::string name = path;
+    for (int depth = 0; depth < 128; ++depth) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(name.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) == target.size()) return path;
+        target.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = name.rfind('/');
+        if (target.front() != '/' && slash != std::string::npos)
+            target.insert(0, name, 0, slash + 1);
+        name = std::move(target);
+    }
+    return path;
+}
+
 }  // namespace
 
 // POSIX calls, not QSaveFile: Qt's file names are text, so a name with bytes
@@ -38,11 +60,12 @@ void SaveFile(const std::string& path, std::string_view bytes) {
         throw core::Failure("cannot save " + path + ": " + why);
     };
     if (path.empty() || path.find('\0') != std::string::npos) fail("not a file name");
+    const std::string target = ThroughLinks(path);
 
     // A short name beside the target, so a target name of the longest length
     // still has a temporary file next to it.
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     std::string part;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
@@ -53,13 +76,13 @@ void SaveFile(const std::string& path, std::string_view bytes) {
     // A file saved over an old one keeps the old one's permissions.
     int error = 0;
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
         ::fchmod(fd, old.st_mode & 07777) != 0)
         error = errno;
     if (error == 0 && !WriteAll(fd, bytes)) error = errno;
     if (error == 0 && ::fdatasync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(part.c_str(), path.c_str()) == 0) return;
+    if (error == 0 && ::rename(part.c_str(), target.c_str()) == 0) return;
     if (error == 0) error = errno;
     ::unlink(part.c_str());
     fail(std::strerror(error));

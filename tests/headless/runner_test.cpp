@@ -585,6 +585,19 @@ TEST(Save, TheFileIsNamedByteForByte) {
     }
 }
 
+TEST(Save, ThroughASymbolicLinkItsTargetIsReplacedAndTheLinkStays) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir / "pictures");
+    std::ofstream(dir / "pictures" / "scene.png") << "an old picture";
+    std::filesystem::create_symlink("pictures/scene.png", dir / "link.png");
+    const RunTrace t = RunScriptText("save Picture1 " + (dir / "link.png").string() + "\n");
+    ASSERT_EQ(t.status, kRanToEnd) << t.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.png"));
+    QImage image;
+    EXPECT_TRUE(image.load(QString::fromStdString((dir / "pictures" / "scene.png").string()), "PNG"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "pictures"), {}), 1);
+}
+
 TEST(Save, AFailedSaveIsAScriptError) {
     ScratchDir dir;
     const std::string path = (dir / "missing" / "scene.png").string();
