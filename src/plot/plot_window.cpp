@@ -79,10 +79,18 @@ FrequencyPlotWindow::FrequencyPlotWindow(QWidget* parent) : QWidget(parent) {
     view_ = new ZoomingView(chart, this);  // the view owns the chart
     for (QAbstractSeries* s : chart->series()) {
         auto* series = static_cast<QLineSeries*>(s);
-        connect(series, &QLineSeries::hovered, this, [series](const QPointF& at, bool entered) {
-            if (entered) ShowNearest(series, at);
-            else QToolTip::hideText();
-        });
+        connect(series, &QLineSeries::hovered, this,
+                [this, series](const QPointF& at, bool entered) {
+                    // Curves that lie on each other enter and leave in any
+                    // order: only leaving the one whose value shows hides it.
+                    if (entered) {
+                        tipSeries_ = series;
+                        ShowNearest(series, at);
+                    } else if (tipSeries_ == series) {
+                        tipSeries_ = nullptr;
+                        QToolTip::hideText();
+                    }
+                });
     }
     auto* save = new QPushButton(QString::fromUtf8(kSaveButton), this);
     save->setObjectName(QStringLiteral("savePlot"));

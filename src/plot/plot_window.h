@@ -42,6 +42,8 @@ private:
 
     QChartView* view_ = nullptr;
     int shownSerial_ = -1;
+    // The series whose value the tooltip shows.
+    const QObject* tipSeries_ = nullptr;
 };
 
 }  // namespace ruvaru2::plot

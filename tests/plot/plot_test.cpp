@@ -251,6 +251,16 @@ TEST(FrequencyPlotWindow, TheTooltipNamesTheNearestPointOfTheSeriesUnderTheMouse
     EXPECT_EQ(QToolTip::text(), QStringLiteral("наблюдаемая v(i)\ni = 2\n") +
                                     QString::number(report.rows[1].v, 'g', 12) +
                                     QStringLiteral(" Гц"));
+    // Leaving a curve that lies under it leaves the tooltip.
+    QLineSeries* exact = nullptr;
+    for (QAbstractSeries* s : window.chart()->series())
+        if (s->objectName() == QLatin1String("exact")) exact = static_cast<QLineSeries*>(s);
+    emit exact->hovered(QPointF(2.2, 0.25), true);
+    emit observed->hovered(QPointF(2.2, 0.25), true);
+    emit exact->hovered(QPointF(2.2, 0.25), false);
+    QTest::qWait(600);  // past Qt's delay for hiding
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("наблюдаемая")));
     emit observed->hovered(QPointF(2.2, 0.25), false);
     // Qt hides a tooltip after a short delay.
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
