@@ -229,7 +229,7 @@ TEST(Clear, DuringARunTheAnimationGoesOnOnTheFreshGrid) {
     ASSERT_EQ(t.status, kRanToEnd) << t.err;
     const std::vector<std::string> ops = t.Ops();
     const std::vector<Json>& all = t.records;
-    std::vector<std::size_t> clearMain, clearPicture, reportPrints;
+    std::vector<std::size_t> clearMain, clearPicture;
     for (std::size_t k = 0; k < all.size(); ++k) {
         if (all[k]["op"].Str() != "clear") continue;
         (all[k]["canvas"].Str() == "picMain" ? clearMain : clearPicture).push_back(k);
