@@ -53,7 +53,8 @@ def wait_for(what, condition, bound, program=None):
         if result:
             return result
         if program is not None and program.poll() is not None:
-            raise Failure(f"the program ended (status {program.returncode}) while waiting for {what}")
+            raise Failure(f"the program ended (status {program.returncode}) "
+                          f"while waiting for {what}")
         if time.monotonic() > end:
             raise Failure(f"gave up after {bound:.0f} s waiting for {what}")
         time.sleep(0.02)
@@ -126,7 +127,8 @@ class Session:
                 skip(f"{tool} is not installed (tools/install-deps.sh installs it)")
         # The server takes any cookie from its own file; the client's file
         # names the display Xvfb picked, which it tells through a pipe, so no
-        # two servers race for a number.
+        # two servers race for a number. Without -noreset the server resets
+        # whenever its last client leaves, and refuses the next one meanwhile.
         cookie = secrets.token_hex(16)
         server_auth = os.path.join(self.tmp, "server.xauth")
         client_auth = os.path.join(self.tmp, "client.xauth")
@@ -135,8 +137,8 @@ class Session:
         read_end, write_end = os.pipe()
         log = open(os.path.join(self.tmp, "xvfb.log"), "w")
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-nolisten", "tcp",
-             "-screen", "0", "1280x1024x24"],
+            ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-noreset",
+             "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
             pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
         os.close(write_end)
         number = b""
@@ -349,8 +351,8 @@ class Session:
 
         # The calculator opens beside the main window, not over it.
         self.click("Command9")
-        calculator = self.wait("the calculator", lambda: self.named("^Калькулятор Ruvaru2 $"),
-                              WINDOW_WAIT)
+        calculator = self.wait("the calculator",
+                               lambda: self.named("^Калькулятор Ruvaru2 $"), WINDOW_WAIT)
         x, y, w, h = self.geometry(calculator)
         if x < self.main_x + 792:
             raise Failure(f"the calculator at {x}, {y} covers the main window")

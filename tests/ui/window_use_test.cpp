@@ -110,7 +110,8 @@ void LookAtMainWindow(Fixture& f, Moment& m) {
     shell::Program& program = f.desktop->program();
     for (const core::Control& c : program.Controls(core::FormId::Form1)) {
         if (!c.text) continue;
-        auto* edit = f.window->findChild<QLineEdit*>(QString::fromUtf8(c.name.data(), c.name.size()));
+        const QString name = QString::fromUtf8(c.name.data(), qsizetype(c.name.size()));
+        auto* edit = f.window->findChild<QLineEdit*>(name);
         if (edit && edit->text().toStdString() != c.text->text) m.stale.emplace_back(c.name);
     }
     QWidget* window = f.window;
@@ -401,7 +402,8 @@ TEST(ReportScrollBar, RangeFollowsThePrintedReport) {
     EXPECT_EQ(top, bar->maximum());
     const QImage& report = f.desktop->picMain().Rendered();
     const int lines = 2 * core::kTextLineHeight;
-    EXPECT_TRUE(AnyDarkPixel(report, QRect(0, top + core::kPicBoxHeight - lines, shownWidth, lines)));
+    const QRect foot(0, top + core::kPicBoxHeight - lines, shownWidth, lines);
+    EXPECT_TRUE(AnyDarkPixel(report, foot));
 
     // "Продолжить" to two more arrivals: a longer report, a longer range.
     f.dialogs.yesAnswers = 1;
