@@ -190,6 +190,10 @@ class Session:
         if not self.shots:
             return
         os.makedirs(self.shots, exist_ok=True)
+        if self.shot_number == 0:
+            for old in os.listdir(self.shots):
+                if old.endswith(".png"):
+                    os.remove(os.path.join(self.shots, old))
         self.shot_number += 1
         path = os.path.join(self.shots, f"{self.shot_number:02d}-{name}.png")
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
