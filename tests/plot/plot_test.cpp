@@ -216,6 +216,21 @@ TEST(FrequencyPlotWindow, IsTopLevelAndRedrawsOnlyForANewReport) {
     EXPECT_TRUE(Points(*window.chart(), "observed").isEmpty());
 }
 
+TEST_F(SavedPlot, FromTheWindowAtItsSizeWithItsZoom) {
+    FrequencyPlotWindow window;
+    window.Update(DefaultRunReport());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.SaveTo(File("whole.png"));
+    window.chart()->zoom(2);
+    window.SaveTo(File("zoomed.png"));
+    const QImage whole(QString::fromStdString(File("whole.png")));
+    const QImage zoomed(QString::fromStdString(File("zoomed.png")));
+    EXPECT_EQ(whole.size(), window.view()->viewport()->size());
+    EXPECT_EQ(zoomed.size(), whole.size());
+    EXPECT_NE(zoomed, whole);
+}
+
 TEST(FrequencyPlotWindow, WheelZoomsAndADoubleClickResets) {
     FrequencyPlotWindow window;
     window.Update(DefaultRunReport());
