@@ -28,8 +28,7 @@ private:
 
 // Hands every box on to the dialogs it wraps (Qt's, or a test's) only once
 // every window shows on screen what the program has just changed: the user
-// reads a message or answers the question beside the new values, and a modal
-// box lets no paint through before it has drawn itself.
+// reads a message or answers the question beside the new values.
 class RefreshedDialogs : public core::Dialogs {
 public:
     explicit RefreshedDialogs(core::Dialogs& boxes) : boxes_(boxes) {}
