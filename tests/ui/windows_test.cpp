@@ -333,6 +333,50 @@ TEST(Windows, AboutAndCalculatorAreIndependentAndTheMainWindowStaysUsable) {
     EXPECT_TRUE(d.dialogs.messages.empty());
 }
 
+// The run pumps events, so the calculator, About and "Очистить" work while
+// it goes on; the run then stops as usual with its report. The bodies are at
+// rest where the calculator's defaults put them, so its coordinates, which
+// the run shares, change nothing under it.
+TEST(Windows, CalculatorAboutAndClearWorkDuringARun) {
+    TestDesktop d;
+    d.Press(FormId::Form1, "Command9");
+    d.Type(FormId::Form1, "Text3", QStringLiteral("0"));  // VX1
+    d.Type(FormId::Form1, "Text4", QStringLiteral("0"));  // VX2
+    d.Press(FormId::Form1, "Command13");
+    bool calculated = false, aboutShown = false, cleared = false;
+    QTimer::singleShot(50, [&] {
+        EXPECT_EQ(d.program.state.StopFlag, 0);
+        d.Press(FormId::Form3, "Command1");
+        calculated = d.TextOf(FormId::Form3, "Text5").startsWith(QStringLiteral("61,96568352283"));
+        d.Press(FormId::Form1, "Command8");
+        aboutShown = d.Window(FormId::Form2).isVisible();
+        // The legend goes with the report panel's clearing.
+        const bool legendWasThere = d.desktop->picMain().PrintedBottom() > 0;
+        d.Press(FormId::Form1, "Command5");
+        cleared = legendWasThere && d.desktop->picMain().PrintedBottom() == 0;
+    });
+    // "Остановить" once two periods have been received.
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (!cleared || d.program.state.PeriodNo < 3) return;
+        stopper.stop();
+        d.Press(FormId::Form1, "Command2");
+    });
+    stopper.start(20);
+    QTimer::singleShot(20000, [&] { d.Window(FormId::Form1).close(); });
+    d.Press(FormId::Form1, "Command1");
+    EXPECT_TRUE(d.program.form1.open) << "the run ended only when the window closed";
+    EXPECT_EQ(d.program.state.StopFlag, 1);
+    EXPECT_TRUE(calculated);
+    EXPECT_TRUE(aboutShown);
+    EXPECT_TRUE(cleared);
+    // The report of the periods received, printed on the cleared panel.
+    EXPECT_NE(d.program.report.text.find("обрабатываем сигналы условного периода № 2"),
+              std::string::npos);
+    EXPECT_GT(d.desktop->picMain().PrintedBottom(), 0);
+    EXPECT_TRUE(d.dialogs.messages.empty()) << d.dialogs.messages.front();
+}
+
 // "Выход" hides all three and ends the application's event loop.
 TEST(Windows, ExitHidesAllThreeAndQuits) {
     TestDesktop d;
