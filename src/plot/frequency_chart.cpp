@@ -73,9 +73,13 @@ void FrequencyLabels(QValueAxis* axis, qreal min, qreal max) {
 // Room around the values, so that no point sits on the frame; a flat set of
 // values (bodies at rest) gets a band around it.
 std::pair<double, double> Padded(double lo, double hi) {
+    if (!(lo <= hi)) return {-1, 1};  // no finite value at all
     double pad = (hi - lo) * 0.05;
     if (!(pad > 0)) pad = std::max(std::abs(hi) * 1e-3, 1e-3);
-    return {lo - pad, hi + pad};
+    const double bottom = lo - pad, top = hi + pad;
+    // Values near the largest doubles: the frame on them rather than at infinity.
+    if (!std::isfinite(bottom) || !std::isfinite(top)) return {lo, hi};
+    return {bottom, top};
 }
 
 }  // namespace
