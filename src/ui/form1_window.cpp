@@ -105,17 +105,15 @@ void Form1Window::ConnectScrollBar() {
 
 // The range ends a line below the lowest printed line: the bar reaches the
 // whole report and no empty page under it, and grows with a longer report,
-// up to the panel's end. A clear gives it back its empty range of 0.
+// up to the panel's end.
 void Form1Window::FitScrollRange() {
     core::ScrollBar& scroll = program_.form1.vsbScroll;
     const int printed = picMain_.PrintedBottom();
     const int end = printed == 0 ? 0 : printed + core::kTextLineHeight;
     const int panelEnd = core::kPicMainHeight - core::kPicBoxHeight;
-    scroll.max = std::clamp(end - core::kPicBoxHeight, 0, panelEnd);
-    if (scroll.value > scroll.max) {
-        scroll.value = scroll.max;
-        program_.vsbScrollChange();
-    }
+    // It only grows: "Очистить" leaves the scroll position where it was, and
+    // the next report reaches as far again.
+    scroll.max = std::max(scroll.max, std::clamp(end - core::kPicBoxHeight, 0, panelEnd));
 }
 
 void Form1Window::SyncFromControls() {

@@ -410,10 +410,13 @@ TEST(ReportScrollBar, RangeFollowsThePrintedReport) {
     Click(f.Find<QPushButton>("Command3"));
     EXPECT_GT(bar->maximum(), twoPeriods);
 
+    // "Очистить" leaves the scroll position alone, so the range stays too.
+    const int longer = bar->maximum();
+    bar->setValue(longer);
     Click(f.Find<QPushButton>("Command5"));  // "Очистить"
-    EXPECT_EQ(bar->maximum(), 0);
-    EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(panel->y(), 0);
+    EXPECT_EQ(bar->maximum(), longer);
+    EXPECT_EQ(bar->value(), longer);
+    EXPECT_EQ(panel->y(), -longer);
 
     // Text at the panel's foot: the range stops at the panel's end.
     canvas::TextPanel& picMain = f.desktop->picMain();
