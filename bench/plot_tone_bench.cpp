@@ -79,7 +79,7 @@ BENCHMARK(BM_RedrawPlotOf99Periods)->Unit(benchmark::kMillisecond);
 void BM_ToneWavOf99Periods(benchmark::State& state) {
     const engine::LastReport report = NinetyNinePeriods();
     for (auto _ : state) {
-        std::string bytes = tone::WavBytes(tone::ToneSamples(report));
+        std::string bytes = tone::ToneWav(report);
         benchmark::DoNotOptimize(bytes.data());
     }
 }
@@ -90,7 +90,7 @@ void BM_SaveToneOf99Periods(benchmark::State& state) {
     const engine::LastReport report = NinetyNinePeriods();
     const std::string path =
         (std::filesystem::temp_directory_path() / "ruvaru2-bench-tone.wav").string();
-    for (auto _ : state) ruvaru2::canvas::SaveFile(path, tone::WavBytes(tone::ToneSamples(report)));
+    for (auto _ : state) ruvaru2::canvas::SaveFile(path, tone::ToneWav(report));
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_SaveToneOf99Periods)->Unit(benchmark::kMillisecond);

@@ -261,7 +261,7 @@ void SavePlotOrTone(std::string_view what, const engine::LastReport& report,
                     const std::string& file, Trace& trace) {
     try {
         if (what == "plot") plot::SavePlot(report, file);
-        else canvas::SaveFile(file, tone::WavBytes(tone::ToneSamples(report)));
+        else canvas::SaveFile(file, tone::ToneWav(report));
     } catch (const core::Failure& failure) {
         throw ScriptError("cannot save \"" + file + "\": " + failure.what());
     }

@@ -1,7 +1,6 @@
 #include "tone/tone.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -23,6 +22,26 @@ void PutLe(std::string& out, std::uint32_t value, int bytes) {
     for (int k = 0; k < bytes; ++k) out.push_back(char((value >> (8 * k)) & 0xFF));
 }
 
+// The 44 bytes before the samples, with room reserved for them.
+std::string WavHeader(std::size_t samples) {
+    const std::uint32_t dataBytes = std::uint32_t(samples * 2);
+    std::string out;
+    out.reserve(44 + dataBytes);
+    out += "RIFF";
+    PutLe(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    PutLe(out, 16, 4);               // the fmt chunk's size
+    PutLe(out, 1, 2);                // PCM
+    PutLe(out, 1, 2);                // mono
+    PutLe(out, kSampleRate, 4);
+    PutLe(out, kSampleRate * 2, 4);  // bytes a second
+    PutLe(out, 2, 2);                // bytes a frame
+    PutLe(out, 16, 2);               // bits a sample
+    out += "data";
+    PutLe(out, dataBytes, 4);
+    return out;
+}
+
 }  // namespace
 
 std::vector<double> SegmentPitches(const engine::LastReport& report) {
@@ -35,39 +54,62 @@ std::vector<double> SegmentPitches(const engine::LastReport& report) {
     return pitches;
 }
 
-std::vector<std::int16_t> ToneSamples(const std::vector<double>& pitches) {
+// Writes the tone's samples through put(index, sample), as a vector or the
+// bytes of a file keep them.
+template <class Put>
+void MakeTone(const std::vector<double>& pitches, Put&& put) {
     const std::size_t total = pitches.size() * kSegmentSamples;
-    std::vector<std::int16_t> samples(total);
-    // Sample n of a segment starting at phase p is sin(p + n * step). The
-    // sine comes from rotating (cos, sin) by the step, set afresh from the
+    const auto toNearest = [](double x) { return std::int16_t(x < 0 ? x - 0.5 : x + 0.5); };
+    // Sample k of a segment starting at phase p is sin(p + k * step). The
+    // sine comes from turning (cos, sin) by the step, set afresh from the
     // phase every kAnchor samples so rounding cannot build up; a sin() a
-    // sample would cost a 99-period tone several times as much. The phase at
-    // each segment's start is reduced to [0, 2 pi), so a long file keeps its
-    // precision.
+    // sample would cost a 99-period tone several times as much. Two such
+    // pairs, for the even and the odd samples, halve the chain of dependent
+    // multiplications. The phase at each segment's start is reduced to
+    // [0, 2 pi), so a long file keeps its precision.
     constexpr int kAnchor = 1024;
+    static_assert(kAnchor % 2 == 0 && kSegmentSamples % 2 == 0);
     double phase = 0;
-    std::size_t n = 0;
+    double lastStart = 0, lastStep = 0;
+    std::size_t at = 0;
     for (double hz : pitches) {
         const double step = kTwoPi * Held(hz) / kSampleRate;
-        const double cosStep = std::cos(step), sinStep = std::sin(step);
-        double c = 0, si = 0;
-        for (int k = 0; k < kSegmentSamples; ++k, ++n) {
-            if (k % kAnchor == 0) {
-                c = std::cos(phase + k * step);
-                si = std::sin(phase + k * step);
+        const double cos2 = std::cos(2 * step), sin2 = std::sin(2 * step);
+        for (int b = 0; b < kSegmentSamples; b += kAnchor) {
+            const int end = std::min(b + kAnchor, kSegmentSamples);
+            double c0 = std::cos(phase + b * step), s0 = std::sin(phase + b * step);
+            double c1 = std::cos(phase + (b + 1) * step), s1 = std::sin(phase + (b + 1) * step);
+            for (int k = b; k < end; k += 2) {
+                put(at + std::size_t(k), toNearest(kAmplitude * s0));
+                put(at + std::size_t(k) + 1, toNearest(kAmplitude * s1));
+                const double n0 = c0 * cos2 - s0 * sin2, n1 = c1 * cos2 - s1 * sin2;
+                s0 = s0 * cos2 + c0 * sin2;
+                s1 = s1 * cos2 + c1 * sin2;
+                c0 = n0;
+                c1 = n1;
             }
-            double x = kAmplitude * si;
-            const std::size_t fromEnd = total - 1 - n;
-            if (n < kFadeSamples) x *= double(n) / kFadeSamples;
-            if (fromEnd < kFadeSamples) x *= double(fromEnd) / kFadeSamples;
-            samples[n] = std::int16_t(x < 0 ? x - 0.5 : x + 0.5);  // to nearest, as lround
-            const double next = c * cosStep - si * sinStep;
-            si = si * cosStep + c * sinStep;
-            c = next;
         }
+        at += kSegmentSamples;
+        lastStart = phase;
+        lastStep = step;
         phase = std::fmod(phase + kSegmentSamples * step, kTwoPi);
         if (phase < 0) phase += kTwoPi;
     }
+    // The fades lie inside the first and the last segment, which may be
+    // one: a segment is far longer than both.
+    static_assert(kSegmentSamples > 2 * kFadeSamples);
+    const double firstStep = kTwoPi * Held(pitches.front()) / kSampleRate;
+    for (int k = 0; k < kFadeSamples; ++k) {
+        const double gain = double(k) / kFadeSamples;
+        put(std::size_t(k), toNearest(kAmplitude * gain * std::sin(k * firstStep)));
+        put(total - 1 - std::size_t(k),
+            toNearest(kAmplitude * gain * std::sin(lastStart + (kSegmentSamples - 1 - k) * lastStep)));
+    }
+}
+
+std::vector<std::int16_t> ToneSamples(const std::vector<double>& pitches) {
+    std::vector<std::int16_t> samples(pitches.size() * kSegmentSamples);
+    MakeTone(pitches, [&](std::size_t n, std::int16_t x) { samples[n] = x; });
     return samples;
 }
 
@@ -76,26 +118,24 @@ std::vector<std::int16_t> ToneSamples(const engine::LastReport& report) {
 }
 
 std::string WavBytes(const std::vector<std::int16_t>& samples) {
-    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
-    std::string out;
-    out.reserve(44 + dataBytes);
-    out += "RIFF";
-    PutLe(out, 36 + dataBytes, 4);
-    out += "WAVEfmt ";
-    PutLe(out, 16, 4);                   // the fmt chunk's size
-    PutLe(out, 1, 2);                    // PCM
-    PutLe(out, 1, 2);                    // mono
-    PutLe(out, kSampleRate, 4);
-    PutLe(out, kSampleRate * 2, 4);      // bytes a second
-    PutLe(out, 2, 2);                    // bytes a frame
-    PutLe(out, 16, 2);                   // bits a sample
-    out += "data";
-    PutLe(out, dataBytes, 4);
-    if constexpr (std::endian::native == std::endian::little) {
-        out.append(reinterpret_cast<const char*>(samples.data()), dataBytes);
-    } else {
-        for (std::int16_t s : samples) PutLe(out, std::uint16_t(s), 2);
-    }
+    std::string out = WavHeader(samples.size());
+    for (std::int16_t x : samples) PutLe(out, std::uint16_t(x), 2);
+    return out;
+}
+
+std::string ToneWav(const engine::LastReport& report) {
+    const std::vector<double> pitches = SegmentPitches(report);
+    const std::size_t count = pitches.size() * kSegmentSamples;
+    std::string out = WavHeader(count);
+    out.resize(out.size() + 2 * count);
+    // Straight into the file's bytes: a 99-period tone is 3.5 MB, and a
+    // vector first would double the memory touched.
+    char* data = out.data() + 44;
+    MakeTone(pitches, [data](std::size_t n, std::int16_t x) {
+        const auto u = std::uint16_t(x);
+        data[2 * n] = char(u & 0xFF);
+        data[2 * n + 1] = char(u >> 8);
+    });
     return out;
 }
 

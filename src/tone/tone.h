@@ -34,5 +34,7 @@ std::vector<std::int16_t> ToneSamples(const engine::LastReport& report);
 
 // A RIFF WAVE file of 16-bit signed mono PCM at 44100 Hz.
 std::string WavBytes(const std::vector<std::int16_t>& samples);
+// The received tone of a report as such a file: WavBytes(ToneSamples(report)).
+std::string ToneWav(const engine::LastReport& report);
 
 }  // namespace ruvaru2::tone

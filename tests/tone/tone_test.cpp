@@ -151,5 +151,10 @@ TEST(WavBytes, IsAPcmWaveOfSixteenBitMonoAt44100) {
         EXPECT_EQ(std::int16_t(Le(b, 44 + 2 * k, 2)), samples[k]);
 }
 
+TEST(ToneWav, IsTheWaveOfTheSamples) {
+    const engine::LastReport report = ReportOf(5, {5.1, 4.9, -14.8, 2.0});
+    EXPECT_EQ(ToneWav(report), WavBytes(ToneSamples(report)));
+}
+
 }  // namespace
 }  // namespace ruvaru2::tone
