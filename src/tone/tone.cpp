@@ -54,10 +54,13 @@ std::vector<double> SegmentPitches(const engine::LastReport& report) {
     return pitches;
 }
 
+namespace {
+
 // Writes the tone's samples through put(index, sample), as a vector or the
 // bytes of a file keep them.
 template <class Put>
 void MakeTone(const std::vector<double>& pitches, Put&& put) {
+    if (pitches.empty()) return;
     const std::size_t total = pitches.size() * kSegmentSamples;
     const auto toNearest = [](double x) { return std::int16_t(x < 0 ? x - 0.5 : x + 0.5); };
     // Sample k of a segment starting at phase p is sin(p + k * step). The
@@ -106,6 +109,8 @@ void MakeTone(const std::vector<double>& pitches, Put&& put) {
             toNearest(kAmplitude * gain * std::sin(lastStart + (kSegmentSamples - 1 - k) * lastStep)));
     }
 }
+
+}  // namespace
 
 std::vector<std::int16_t> ToneSamples(const std::vector<double>& pitches) {
     std::vector<std::int16_t> samples(pitches.size() * kSegmentSamples);
