@@ -105,8 +105,8 @@ void MakeTone(const std::vector<double>& pitches, Put&& put) {
     for (int k = 0; k < kFadeSamples; ++k) {
         const double gain = double(k) / kFadeSamples;
         put(std::size_t(k), toNearest(kAmplitude * gain * std::sin(k * firstStep)));
-        put(total - 1 - std::size_t(k),
-            toNearest(kAmplitude * gain * std::sin(lastStart + (kSegmentSamples - 1 - k) * lastStep)));
+        const double lastPhase = lastStart + (kSegmentSamples - 1 - k) * lastStep;
+        put(total - 1 - std::size_t(k), toNearest(kAmplitude * gain * std::sin(lastPhase)));
     }
 }
 

@@ -77,8 +77,8 @@ TEST(TonePlayer, WithoutADeviceSaysSo) {
         SCOPED_TRACE(c.what);
         RecordingDialogs dialogs;
         SinkLog log;
-        TonePlayer player(dialogs, c.device ? Fake(log, c.sinkWorks) : ToneSinkFactory(
-                                                                            [] { return nullptr; }));
+        const ToneSinkFactory none = [] { return nullptr; };
+        TonePlayer player(dialogs, c.device ? Fake(log, c.sinkWorks) : none);
         player.Toggle(TwoReceivedPeriods());
         EXPECT_FALSE(player.Playing());
         EXPECT_EQ(dialogs.messages, std::vector<std::string>{kNoDevice});

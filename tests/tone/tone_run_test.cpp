@@ -65,8 +65,8 @@ struct RunCase {
 const RunCase kRuns[] = {
     {"default inputs, T00 5",
      "set Text18 5\nclick Command13\non period 5 click Command2\nclick Command1\n", 3},
-    {"light preset", "click Command11\nclick Command13\non period 5 click Command2\nclick Command1\n",
-     3},
+    {"light preset",
+     "click Command11\nclick Command13\non period 5 click Command2\nclick Command1\n", 3},
 };
 
 TEST(SaveSound, EachReceivedPeriodSoundsAtItsDopplerPitch) {
