@@ -4,8 +4,10 @@
 
 #include "ui/tone_player.h"
 
+#include <QPointer>
+#include <QWidget>
+
 class QAction;
-class QWidget;
 
 namespace ruvaru2::core {
 class Dialogs;
@@ -51,7 +53,8 @@ public:
 private:
     const engine::LastReport& report_;
     TonePlayer tone_;
-    QWidget* mainWindow_ = nullptr;
+    // Either may go first.
+    QPointer<QWidget> mainWindow_;
     std::unique_ptr<plot::FrequencyPlotWindow> plot_;
     std::unique_ptr<QAction> plotAction_;
     std::unique_ptr<QAction> toneAction_;
