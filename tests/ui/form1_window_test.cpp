@@ -9,6 +9,7 @@
 #include "ui/form1_window.h"
 #include "canvas/kept_image.h"
 #include "ui/desktop.h"
+#include "widget_fixture.h"
 #include "ui/qt_toolkit.h"
 
 #include <map>
@@ -34,18 +35,10 @@
 namespace ruvaru2::ui {
 namespace {
 
-// Messages are recorded, never shown: a modal box would stop the test.
-class RecordingDialogs : public core::Dialogs {
-public:
-    void ShowMessage(std::string_view text, std::string_view) override {
-        messages.emplace_back(text);
-    }
-    bool AskYesNo(std::string_view text, std::string_view) override {
-        messages.emplace_back(text);
-        return false;
-    }
-    std::vector<std::string> messages;
-};
+using fixture::Click;
+using fixture::MakeDesktop;
+using fixture::RecordingDialogs;
+using fixture::Type;
 
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
@@ -78,30 +71,13 @@ struct TestDesktop {
         window->SyncFromControls();
     }
 
-    static core::Dialogs* WithComma(core::Dialogs* dialogs) {
-        core::SetDecimalSeparator(",");
-        return dialogs;
-    }
-
     RecordingDialogs dialogs;
-    std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>(WithComma(&dialogs));
+    std::unique_ptr<Desktop> desktop = MakeDesktop(dialogs);
     shell::Program* program = &desktop->program();
     Form1Window* window = &desktop->form1();
     canvas::TextPanel& picMain = desktop->picMain();
     core::EventPump& pump = desktop->pump();
 };
-
-void Click(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 enum class Kind { Text, Button, Check, Option, Frame, Label, Canvas, Box, Scroll };
 
@@ -542,13 +518,3 @@ TEST(QtDialogs, QuestionIsTrueOnlyForYes) {
 
 }  // namespace
 }  // namespace ruvaru2::ui
-
-int main(int argc, char** argv) {
-    // Test discovery runs the program too, without the test's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // As the program does: the dense layout is measured in this style.
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -9,6 +9,7 @@
 #include "engine/report_table.h"
 #include "shell/program.h"
 #include "ui/desktop.h"
+#include "widget_fixture.h"
 #include "ui/form1_window.h"
 
 #include <filesystem>
@@ -35,17 +36,9 @@
 namespace ruvaru2::ui {
 namespace {
 
-class RecordingDialogs : public core::Dialogs {
-public:
-    void ShowMessage(std::string_view text, std::string_view) override {
-        messages.emplace_back(text);
-    }
-    bool AskYesNo(std::string_view text, std::string_view) override {
-        messages.emplace_back(text);
-        return false;
-    }
-    std::vector<std::string> messages;
-};
+using fixture::Click;
+using fixture::MakeDesktop;
+using fixture::RecordingDialogs;
 
 std::string ReadFile(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
@@ -80,13 +73,8 @@ struct TestDesktop {
         desktop->Refresh();
     }
 
-    static core::Dialogs* WithComma(core::Dialogs* dialogs) {
-        core::SetDecimalSeparator(",");
-        return dialogs;
-    }
-
     RecordingDialogs dialogs;
-    std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>(WithComma(&dialogs));
+    std::unique_ptr<Desktop> desktop = MakeDesktop(dialogs);
     shell::Program* program = &desktop->program();
     Form1Window* window = &desktop->form1();
 };
@@ -295,11 +283,3 @@ TEST(HighDensity, CanvasesAreDrawnAtTheScreensResolution) {
 
 }  // namespace
 }  // namespace ruvaru2::ui
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -8,6 +8,7 @@
 #include "engine/texts.h"
 #include "shell/program.h"
 #include "ui/desktop.h"
+#include "widget_fixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -29,6 +30,9 @@
 
 namespace ruvaru2::ui {
 namespace {
+
+using fixture::Click;
+using fixture::Type;
 
 // What the user sees at the moment a box opens.
 struct Moment {
@@ -85,18 +89,6 @@ struct Fixture {
     std::unique_ptr<Desktop> desktop;
     Form1Window* window = nullptr;
 };
-
-void Click(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 QImage OnScreen(QWidget* window, const QRect& area) {
     return window->screen()
@@ -429,12 +421,3 @@ TEST(ReportScrollBar, RangeFollowsThePrintedReport) {
 
 }  // namespace
 }  // namespace ruvaru2::ui
-
-int main(int argc, char** argv) {
-    // Test discovery runs the program too, without the test's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

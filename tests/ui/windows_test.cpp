@@ -7,6 +7,7 @@
 #include "shell/guide.h"
 #include "shell/program.h"
 #include "ui/desktop.h"
+#include "widget_fixture.h"
 
 #include <memory>
 #include <utility>
@@ -30,28 +31,13 @@
 namespace ruvaru2::ui {
 namespace {
 
-using core::FormId;
+using fixture::MakeDesktop;
+using fixture::RecordingDialogs;
 
-// Messages are recorded, never shown: a modal box would stop the test.
-class RecordingDialogs : public core::Dialogs {
-public:
-    void ShowMessage(std::string_view text, std::string_view) override {
-        messages.emplace_back(text);
-    }
-    bool AskYesNo(std::string_view text, std::string_view) override {
-        messages.emplace_back(text);
-        return false;
-    }
-    std::vector<std::string> messages;
-};
+using core::FormId;
 
 struct TestDesktop {
     TestDesktop() { desktop->Start(); }
-
-    static core::Dialogs* WithComma(core::Dialogs* dialogs) {
-        core::SetDecimalSeparator(",");
-        return dialogs;
-    }
 
     template <class W>
     W* Find(FormId form, const char* name) {
@@ -82,7 +68,7 @@ struct TestDesktop {
     QWidget& Window(FormId form) { return desktop->Window(form); }
 
     RecordingDialogs dialogs;
-    std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>(WithComma(&dialogs));
+    std::unique_ptr<Desktop> desktop = MakeDesktop(dialogs);
     shell::Program& program = desktop->program();
 };
 
@@ -448,15 +434,3 @@ TEST(Windows, ClosingTheMainWindowKeepsTheCalculatorAndTheProgram) {
 
 }  // namespace
 }  // namespace ruvaru2::ui
-
-int main(int argc, char** argv) {
-    // Test discovery runs the program too, without the test's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    // As the program: it ends when its windows say so, not when the last one
-    // Qt knows of closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
