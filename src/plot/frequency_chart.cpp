@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "canvas/saved_file.h"
 #include "core/checked.h"
 #include "engine/report_table.h"
 #include "plot/frequency_series.h"
@@ -13,7 +14,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSvgGenerator>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
@@ -150,19 +151,18 @@ void ShowFrequencies(QChart& chart, const engine::LastReport& report) {
 
 void SaveChart(QChart& chart, QSize size, const std::string& path) {
     const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
-    const auto fail = [&](const QString& why) {
-        throw core::Failure("cannot save the plot to " + path + ": " + why.toStdString());
-    };
     const QRectF target(QPointF(0, 0), QSizeF(size));
     QGraphicsScene* scene = chart.scene();
     Q_ASSERT(scene);
     const QRectF source = chart.sceneBoundingRect();
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    // Encoded in memory, then written as every other file of the program:
+    // under the name byte for byte, and complete or not at all.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool encoded = true;
     if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(target);
         svg.setTitle(QString::fromUtf8(kPlotTitle));
@@ -176,13 +176,11 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
         painter.setRenderHint(QPainter::Antialiasing);
         scene->render(&painter, target, source);
         painter.end();
-        encoded = image.save(&file, "PNG");
+        encoded = image.save(&buffer, "PNG");
     }
-    if (!encoded) {
-        file.cancelWriting();
-        fail(QStringLiteral("the plot could not be encoded"));
-    }
-    if (!file.commit()) fail(file.errorString());
+    if (!encoded) throw core::Failure("cannot save the plot to " + path + ": it could not be encoded");
+    const QByteArray& bytes = buffer.data();
+    canvas::SaveFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 void SavePlot(const engine::LastReport& report, const std::string& path) {

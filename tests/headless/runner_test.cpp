@@ -563,6 +563,9 @@ TEST(Save, TheFileIsNamedByteForByte) {
         {"Picture1", "\xc3(.bmp", "\xef\xbf\xbd(.bmp"},
         {"picMain", "bad\xff.png", "bad\xef\xbf\xbd.png"},
         {"report", "\xe9t\xe9.txt", "\xef\xbf\xbdt\xef\xbf\xbd.txt"},
+        {"plot", "bad\xff.png", "bad\xef\xbf\xbd.png"},
+        {"plot", "bad\xff.svg", "bad\xef\xbf\xbd.svg"},
+        {"sound", "bad\xff.wav", "bad\xef\xbf\xbd.wav"},
         {"Picture1", "Картинка.png", "Картинка.png"},
     };
     for (const auto& c : cases) {
@@ -579,7 +582,8 @@ TEST(Save, TheFileIsNamedByteForByte) {
         EXPECT_EQ(names, std::vector<std::string>{c.name});
         std::ifstream file(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(file)), {});
-        if (std::string_view(c.what) != "report") {
+        const std::string_view what = c.what;
+        if (what != "report" && what != "sound" && !std::string_view(c.name).ends_with(".svg")) {
             EXPECT_FALSE(QImage::fromData(QByteArray(bytes.data(), qsizetype(bytes.size()))).isNull());
         }
     }
