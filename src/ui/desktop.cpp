@@ -90,21 +90,21 @@ void Desktop::Show(FormId form) {
     w.activateWindow();
 }
 
-// The first time, beside the main window rather than over it: the calculator
-// to its right, the About window under the calculator.
+// The first time, beside the main window rather than over it, at its top;
+// under the other small window if that one is open there already.
 void Desktop::Place(FormId form) {
     QWidget& w = Window(form);
     w.setProperty("placed", true);
     const QRect main = form1_->frameGeometry();
     QPoint at(main.right() + 8, main.top());
-    if (form == FormId::Form2) at.ry() += form3_->frameGeometry().height() + 8;
-    const QScreen* screen = form1_->screen();
-    if (screen) {
+    const QWidget& other = Window(form == FormId::Form2 ? FormId::Form3 : FormId::Form2);
+    if (other.isVisible() && other.frameGeometry().contains(at + QPoint(1, 1)))
+        at.setY(other.frameGeometry().bottom() + 8);
+    if (const QScreen* screen = form1_->screen()) {
         const QRect room = screen->availableGeometry();
-        if (at.x() + w.frameGeometry().width() > room.right()) at.setX(room.right() - w.frameGeometry().width());
-        if (at.y() + w.frameGeometry().height() > room.bottom()) at.setY(room.bottom() - w.frameGeometry().height());
-        at.setX(std::max(at.x(), room.left()));
-        at.setY(std::max(at.y(), room.top()));
+        const QSize size = w.frameGeometry().size();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() - size.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - size.height())));
     }
     w.move(at);
 }
