@@ -11,6 +11,13 @@
 
 namespace ruvaru2::ui {
 
+namespace {
+
+// The narrowest plot window worth placing beside the main window.
+constexpr int kNarrowestPlot = 480;
+
+}  // namespace
+
 ReportViews::ReportViews(const engine::LastReport& report, core::Dialogs& dialogs,
                          ToneSinkFactory sinks)
     : report_(report),
@@ -47,6 +54,10 @@ void ReportViews::ShowPlot() {
         QPoint at(main.right() + 8, main.top());
         if (const QScreen* screen = mainWindow_->screen()) {
             const QRect room = screen->availableGeometry();
+            // Narrower rather than over the main window, while it stays readable.
+            const int beside = room.right() - at.x();
+            if (beside < plot_->width() && beside >= kNarrowestPlot)
+                plot_->resize(beside, plot_->height());
             at.setX(std::max(room.left(), std::min(at.x(), room.right() - plot_->width())));
             at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - plot_->height())));
         }
