@@ -91,15 +91,23 @@ void Desktop::Show(FormId form) {
 }
 
 // The first time, beside the main window rather than over it, at its top;
-// under the other small window if that one is open there already.
+// under any other window already open there (the other small window, the
+// frequency plot).
 void Desktop::Place(FormId form) {
     QWidget& w = Window(form);
     w.setProperty("placed", true);
     const QRect main = form1_->frameGeometry();
     QPoint at(main.right() + 8, main.top());
-    const QWidget& other = Window(form == FormId::Form2 ? FormId::Form3 : FormId::Form2);
-    if (other.isVisible() && other.frameGeometry().contains(at + QPoint(1, 1)))
-        at.setY(other.frameGeometry().bottom() + 8);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QWidget* other : QApplication::topLevelWidgets()) {
+            if (other == &w || other == form1_.get() || !other->isVisible()) continue;
+            if (other->frameGeometry().contains(at + QPoint(1, 1))) {
+                at.setY(other->frameGeometry().bottom() + 8);
+                moved = true;
+            }
+        }
+    }
     if (const QScreen* screen = form1_->screen()) {
         const QRect room = screen->availableGeometry();
         const QSize size = w.frameGeometry().size();
