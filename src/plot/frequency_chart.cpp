@@ -6,6 +6,7 @@
 
 #include "canvas/saved_file.h"
 #include "core/checked.h"
+#include "core/num_text.h"
 #include "engine/report_table.h"
 #include "plot/frequency_series.h"
 #include "plot/texts.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QBuffer>
 #include <QSvgGenerator>
@@ -71,6 +73,13 @@ void FrequencyLabels(QValueAxis* axis, qreal min, qreal max) {
     if (axis->labelFormat() != format) axis->setLabelFormat(format);
 }
 
+// Numbers with the program's decimal separator and no group separator.
+QLocale ProgramLocale() {
+    QLocale locale = core::DecimalSeparator() == "," ? QLocale(QLocale::Russian) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 // Room around the values, so that no point sits on the frame; a flat set of
 // values (bodies at rest) gets a band around it.
 std::pair<double, double> Padded(double lo, double hi) {
@@ -90,6 +99,9 @@ QChart* MakeFrequencyChart() {
     chart->setTitle(QString::fromUtf8(kPlotTitle));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // The axes write numbers as every field of the program does.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(ProgramLocale());
 
     // Drawn in this order, the observed frequency last: the exact curve
     // often lies on it, and the measurement is what the class looks at.
@@ -105,7 +117,8 @@ QChart* MakeFrequencyChart() {
     periods->setTickType(QValueAxis::TicksDynamic);
     periods->setTickAnchor(0);
     periods->setTickInterval(1);
-    periods->setLabelFormat(QStringLiteral("%d"));
+    // Localised labels know only the f, e and g conversions.
+    periods->setLabelFormat(QStringLiteral("%.0f"));
     auto* frequency = new QValueAxis(chart);
     frequency->setTitleText(QString::fromUtf8(kFrequencyAxis));
     chart->addAxis(periods, Qt::AlignBottom);

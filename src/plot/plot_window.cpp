@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/checked.h"
+#include "core/num_text.h"
 #include "engine/report_table.h"
 #include "plot/frequency_chart.h"
 #include "plot/texts.h"
@@ -55,7 +56,11 @@ protected:
     }
 };
 
-QString Number(double x) { return QString::number(x, 'g', 12); }
+// With the program's decimal separator, as the fields show numbers.
+QString Number(double x) {
+    QString text = QString::number(x, 'g', 12);
+    return text.replace(QLatin1Char('.'), QString::fromStdString(core::DecimalSeparator()));
+}
 
 // The series' own point nearest to the mouse along the period axis.
 void ShowNearest(QLineSeries* series, const QPointF& at) {

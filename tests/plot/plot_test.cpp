@@ -23,6 +23,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "core/checked.h"
+#include "core/num_text.h"
 #include "engine/report_table.h"
 #include "engine_fixture.h"
 #include "support/run_trace.h"
@@ -263,9 +264,12 @@ TEST(FrequencyPlotWindow, TheTooltipNamesTheNearestPointOfTheSeriesUnderTheMouse
         if (s->objectName() == QLatin1String("observed")) observed = static_cast<QLineSeries*>(s);
     ASSERT_NE(observed, nullptr);
     emit observed->hovered(QPointF(2.2, 0.25), true);
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("наблюдаемая v(i)\ni = 2\n") +
-                                    QString::number(report.rows[1].v, 'g', 12) +
-                                    QStringLiteral(" Гц"));
+    // The value with the program's decimal separator, as the fields show it.
+    const QString value = QString::number(report.rows[1].v, 'g', 12)
+                              .replace(QLatin1Char('.'),
+                                       QString::fromStdString(core::DecimalSeparator()));
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("наблюдаемая v(i)\ni = 2\n") + value + QStringLiteral(" Гц"));
     // Leaving a curve that lies under it leaves the tooltip.
     QLineSeries* exact = nullptr;
     for (QAbstractSeries* s : window.chart()->series())
