@@ -172,8 +172,12 @@ void Form1Window::ConnectMenusAndKeys() {
 }
 
 void Form1Window::ReportMenu(QMenu& menu) {
+    // Greyed until a report has been printed: there is nothing to copy or save.
+    const bool printed = program_.report.serial > 0;
+    copyReport_->setEnabled(printed);
     menu.addAction(copyReport_);
-    menu.addAction(QStringLiteral("Сохранить отчёт…"), this, &Form1Window::SaveReport);
+    menu.addAction(QStringLiteral("Сохранить отчёт…"), this, &Form1Window::SaveReport)
+        ->setEnabled(printed);
     if (reportViews_) menu.addAction(reportViews_->PlotAction());  // "График частот", F8
     if (reportViews_) menu.addAction(reportViews_->ToneAction());  // "Слушать"
 }

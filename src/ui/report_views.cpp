@@ -41,6 +41,11 @@ void ReportViews::AttachTo(QWidget& mainWindow) {
 }
 
 void ReportViews::Update() {
+    // Nothing to plot or to hear before a report has a period; a tone that
+    // plays can always be stopped.
+    const bool periods = !report_.rows.empty();
+    plotAction_->setEnabled(periods || plot_);
+    toneAction_->setEnabled(periods || tone_.Playing());
     if (plot_) plot_->Update(report_);
 }
 

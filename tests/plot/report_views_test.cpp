@@ -104,7 +104,8 @@ QAction* Entry(QMenu& menu, const char* text) {
     return nullptr;
 }
 
-// The desktop program with no audio output: the report's menu offers the plot
+// The desktop program with no audio output: before any report the menu's
+// entries are greyed and F8 opens nothing; after one the menu offers the plot
 // and the tone, F8 opens the plot, which then follows each new report.
 TEST(ReportViews, OnTheDesktopTheReportMenuAndFEight) {
     RecordingDialogs dialogs;
@@ -113,11 +114,42 @@ TEST(ReportViews, OnTheDesktopTheReportMenuAndFEight) {
     Form1Window& main = desktop.form1();
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    shell::Program& program = desktop.program();
 
+    // The default experiment with T00 5, stopped while period `period` is tracked.
+    auto runUntil = [&](int period) {
+        program.form1.Text18.text = "5";
+        program.Click(core::FormId::Form1, "Command13");
+        QTimer stopper;
+        stopper.setInterval(1);
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            if (program.state.PeriodNo >= period) program.Click(core::FormId::Form1, "Command2");
+        });
+        stopper.start();
+        program.Click(core::FormId::Form1, "Command1");
+        desktop.Refresh();
+    };
+
+    {
+        QMenu menu;
+        main.ReportMenu(menu);
+        for (const char* entry :
+             {"Копировать отчёт", "Сохранить отчёт…", "График частот", "Слушать"}) {
+            SCOPED_TRACE(entry);
+            QAction* a = Entry(menu, entry);
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->isEnabled());
+        }
+        QTest::keyClick(&main, Qt::Key_F8);
+        EXPECT_EQ(desktop.reportViews().plotWindow(), nullptr);
+    }
+
+    runUntil(3);
     QMenu menu;
     main.ReportMenu(menu);
     QAction* plotEntry = Entry(menu, "График частот");
     ASSERT_NE(plotEntry, nullptr);
+    EXPECT_TRUE(plotEntry->isEnabled());
     EXPECT_EQ(plotEntry->shortcut(), QKeySequence(Qt::Key_F8));
     QAction* listen = Entry(menu, "Слушать");
     ASSERT_NE(listen, nullptr);
@@ -128,20 +160,10 @@ TEST(ReportViews, OnTheDesktopTheReportMenuAndFEight) {
     plot::FrequencyPlotWindow* plot = desktop.reportViews().plotWindow();
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->isVisible());
-    EXPECT_EQ(ObservedPoints(*plot), 0);
+    ASSERT_EQ(program.report.rows.size(), 2u);
+    EXPECT_EQ(ObservedPoints(*plot), 1);
 
-    // The default experiment with T00 5, stopped while period 4 is tracked.
-    shell::Program& program = desktop.program();
-    program.form1.Text18.text = "5";
-    program.Click(core::FormId::Form1, "Command13");
-    QTimer stopper;
-    stopper.setInterval(1);
-    QObject::connect(&stopper, &QTimer::timeout, [&] {
-        if (program.state.PeriodNo >= 4) program.Click(core::FormId::Form1, "Command2");
-    });
-    stopper.start();
-    program.Click(core::FormId::Form1, "Command1");
-    desktop.Refresh();
+    runUntil(4);
     ASSERT_EQ(program.report.rows.size(), 3u);
     EXPECT_EQ(ObservedPoints(*plot), 2);
 }
