@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QGuiApplication>
 
 namespace {
 
@@ -141,13 +140,3 @@ void BM_HugeCircle(benchmark::State& state) {
 BENCHMARK(BM_HugeCircle);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // report of 99 periods.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include <cmath>
 #include <cstdio>
@@ -171,13 +170,3 @@ void BM_RunnerToPeriodLimitPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_RunnerToPeriodLimitPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::SetDecimalSeparator(",");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include <QGuiApplication>
 
 namespace {
 
@@ -96,14 +95,3 @@ void BM_FiveThousandPoints(benchmark::State& state) {
 BENCHMARK(BM_FiveThousandPoints)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::SetDecimalSeparator(",");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,6 @@
 #include <string>
 #include <memory>
 
-#include <QApplication>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -106,13 +105,3 @@ void BM_ToneSamplesOf99Periods(benchmark::State& state) {
 BENCHMARK(BM_ToneSamplesOf99Periods)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 
 #include <sys/resource.h>
 
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
@@ -97,13 +96,3 @@ void BM_ReportOf99Periods(benchmark::State& state) {
 BENCHMARK(BM_ReportOf99Periods)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    core::SetDecimalSeparator(",");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

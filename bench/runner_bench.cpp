@@ -4,7 +4,6 @@
 // grow linearly with their lines.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include <ostream>
 #include <sstream>
@@ -109,12 +108,3 @@ BENCHMARK(BM_ClicksOnSuccessiveSteps)
     ->Complexity();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
