@@ -49,7 +49,7 @@ std::vector<Control> Form1::Controls() {
 Form2::Form2() = default;
 
 std::vector<Control> Form2::Controls() {
-    return {T("Text1", Text1), L("Label1", Label1), L("Label2", Label2), B("Command1")};
+    return {T("Text1", Text1), B("Command1")};
 }
 
 Form3::Form3()

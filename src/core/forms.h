@@ -52,7 +52,6 @@ struct Form2 {
 
     bool open = false;
     TextField Text1;
-    Label Label1, Label2;
 
     std::vector<Control> Controls();
 };

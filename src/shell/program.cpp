@@ -117,8 +117,6 @@ void Program::Load(FormId form) {
         case FormId::Form1: break;
         case FormId::Form2:
             form2 = core::Form2();
-            form2.Label2.caption = GuideTitleLine();
-            form2.Label1.caption = GuideAboutLines();
             form2.Text1.text = GuideText();
             break;
         case FormId::Form3: form3 = core::Form3(); break;

@@ -1,6 +1,7 @@
 #include "ui/desktop.h"
 
 #include "core/panel_sizes.h"
+#include "shell/guide.h"
 #include "ui_form2.h"
 #include "ui_form3.h"
 
@@ -42,6 +43,10 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
                                            sharpPicture1_.get());
     form1_->SetDialogs(&dialogs_);
     form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, refresh);
+    // The About window's two informational lines never change: they are the
+    // window's own, not controls of the program.
+    form2_->ui().Label2->setText(QString::fromStdString(shell::GuideTitleLine()));
+    form2_->ui().Label1->setText(QString::fromStdString(shell::GuideAboutLines()));
     form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, refresh);
     reportViews_ = std::make_unique<ReportViews>(program_->report, dialogs_, std::move(sinks));
     reportViews_->AttachTo(*form1_);
