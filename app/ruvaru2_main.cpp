@@ -1,17 +1,40 @@
 // The desktop program: the three windows on Qt Widgets.
 
 #include "core/num_text.h"
+#include "ui/command_line.h"
 #include "ui/desktop.h"
+#include "ui/identity.h"
 #include "ui/translations.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
     using namespace ruvaru2;
-    QApplication app(argc, argv);
-    // One look everywhere: the dense input areas are laid out in pixels for it.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Read before QApplication exists: --help and --version need no display.
+    const ui::DesktopCommandLine line =
+        ui::ParseDesktopCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (!line.error.empty()) {
+        std::cerr << "ruvaru2: " << line.error << '\n' << ui::kDesktopUsage;
+        return 1;
+    }
+    if (line.help || line.version) {
+        std::cout << (line.help ? ui::kDesktopUsage : ui::DesktopVersionText());
+        return std::cout.flush() ? 0 : 1;
+    }
+
+    // Qt sees its own options alone, so a file named like one stays a file.
+    std::vector<std::string> qtStrings = line.qtArguments;
+    std::vector<char*> qtArgv;
+    for (std::string& s : qtStrings) qtArgv.push_back(s.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtStrings.size());
+    QApplication app(qtArgc, qtArgv.data());
+    ui::NameTheApplication(app);
     // The program decides when it ends: as soon as it has no window open.
     QApplication::setQuitOnLastWindowClosed(false);
     // The boxes speak Russian like the rest of the window.

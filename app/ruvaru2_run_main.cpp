@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
         std::cerr << "ruvaru2-run: " << error << '\n' << kUsage;
         return kScriptError;
     }
+    if (line->help || line->version) {
+        std::cout << (line->help ? kUsage : VersionText());
+        return std::cout.flush() ? kRanToEnd : kScriptError;
+    }
 
     std::ifstream file;
     std::istream* script = &std::cin;

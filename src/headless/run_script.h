@@ -9,6 +9,10 @@ namespace ruvaru2::headless {
 struct RunOptions {
     // A QLocale name ("ru_RU", "en_US", "C"); empty for the user's locale.
     std::string locale;
+    // The language of the texts the program writes: "ru" or "en".
+    std::string lang = "ru";
+    // Seconds of video per conditional period when recording.
+    double pace = 2;
     // Event pumps over the whole script before every window is closed.
     std::int64_t maxSteps = 100000000;
     // Also trace the drawing operations of Picture1.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruvaru2::ui {
+
+// The desktop program's arguments, read before any Qt application exists so
+// that --help and --version need no display.
+struct DesktopCommandLine {
+    bool help = false;
+    bool version = false;
+    std::string file;  // an experiment to open at start; empty for none
+    // argv[0] and the Qt options found (-style NAME, -platform NAME, ...), for
+    // QApplication; everything else is the program's own.
+    std::vector<std::string> qtArguments;
+    std::string error;  // why the arguments were refused; empty when they were not
+};
+
+inline constexpr std::string_view kDesktopUsage =
+    "usage: ruvaru2 [Qt options] [FILE.r2s]\n"
+    "       ruvaru2 --help | --version\n"
+    "Teaches and calculates the Doppler effect between a moving source and a moving\n"
+    "receiver. FILE is an experiment saved by \"Сохранить опыт…\" or by ruvaru2-run's\n"
+    "save experiment; its inputs are loaded at start.\n"
+    "Qt's own options are taken too: -style NAME, -platform NAME, -reverse, ...\n";
+
+std::string_view DesktopVersionText();  // "ruvaru2 1.0\n"
+
+DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& argv);
+
+}  // namespace ruvaru2::ui
