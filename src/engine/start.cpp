@@ -116,7 +116,7 @@ void Prepare(Experiment& e) {
 void StartUp(Experiment& e) {
     e.s.deg = 180 / 3.14159265359;
     e.s.RoundF = 1e6;
-    e.s.v0 = 0.2;
+    e.s.v0 = kStartUpV0;
     DrawExperimentGrid(e.picture1);
     e.picMain.SetScale(0, core::kPicMainTop, 10, core::kPicMainBottom);
 }

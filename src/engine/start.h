@@ -4,6 +4,9 @@
 
 namespace ruvaru2::engine {
 
+// The transmitter's frequency after start-up, Hz.
+inline constexpr double kStartUpV0 = 0.2;
+
 // The main window's start-up initialisation.
 void StartUp(Experiment& e);
 

@@ -19,6 +19,7 @@
 #include "headless/script_pump.h"
 #include "headless/trace.h"
 #include "headless/tracing_canvas.h"
+#include "shell/experiment_file.h"
 #include "shell/program.h"
 #include "canvas/kept_image.h"
 #include "canvas/saved_file.h"
@@ -268,6 +269,16 @@ void SavePlotOrTone(std::string_view what, const engine::LastReport& report,
     trace.Saved(what, file);
 }
 
+// The main window's inputs as a script that brings them back.
+void SaveExperiment(core::Form1& form, const std::string& file, Trace& trace) {
+    try {
+        canvas::SaveFile(file, shell::ExperimentScript(form));
+    } catch (const core::Failure& failure) {
+        throw ScriptError("cannot save \"" + file + "\": " + failure.what());
+    }
+    trace.Saved("experiment", file);
+}
+
 void Interpreter::Save(std::string_view rest) {
     while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
     const std::size_t end = rest.find_first_of(" \t");
@@ -275,6 +286,8 @@ void Interpreter::Save(std::string_view rest) {
     const std::string_view file = end == std::string_view::npos ? "" : rest.substr(end + 1);
     if (canvasName.empty() || file.empty()) throw ScriptError("expected \"save CANVAS FILE\"");
     if (canvasName == "report") return SaveReport(program_.report, std::string(file), trace_);
+    if (canvasName == "experiment")
+        return SaveExperiment(program_.form1, std::string(file), trace_);
     if (canvasName == "plot" || canvasName == "sound")
         return SavePlotOrTone(canvasName, program_.report, std::string(file), trace_);
     TracingCanvas* canvas = canvasName == "Picture1" ? &picture1_

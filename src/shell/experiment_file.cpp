@@ -1,0 +1,183 @@
+#include "shell/experiment_file.h"
+
+#include <array>
+
+#include "core/checked.h"
+#include "core/translate.h"
+#include "engine/start.h"
+#include "shell/program.h"
+
+namespace ruvaru2::shell {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kOutputFields{"Text13", "Text14", "Text15", "Text16",
+                                                        "Text17", "Text20", "Text24"};
+
+constexpr const char* kHeader = QT_TRANSLATE_NOOP("Ruvaru2", "# Ruvaru2: исходные данные опыта");
+constexpr const char* kLineBreakInField =
+    QT_TRANSLATE_NOOP("Ruvaru2", "в поле %1 есть перевод строки, его нельзя записать в файл опыта");
+constexpr const char* kNotAnExperimentLine = QT_TRANSLATE_NOOP(
+    "Ruvaru2",
+    "строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), "
+    "выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода "
+    "(set TextN текст).");
+constexpr const char* kCutLength = QT_TRANSLATE_NOOP("Ruvaru2", "… (%1 байт)");
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Replaces the first "%1" (or "%2") of a text with a value.
+std::string Filled(std::string text, std::string_view mark, std::string_view value) {
+    const std::size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), value);
+    return text;
+}
+
+// A long line is shown by its start, cut between two characters, and its length.
+std::string Echo(std::string_view line) {
+    constexpr std::size_t kShown = 200;
+    if (line.size() <= kShown) return std::string(line);
+    std::size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    return std::string(line.substr(0, end)) +
+           Filled(core::Tr(kCutLength), "%1", std::to_string(line.size()));
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// A main-window control as a script names it, with or without "Form1.".
+std::string_view Form1Name(std::string_view word) {
+    constexpr std::string_view kPrefix = "Form1.";
+    if (word.starts_with(kPrefix)) word.remove_prefix(kPrefix.size());
+    return word;
+}
+
+// The step a line asks for, if it is one an experiment file may hold; a
+// blank line or a comment gives a step with no control.
+bool ReadLine(std::string_view line, core::Form1& form, ExperimentStep& step) {
+    std::size_t start = 0;
+    while (start < line.size() && IsBlank(line[start])) ++start;
+    step.control.clear();
+    if (start == line.size() || line[start] == '#') return true;
+    line.remove_prefix(start);
+    const auto controls = form.Controls();
+    auto find = [&](std::string_view word) { return core::FindControl(controls, Form1Name(word)); };
+
+    const std::size_t end = line.find_first_of(" \t");
+    const std::string_view command = line.substr(0, end);
+    if (command == "set") {
+        // As the runner reads it: the text is all after the one blank that
+        // ends the control's name.
+        std::string_view rest = end == std::string_view::npos ? "" : line.substr(end + 1);
+        while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+        const std::size_t nameEnd = rest.find_first_of(" \t");
+        const std::string_view name = rest.substr(0, nameEnd);
+        const core::Control* c = find(name);
+        if (!c || !c->text || !IsInputField(c->name)) return false;
+        step = {ExperimentStep::Kind::Set, std::string(c->name),
+                nameEnd == std::string_view::npos ? "" : std::string(rest.substr(nameEnd + 1))};
+        return true;
+    }
+    const auto words = Words(line);
+    if (words.size() != 2) return false;
+    const core::Control* c = find(words[1]);
+    if (!c) return false;
+    if (command == "click" && c->option) {
+        step = {ExperimentStep::Kind::Click, std::string(c->name), {}};
+        return true;
+    }
+    if ((command == "check" || command == "uncheck") && c->check) {
+        step = {command == "check" ? ExperimentStep::Kind::Check : ExperimentStep::Kind::Uncheck,
+                std::string(c->name), {}};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsInputField(std::string_view name) {
+    for (std::string_view output : kOutputFields)
+        if (name == output) return false;
+    return name.starts_with("Text");
+}
+
+std::string ExperimentScript(core::Form1& form) {
+    std::string options, checks, fields;
+    for (const core::Control& c : form.Controls()) {
+        const std::string name(c.name);
+        if (c.option && c.option->value) {
+            options += "click " + name + '\n';
+        } else if (c.check) {
+            checks += (c.check->value ? "check " : "uncheck ") + name + '\n';
+        } else if (c.text && IsInputField(c.name)) {
+            const std::string& text = c.text->text;
+            if (text.find_first_of("\r\n") != std::string::npos)
+                throw core::Failure(Filled(core::Tr(kLineBreakInField), "%1", name));
+            fields += "set " + name + (text.empty() ? "" : " " + text) + '\n';
+        }
+    }
+    return core::Tr(kHeader) + '\n' + options + checks + fields;
+}
+
+ExperimentRead ReadExperiment(std::string_view bytes) {
+    ExperimentRead read;
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    core::Form1 names;
+    int number = 0;
+    while (!bytes.empty()) {
+        // A line ends at LF, CR LF or a lone CR.
+        const std::size_t end = bytes.find_first_of("\r\n");
+        const std::string_view line = bytes.substr(0, end);
+        if (end == std::string_view::npos) bytes = {};
+        else bytes.remove_prefix(end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1));
+        ++number;
+        ExperimentStep step;
+        if (!ReadLine(line, names, step)) {
+            read.steps.clear();
+            read.error = Filled(Filled(core::Tr(kNotAnExperimentLine), "%1",
+                                       std::to_string(number)),
+                                "%2", Echo(line));
+            return read;
+        }
+        if (!step.control.empty()) read.steps.push_back(std::move(step));
+    }
+    return read;
+}
+
+void ApplyExperiment(Program& program, const std::vector<ExperimentStep>& steps) {
+    using Kind = ExperimentStep::Kind;
+    for (const ExperimentStep& step : steps) {
+        switch (step.kind) {
+            case Kind::Click: program.Click(core::FormId::Form1, step.control); break;
+            case Kind::Check: program.SetCheck(core::FormId::Form1, step.control, 1); break;
+            case Kind::Uncheck: program.SetCheck(core::FormId::Form1, step.control, 0); break;
+            case Kind::Set: {
+                const auto controls = program.form1.Controls();
+                if (const core::Control* c = core::FindControl(controls, step.control); c && c->text)
+                    c->text->text = step.text;
+                break;
+            }
+        }
+    }
+}
+
+void RestoreStartUpInputs(Program& program) {
+    core::Form1 fresh;
+    ApplyExperiment(program, ReadExperiment(ExperimentScript(fresh)).steps);
+    // The unit's handler writes its caption without the blank the window opens with.
+    program.form1.Label14 = fresh.Label14;
+    program.state.v0 = engine::kStartUpV0;
+}
+
+}  // namespace ruvaru2::shell

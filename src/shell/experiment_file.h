@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/forms.h"
+
+namespace ruvaru2::shell {
+
+class Program;
+
+// The main window's text fields a user types into; the others (Text13 to
+// Text17, Text20, Text24) show results and are never saved or opened.
+bool IsInputField(std::string_view name);
+
+// The main window's inputs as a script that brings them back: a comment,
+// a click of each group's selected option, a check or uncheck of each check
+// box, then a set of each input field, last so that no handler changes a
+// text after it is set. Throws Failure when a field holds a line break,
+// which no script line can carry.
+std::string ExperimentScript(core::Form1& form);
+
+// One line of an experiment file, as the program replays it.
+struct ExperimentStep {
+    enum class Kind { Click, Check, Uncheck, Set };
+    Kind kind;
+    std::string control;
+    std::string text;  // for Set
+};
+
+// The steps of an experiment file, or why it is not one: a line other than
+// a comment, a click of a main-window option, a check or uncheck of one of
+// its check boxes or a set of one of its input fields. Nothing is run, so a
+// refused file changes nothing.
+struct ExperimentRead {
+    std::vector<ExperimentStep> steps;
+    std::string error;  // in Russian, naming the line; empty when the file was read
+};
+ExperimentRead ReadExperiment(std::string_view bytes);
+
+// Replays the steps as a script would: options and check boxes through
+// their click handlers, texts as typed.
+void ApplyExperiment(Program& program, const std::vector<ExperimentStep>& steps);
+
+// "Исходные данные": the start-up example again, the main window's input
+// fields, options and check boxes as they open and the transmitter's
+// frequency as the start-up sets it (the presets change it). Results shown
+// and the run's state stay.
+void RestoreStartUpInputs(Program& program);
+
+// The largest file taken for an experiment: its lines are a few hundred bytes.
+inline constexpr std::size_t kExperimentFileLimit = 1 << 20;
+
+}  // namespace ruvaru2::shell

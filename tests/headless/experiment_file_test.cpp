@@ -1,0 +1,163 @@
+// Experiment files: what "save experiment" writes, that running it brings the
+// inputs back, and which lines opening one takes.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/checked.h"
+#include "core/forms.h"
+#include "headless/run_script.h"
+#include "shell/experiment_file.h"
+#include "support/run_trace.h"
+
+namespace ruvaru2::tests {
+namespace {
+
+using headless::kRanToEnd;
+using headless::kScriptError;
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The fields record without the display fields, which a file does not carry.
+std::string Inputs(const Json& fields) {
+    std::string out;
+    for (const auto& [name, text] : fields["texts"].Members())
+        if (shell::IsInputField(name)) out += name + "=" + text.Str() + "\n";
+    return out + fields["checks"].Dump() + "\n" + fields["options"].Dump() + "\n";
+}
+
+TEST(SaveExperiment, TheDefaultsAsAScript) {
+    ScratchDir dir;
+    const auto file = dir / "lesson.r2s";
+    const RunTrace t = RunScriptText("save experiment " + file.string() + "\n");
+    ASSERT_EQ(t.status, kRanToEnd) << t.err;
+    EXPECT_EQ(t.Last("saved").Dump(),
+              R"({"op":"saved","canvas":"experiment","file":")" + file.string() + R"("})");
+    EXPECT_EQ(ReadAll(file),
+              "# Ruvaru2: исходные данные опыта\n"
+              "click Option2\nclick Option4\nclick Option6\n"
+              "check Check1\nuncheck Check2\nuncheck Check3\ncheck Check4\n"
+              "set Text1 86,60254\nset Text2 50\nset Text3 6\nset Text4 10\nset Text5 50\n"
+              "set Text6 0\nset Text7 0\nset Text8 0\nset Text9 1E-3\nset Text10 20\n"
+              "set Text12 20\nset Text18 5\nset Text19 5\nset Text21 1\nset Text22 0\n"
+              "set Text23 0\n");
+}
+
+// Changed from every default, in ways a replay could lose: a preset that
+// also flips the unit, a factor check box that clears the other one, blanks
+// around a text, an empty text, a text that is no number.
+TEST(SaveExperiment, RunningTheFileGivesTheSameInputs) {
+    ScratchDir dir;
+    const auto file = dir / "lesson.r2s";
+    const RunTrace saved = RunScriptText(
+        "click Command11\n"       // "свет": km, other texts
+        "click Option1\nclick Option7\n"
+        "uncheck Check1\ncheck Check3\ncheck Check2\nuncheck Check4\n"
+        "set Text1  12,5 \nset Text21\nset Text9 abc\nset Text22 #3\n"
+        "dump fields\n"
+        "save experiment " + file.string() + "\n");
+    ASSERT_EQ(saved.status, kRanToEnd) << saved.err;
+    const std::string before = Inputs(saved.Last("fields"));
+    ASSERT_NE(before, Inputs(RunScriptText("dump fields\n").Last("fields")));
+
+    // Read as a script from a fresh start, and as the tail of a longer one.
+    const RunTrace replayed = RunScriptText(ReadAll(file) + "dump fields\n");
+    ASSERT_EQ(replayed.status, kRanToEnd) << replayed.err;
+    EXPECT_EQ(Inputs(replayed.Last("fields")), before);
+    const RunTrace over = RunScriptText("click Command10\ncheck Check3\nclick Option5\n" +
+                                        ReadAll(file) + "dump fields\n");
+    EXPECT_EQ(Inputs(over.Last("fields")), before);
+    EXPECT_EQ(replayed.Last("fields")["labels"]["Label14"].Str(), "ML,км/см");
+}
+
+TEST(SaveExperiment, NeedsAFileAndReportsWhyItCannotWrite) {
+    ScratchDir dir;
+    const RunTrace t =
+        RunScriptText("save experiment " + (dir / "no/such/dir/x.r2s").string() + "\n");
+    EXPECT_EQ(t.status, kScriptError);
+    EXPECT_NE(t.err.find("line 1: cannot save"), std::string::npos) << t.err;
+    EXPECT_NE(t.err.find("No such file or directory"), std::string::npos) << t.err;
+    EXPECT_TRUE(t.Records("saved").empty());
+}
+
+TEST(SaveExperiment, RefusesAFieldNoLineCanCarry) {
+    core::Form1 form;
+    form.Text5.text = "1\n2";
+    try {
+        shell::ExperimentScript(form);
+        FAIL() << "a line break was written";
+    } catch (const core::Failure& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  "в поле Text5 есть перевод строки, его нельзя записать в файл опыта");
+    }
+}
+
+TEST(OpenExperiment, TakesWhatASavedFileHoldsInAnyLineEnds) {
+    const struct {
+        const char* bytes;
+        std::size_t steps;
+    } cases[] = {
+        {"", 0},
+        {"# comment only\n\n   \n\t# indented comment\n", 0},
+        {"click Option1\ncheck Check2\nuncheck Form1.Check1\nset Text1 7\n", 4},
+        {"\xEF\xBB\xBFset Text1 7\r\nset Text2 8\r\n", 2},
+        {"set Text1 7\rset Text2 8\r", 2},
+        {"  set\tText18 2", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const auto read = shell::ReadExperiment(c.bytes);
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.steps.size(), c.steps);
+    }
+    const auto read = shell::ReadExperiment("set Text1  1,5 \r\nset Text21\n");
+    ASSERT_EQ(read.steps.size(), 2u);
+    EXPECT_EQ(read.steps[0].text, " 1,5 ");
+    EXPECT_EQ(read.steps[1].text, "");
+}
+
+TEST(OpenExperiment, RefusesAnyOtherLineNamingIt) {
+    const struct {
+        const char* bytes;
+        const char* line;
+        int number;
+    } cases[] = {
+        {"set Text1 5\nclick Command1\n", "click Command1", 2},  // a button
+        {"set Text13 5\n", "set Text13 5", 1},                    // a display field
+        {"# ok\n\ndump state\n", "dump state", 3},
+        {"click Check1\n", "click Check1", 1},  // toggling depends on what was there
+        {"check Option1\n", "check Option1", 1},
+        {"click Form3.Option1\n", "click Form3.Option1", 1},
+        {"set Text99 1\n", "set Text99 1", 1},
+        {"click Option1 Option2\n", "click Option1 Option2", 1},
+        {"answer yes\n", "answer yes", 1},
+        {"on period 5 click Command2\n", "on period 5 click Command2", 1},
+        {"set Text1 1\r\rsave Picture1 x.png", "save Picture1 x.png", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const auto read = shell::ReadExperiment(c.bytes);
+        EXPECT_TRUE(read.steps.empty());
+        EXPECT_EQ(read.error,
+                  "строка " + std::to_string(c.number) + ": «" + c.line +
+                      "» — не строка опыта. Файл опыта содержит только комментарии (#), выбор "
+                      "вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля "
+                      "ввода (set TextN текст).");
+    }
+    // A long line is cut between two characters, with its length.
+    std::string longLine = "set Text99 ";
+    for (int i = 0; i < 300; ++i) longLine += "ж";
+    const auto read = shell::ReadExperiment(longLine);
+    const std::string shown = longLine.substr(0, 199) + "… (" +
+                              std::to_string(longLine.size()) + " байт)";
+    EXPECT_NE(read.error.find("«" + shown + "»"), std::string::npos) << read.error;
+}
+
+}  // namespace
+}  // namespace ruvaru2::tests
