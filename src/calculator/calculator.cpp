@@ -64,7 +64,13 @@ void ReadMotion(ExperimentState& s, const core::Form3& f) {
 // assuming it moved uniformly since: |P1 - (P2 - t U2)| = Vs t, squared
 // A t^2 - B t + C = 0. Returns the travel time t, which may be negative when
 // the source outruns the signal.
-double MoveSourceToEmission(ExperimentState& s) {
+double MoveSourceToEmission(ExperimentState& s, SourceMemo& memo) {
+    if (memo.valid && s.X2 == memo.leftX2 && s.Y2 == memo.leftY2) {
+        s.X2 = memo.fromX2;
+        s.Y2 = memo.fromY2;
+    }
+    const double fromX2 = s.X2;
+    const double fromY2 = s.Y2;
     double dX = Sub(s.X1, s.X2);
     double dY = Sub(s.Y1, s.Y2);
     const double A = Sub(Add(Sq(s.VX2), Sq(s.VY2)), Sq(s.Vs));
@@ -78,6 +84,7 @@ double MoveSourceToEmission(ExperimentState& s) {
 
     s.X2 = Sub(s.X2, Mul(t, s.VX2));
     s.Y2 = Sub(s.Y2, Mul(t, s.VY2));
+    memo = {true, fromX2, fromY2, s.X2, s.Y2};
     dX = Sub(s.X1, s.X2);
     dY = Sub(s.Y1, s.Y2);
     s.R = core::Sqrt(Add(Sq(dX), Sq(dY)));
@@ -86,7 +93,7 @@ double MoveSourceToEmission(ExperimentState& s) {
 
 // Results are written as they stand, so a later failure leaves the
 // earlier fields written.
-void Frequency(ExperimentState& s, core::Form3& f) {
+void Frequency(ExperimentState& s, core::Form3& f, SourceMemo& memo) {
     s.V1 = core::Sqrt(Add(Sq(s.VY1), Sq(s.VX1)));
     s.V2 = core::Sqrt(Add(Sq(s.VY2), Sq(s.VX2)));
     const double QV1 = core::BearingDeg(s.VX1, s.VY1);
@@ -95,7 +102,7 @@ void Frequency(ExperimentState& s, core::Form3& f) {
     // The travel time lives in the shared conditional period.
     double t = 0;
     s.T00 = t;
-    if (f.Option4.value) t = MoveSourceToEmission(s);
+    if (f.Option4.value) t = MoveSourceToEmission(s, memo);
 
     s.Alfa = core::BearingDeg(Sub(s.X1, s.X2), Sub(s.Y1, s.Y2));
     const double Q1 = Sub(s.Alfa, QV1);
@@ -113,7 +120,9 @@ void Frequency(ExperimentState& s, core::Form3& f) {
 
 }  // namespace
 
-void SetCoordinates(ExperimentState& s, core::Form3& form, core::Dialogs& dialogs) {
+void SetCoordinates(ExperimentState& s, core::Form3& form, core::Dialogs& dialogs,
+                    SourceMemo& memo) {
+    memo.Forget();
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
                        [&] { ReadCoordinates(s, form); }))
         return;
@@ -121,12 +130,13 @@ void SetCoordinates(ExperimentState& s, core::Form3& form, core::Dialogs& dialog
                   [&] { CompleteCoordinates(s, form); });
 }
 
-void ComputeFrequency(ExperimentState& s, core::Form3& form, core::Dialogs& dialogs) {
+void ComputeFrequency(ExperimentState& s, core::Form3& form, core::Dialogs& dialogs,
+                      SourceMemo& memo) {
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
                        [&] { ReadMotion(s, form); }))
         return;
     core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
-                  [&] { Frequency(s, form); });
+                  [&] { Frequency(s, form, memo); });
 }
 
 }  // namespace ruvaru2::calculator

@@ -6,12 +6,26 @@
 
 namespace ruvaru2::calculator {
 
+// Where the author's variant last moved the source from and to. A press that
+// finds the source still where the last one left it starts from where that
+// one started, so the delay is applied once however often it is pressed.
+struct SourceMemo {
+    bool valid = false;
+    double fromX2 = 0, fromY2 = 0;
+    double leftX2 = 0, leftY2 = 0;
+
+    // A source position was stored by other means.
+    void Forget() { valid = false; }
+};
+
 // "Задать координаты": the six coordinate fields into the shared positions,
 // R and Alfa; the other form of the receiver's position written back.
-void SetCoordinates(engine::ExperimentState& s, core::Form3& form, core::Dialogs& dialogs);
+void SetCoordinates(engine::ExperimentState& s, core::Form3& form, core::Dialogs& dialogs,
+                    SourceMemo& memo);
 
 // "Рассчитать частоту приема": v1 at this moment by Lorentz's formula or, with
 // the signal's delay, by the author's.
-void ComputeFrequency(engine::ExperimentState& s, core::Form3& form, core::Dialogs& dialogs);
+void ComputeFrequency(engine::ExperimentState& s, core::Form3& form, core::Dialogs& dialogs,
+                      SourceMemo& memo);
 
 }  // namespace ruvaru2::calculator

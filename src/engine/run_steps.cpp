@@ -198,7 +198,7 @@ std::int64_t QuietSteps(ExperimentState& s, std::int64_t budget) {
 enum class StepEnd { Failed, Quiet, Eventful };
 
 // One step of the experiment. Failed when the signal needs more than one
-// conditional period (its message is shown); Eventful when it recorded an
+// conditional period (its message is shown, the caller reports); Eventful when it recorded an
 // arrival or refreshed the display, which the next pump must see.
 StepEnd Step(Experiment& e) {
     ExperimentState& s = e.s;
@@ -279,7 +279,15 @@ void RunSteps(Experiment& e) {
                 skipped.Add(made);
             }
             const StepEnd end = Step(e);
-            if (end == StepEnd::Failed) return;
+            if (end == StepEnd::Failed) {
+                // What was received before the signal fell behind is kept, as
+                // a stop would report it.
+                if (e.s.PeriodNo >= 2) {
+                    skipped.Flush();
+                    ReportPeriods(e);
+                }
+                return;
+            }
             if (e.s.StopFlag == 1) {
                 skipped.Flush();
                 ReportPeriods(e);

@@ -108,7 +108,12 @@ void Program::RunClickHandler(FormId form, std::string_view name) {
         if (command.name == name) return (this->*command.handler)();
 }
 
-void Program::CloseByUser(FormId form) { CloseWindow(form); }
+// The main window's own close control is "Выход": a program whose main
+// window is gone has nothing left to show its side windows' results in.
+void Program::CloseByUser(FormId form) {
+    if (form == FormId::Form1) return Command16Click();
+    CloseWindow(form);
+}
 
 void Program::vsbScrollChange() { form1.picMainTop = -form1.vsbScroll.value; }
 
@@ -142,6 +147,7 @@ void Program::CloseWindow(FormId form) {
 }
 
 void Program::Command1Click() {
+    calculatorSource_.Forget();
     auto e = Experiment();
     engine::StartExperiment(e);
 }
@@ -149,11 +155,13 @@ void Program::Command1Click() {
 void Program::Command2Click() { engine::StopRun(state); }
 
 void Program::Command3Click() {
+    calculatorSource_.Forget();
     auto e = Experiment();
     engine::ContinueRun(e);
 }
 
 void Program::Command4Click() {
+    calculatorSource_.Forget();
     auto e = Experiment();
     engine::StepRun(e);
 }
@@ -212,6 +220,7 @@ void Program::Command12Click() {
 }
 
 void Program::Command13Click() {
+    calculatorSource_.Forget();
     auto e = Experiment();
     setup::SetUpPeriods(e);
 }
@@ -244,10 +253,12 @@ void Program::Check3Click() {
 
 void Program::Form2Command1Click() { CloseWindow(FormId::Form2); }
 
-void Program::Form3Command1Click() { calculator::SetCoordinates(state, form3, toolkit_.dialogs); }
+void Program::Form3Command1Click() {
+    calculator::SetCoordinates(state, form3, toolkit_.dialogs, calculatorSource_);
+}
 
 void Program::Form3Command2Click() {
-    calculator::ComputeFrequency(state, form3, toolkit_.dialogs);
+    calculator::ComputeFrequency(state, form3, toolkit_.dialogs, calculatorSource_);
 }
 
 }  // namespace ruvaru2::shell

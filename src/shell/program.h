@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/calculator.h"
 #include "core/canvas.h"
 #include "core/forms.h"
 #include "core/toolkit.h"
@@ -43,7 +44,7 @@ public:
     // changed it. False when the window has no check box of that name.
     bool SetCheck(core::FormId form, std::string_view control, int value);
     // The window's own close control. It has no handler: the window closes,
-    // and a run notices at its next pump.
+    // and a run notices at its next pump. For the main window it is "Выход".
     void CloseByUser(core::FormId form);
     // The scroll bar's Change and Scroll.
     void vsbScrollChange();
@@ -109,6 +110,7 @@ private:
 
     Toolkit toolkit_;
     engine::CurveCache curve_;
+    calculator::SourceMemo calculatorSource_;
 };
 
 }  // namespace ruvaru2::shell

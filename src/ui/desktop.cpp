@@ -1,6 +1,7 @@
 #include "ui/desktop.h"
 
 #include "core/panel_sizes.h"
+#include "plot/plot_window.h"
 #include "shell/guide.h"
 #include "ui_form2.h"
 #include "ui_form3.h"
@@ -126,8 +127,11 @@ void Desktop::Hide(FormId form) {
     QWidget& w = Window(form);
     if (w.isVisible()) w.close();
     // A run still in progress sees no open window at its next pump and
-    // returns; the event loop then ends at once.
-    if (program_->OpenWindows() == 0) QCoreApplication::quit();
+    // returns; the event loop then ends at once, the plot going with it.
+    if (program_->OpenWindows() == 0) {
+        if (auto* plot = reportViews_->plotWindow()) plot->close();
+        QCoreApplication::quit();
+    }
 }
 
 void Desktop::Raise(FormId form) {

@@ -181,9 +181,6 @@ constexpr const char* kSetAndDizuzur = "click Form3.Command1\nclick Form3.Comman
 
 const FrequencyCase kFrequencyCases[] = {
     {"DizuzurOnce", kSetAndDizuzur, 0.261097, 100, 30, 5.0, 0},
-    // The delay applied again from the moved source.
-    {"DizuzurTwice", "click Form3.Command1\nclick Form3.Command2\nclick Form3.Command2\n",
-     0.274369, 186.834, 15.5225, 9.3417, -93.417},
     // No delay: R as the coordinates left it, the positions untouched.
     {"Lorentz", "click Form3.Option3\nclick Form3.Command1\nclick Form3.Command2\n", 0.233531,
      61.9657, 53.794, 0, 50},
@@ -237,6 +234,54 @@ TEST(ComputeFrequency, DizuzurDefaultsInFull) {
     // The coordinate fields are not touched by this command.
     EXPECT_EQ(Text(run, "Text1"), "50");
     EXPECT_EQ(Text(run, "Text5"), "61,9656835228306");
+}
+
+// A repeated press starts from where the press before it started, unless a
+// source position was stored in between; then it starts from that one.
+struct RepeatCase {
+    const char* name;
+    const char* script;     // ends with a press
+    const char* reference;  // one press from the position the last should use
+};
+
+const RepeatCase kRepeatCases[] = {
+    {"TwiceInARow", "click Form3.Command1\nclick Form3.Command2\nclick Form3.Command2\n",
+     "click Form3.Command1\nclick Form3.Command2\n"},
+    {"ThreeTimesAndANewSpeed",
+     "click Form3.Command1\nclick Form3.Command2\nclick Form3.Command2\n"
+     "set Form3.Text8 5\nclick Form3.Command2\n",
+     "set Form3.Text8 5\nclick Form3.Command1\nclick Form3.Command2\n"},
+    {"LorentzInBetween",
+     "click Form3.Command1\nclick Form3.Command2\nclick Form3.Option3\nclick Form3.Command2\n"
+     "click Form3.Option4\nclick Form3.Command2\n",
+     "click Form3.Command1\nclick Form3.Command2\n"},
+    {"CoordinatesSetInBetween",
+     "click Form3.Command1\nclick Form3.Command2\nset Form3.Text1 20\n"
+     "click Form3.Command1\nclick Form3.Command2\n",
+     "set Form3.Text1 20\nclick Form3.Command1\nclick Form3.Command2\n"},
+    // The set-up stores the main window's source position (50, 0).
+    {"SetUpInBetween",
+     "click Form3.Command1\nset Form3.Text1 20\nclick Form3.Command1\nclick Form3.Command2\n"
+     "set Text18 5\nclick Command13\nclick Form3.Command2\n",
+     "click Form3.Command1\nset Text18 5\nclick Command13\nclick Form3.Command2\n"},
+    {"ReopenedWindow",
+     "click Form3.Command1\nclick Form3.Command2\nclose Form3\nclick Command9\n"
+     "click Form3.Command2\n",
+     "click Form3.Command1\nclick Form3.Command2\n"},
+};
+
+TEST(ComputeFrequency, RepeatedPressAppliesTheDelayOnce) {
+    for (const RepeatCase& c : kRepeatCases) {
+        SCOPED_TRACE(c.name);
+        const RunTrace run = RunScriptText(Calculator(std::string(c.script) + "dump fields\ndump state\n"));
+        const RunTrace ref = RunScriptText(Calculator(std::string(c.reference) + "dump fields\ndump state\n"));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(Messages(run).empty());
+        for (const char* name : {"Text13", "Text14", "Text15", "Text16"})
+            EXPECT_EQ(Text(run, name), Text(ref, name)) << name;
+        for (const char* name : {"X2", "Y2", "T00", "R"})
+            EXPECT_EQ(run.Last("state")[name].Num(), ref.Last("state")[name].Num()) << name;
+    }
 }
 
 TEST(ComputeFrequency, LorentzShowsTheStoredR) {

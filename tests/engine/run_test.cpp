@@ -1,7 +1,9 @@
 // The stepping loop and its run control, through runner scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "support/run_trace.h"
@@ -184,6 +186,9 @@ TEST(RunSteps, ContinueAndStepWithNoNumberInNC0DoNothing) {
     }
 }
 
+const char* const kTooShort =
+    "Расчетный период не должен быть меньше времени распространения сигнала";
+
 struct FailureCase {
     const char* name;
     const char* script;
@@ -195,8 +200,7 @@ const FailureCase kFailures[] = {
     {"zeroScaleAtRefresh", "set Text19 0\nclick Command1\n", "Ошибка решения"},
     {"zeroScaleNoRefresh", "set Text19 0\nset Text10 0\nafter 50 steps click Command2\nclick Command1\n", ""},
     {"overflowingStep", "set Text9 1E300\nclick Command1\n", "Ошибка решения"},
-    {"sourceOvertakesReceiver", "click Command1\n",
-     "Расчетный период не должен быть меньше времени распространения сигнала"},
+    {"receiverOutrunsTheFirstFront", "set Text3 100\nclick Command1\n", kTooShort},
 };
 
 class RunFailureTest : public ::testing::TestWithParam<FailureCase> {};
@@ -227,7 +231,39 @@ TEST(RunSteps, DefaultsEndAtPeriodEightWhenTheSourceOvertakes) {
     EXPECT_EQ(run.Last("state")["PeriodNo"].Int(), 8);
 }
 
-TEST(RunSteps, AFailedRunKeepsItsStateAndContinueGoesOnFromIt) {
+// The default run ends when the source overtakes the receiver, after seven
+// received periods: they are reported after the message, as a stop there
+// would report them.
+TEST(TravelTimeEnd, ReportsThePeriodsReceivedAsAStopWould) {
+    const RunTrace ended = RunScriptText(Script("click Command1\ndump state\n"));
+    const RunTrace stopped = RunScriptText(Script("on period 8 click Command2\nclick Command1\n"));
+    ASSERT_EQ(ended.status, 0) << ended.err;
+    ASSERT_EQ(ended.Records("message").size(), 1u);
+    EXPECT_EQ(ended.Last("message")["text"].Str(), kTooShort);
+    EXPECT_EQ(ended.Last("state")["PeriodNo"].Int(), 8);
+
+    // The report comes after the message, block by block as the stop's.
+    const std::vector<std::string> ops = ended.Ops();
+    const auto message = std::find(ops.begin(), ops.end(), "message");
+    EXPECT_NE(std::find(message, ops.end(), "print"), ops.end());
+    EXPECT_TRUE(PrintedAt(ended, 601 - 10 * 7, "             обрабатываем сигналы условного периода № 7"));
+    EXPECT_FALSE(PrintedAt(ended, 601 - 10 * 8, "             обрабатываем сигналы условного периода № 8"));
+    EXPECT_EQ(ended.ReportText(), stopped.ReportText());
+}
+
+TEST(TravelTimeEnd, SavedReportHoldsTheReceivedPeriods) {
+    const ScratchDir dir;
+    const std::string csv = (dir / "r.csv").string();
+    const RunTrace run = RunScriptText(Script("click Command1\nsave report " + csv + "\n"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream in(csv);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 8u);  // the header and periods 1 to 7
+    EXPECT_EQ(rows[7].rfind("7,", 0), 0u);
+}
+
+TEST(TravelTimeEnd, ContinueAfterItTriesTheSameStepAndReportsAgain) {
     const RunTrace run = RunScriptText(
         Script("set Text10 1000\nclick Command1\ndump state\nclick Command3\ndump state\n"));
     const auto states = run.Records("state");
@@ -237,7 +273,11 @@ TEST(RunSteps, AFailedRunKeepsItsStateAndContinueGoesOnFromIt) {
     EXPECT_EQ(states[1]["PeriodNo"].Int(), states[0]["PeriodNo"].Int());
     EXPECT_EQ(states[1]["Tk1"][6].Num(), states[0]["Tk1"][6].Num());
     EXPECT_GT(states[0]["Tk1"][6].Num(), 30);
-    for (const Json& p : run.Records("print")) EXPECT_NE(p["text"].Str().rfind(kSummaryHeader, 0), 0u);
+    // Each end reports the seven received periods.
+    int summaries = 0;
+    for (const Json& p : run.Records("print"))
+        summaries += p["text"].Str().rfind(kSummaryHeader, 0) == 0;
+    EXPECT_EQ(summaries, 2);
 }
 
 TEST(RunSteps, PeriodLimitEndsWithTheReportOfPeriodsOneTo99) {

@@ -421,26 +421,37 @@ TEST(Exit, DuringARunEndsItWithoutAReport) {
     EXPECT_EQ(t.ReportText().find("обрабатываем сигналы"), std::string::npos);
 }
 
-// The main window's own close control closes it alone: the calculator stays
-// open and working until it is closed.
-TEST(CloseMainWindow, LeavesTheCalculatorOpenAndWorking) {
-    const RunTrace t = RunScriptText(
-        "click Command9\n"
-        "close Form1\n"
-        "click Command16\n"
-        "set Form3.Text3 3\nset Form3.Text4 4\nset Form3.Text1 0\n"
-        "click Form3.Command1\n"
-        "dump fields\n"
-        "close Form3\n"
-        "dump fields\n");
-    ASSERT_EQ(t.status, kRanToEnd) << t.err;
-    EXPECT_EQ(WindowRecords(t), WindowRecord("Form3", true) + WindowRecord("Form1", false) +
-                                    WindowRecord("Form3", false));
-    const std::vector<Json> fields = t.Records("fields");
-    ASSERT_EQ(fields.size(), 1u);
-    EXPECT_EQ(fields[0]["form"].Str(), "Form3");
-    EXPECT_EQ(fields[0]["texts"]["Text5"].Str(), "5");
-    EXPECT_EQ(t.err, "line 3: Form1 is closed; click Command16 does nothing\n");
+// The main window's own close control is "Выход": every window closes, in
+// "Выход"'s order, and what the script does after finds no window.
+struct CloseMainCase {
+    const char* name;
+    const char* script;
+    const char* windows;  // the window records, in order
+};
+
+const CloseMainCase kCloseMainCases[] = {
+    {"alone", "close Form1\n", "Form1-"},
+    {"withCalculator", "click Command9\nclose Form1\n", "Form3+ Form1- Form3-"},
+    {"withAboutAndCalculator", "click Command9\nclick Command8\nclose Form1\n",
+     "Form3+ Form2+ Form1- Form2- Form3-"},
+};
+
+std::string WindowSummary(const RunTrace& t) {
+    std::string out;
+    for (const Json& w : t.Records("window"))
+        out += (out.empty() ? "" : " ") + w["form"].Str() + (w["open"].Bool() ? "+" : "-");
+    return out;
+}
+
+TEST(CloseMainWindow, EndsTheProgramAsExitDoes) {
+    for (const CloseMainCase& c : kCloseMainCases) {
+        SCOPED_TRACE(c.name);
+        const RunTrace t = RunScriptText(std::string(c.script) +
+                                         "click Form3.Command1\nclick Command8\ndump fields\n");
+        ASSERT_EQ(t.status, kRanToEnd) << t.err;
+        EXPECT_EQ(WindowSummary(t), c.windows);
+        EXPECT_TRUE(t.Records("fields").empty());
+    }
 }
 
 }  // namespace

@@ -401,35 +401,27 @@ TEST(Windows, ExitDuringARunEndsTheRunAndQuits) {
     EXPECT_TRUE(d.dialogs.messages.empty());
 }
 
-// The main window's close control leaves the calculator open and the
-// program running; a run ends at its next pump without a report, and the
-// application ends only when the calculator closes too.
-TEST(Windows, ClosingTheMainWindowKeepsTheCalculatorAndTheProgram) {
+// The main window's close control is "Выход": a run ends at its next pump
+// without a report, the calculator and the plot close with it, and the
+// application ends.
+TEST(Windows, ClosingTheMainWindowEndsTheProgram) {
     TestDesktop d;
     d.Press(FormId::Form1, "Command9");
     d.Press(FormId::Form1, "Command13");
-    // Set only after the main window has closed: an application that ended
-    // with the main window never gets here.
-    bool calculatorWorked = false;
+    bool runReturned = false;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(200, [&] { d.Window(FormId::Form1).close(); });
         d.Press(FormId::Form1, "Command1");
-        // The run is over, with no report and the calculator still there.
+        runReturned = true;
         EXPECT_EQ(d.program.state.StopFlag, 0);
         EXPECT_EQ(d.program.report.text, "");
-        EXPECT_FALSE(d.Window(FormId::Form1).isVisible());
-        ASSERT_TRUE(d.Window(FormId::Form3).isVisible());
-        QTimer::singleShot(100, [&] {
-            d.Press(FormId::Form3, "Command1");
-            calculatorWorked =
-                d.TextOf(FormId::Form3, "Text5").startsWith(QStringLiteral("61,96568352283"));
-            QTimer::singleShot(100, [&] { d.Window(FormId::Form3).close(); });
-        });
     });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(calculatorWorked);
+    EXPECT_TRUE(runReturned);
     EXPECT_EQ(d.program.OpenWindows(), 0);
+    for (FormId form : {FormId::Form1, FormId::Form2, FormId::Form3})
+        EXPECT_FALSE(d.Window(form).isVisible());
 }
 
 }  // namespace
