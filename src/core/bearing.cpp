@@ -9,7 +9,7 @@ namespace ruvaru2::core {
 double BearingDeg(double dx, double dy) {
     double q = dy < 0 ? 270 : 90;
     if (dx != 0) {
-        q = Mul(std::atan(Div(dy, dx)), kDeg);
+        q = Mul(std::atan(Div(dy, dx)), kDegPerRadian);
         if (dx < 0)
             q = q + 180;
         else if (dy < 0)

@@ -18,27 +18,27 @@ using core::Mul;
 constexpr int kCurvePointsPerPeriod = 2000;
 
 // Lengths are drawn at 1 / ML; ML = 0 fails here instead of drawing at infinity.
-double C(const ExperimentState& s, double q) { return Div(q, s.ML); }
+double ToCanvas(const ExperimentState& s, double q) { return Div(q, s.ML); }
 
 void Mark(core::Canvas& picture, double x, double y, core::Rgb colour) {
     picture.DrawCircle(x, y, 0.2, colour);
 }
 
 void DrawFront(ExperimentState& s, core::Canvas& picture, int i) {
-    const double x = C(s, s.Xn2[i]);
-    const double y = C(s, s.Yn2[i]);
-    const double drawn = C(s, s.RsDrawn);
+    const double x = ToCanvas(s, s.Xn2[i]);
+    const double y = ToCanvas(s, s.Yn2[i]);
+    const double drawn = ToCanvas(s, s.RsDrawn);
     picture.DrawCircle(x, y, drawn, kFrontErase);
     if (drawn - 0.04 > 0) picture.DrawCircle(x, y, drawn - 0.04, kFrontErase);
     s.RsDrawn = s.Rs;
-    picture.DrawCircle(x, y, C(s, s.Rs), kFrontRed);
+    picture.DrawCircle(x, y, ToCanvas(s, s.Rs), kFrontRed);
 }
 
 // The transmitter's oscillation along the source's path: 2000 points per
 // completed period. The points depend only on the four keys, so they are
 // computed once and drawn again from the cache at later refreshes.
 void DrawCurve(const ExperimentState& s, core::Canvas& picture, CurveCache& curve, int i) {
-    const double x0 = C(s, s.Xn2[1]);
+    const double x0 = ToCanvas(s, s.Xn2[1]);
     if (curve.periodDx != s.PeriodDx || curve.ml != s.ML || curve.nv0 != s.Nv0 ||
         curve.x0 != x0) {
         curve = CurveCache{s.PeriodDx, s.ML, s.Nv0, x0, {}, {}};
@@ -62,13 +62,13 @@ void DrawCurve(const ExperimentState& s, core::Canvas& picture, CurveCache& curv
 }
 
 void DrawStartMarks(const ExperimentState& s, core::Canvas& picture) {
-    const double x1 = C(s, s.Xn1[0]);
-    const double y1 = C(s, s.Yn1[0]);
+    const double x1 = ToCanvas(s, s.Xn1[0]);
+    const double y1 = ToCanvas(s, s.Yn1[0]);
     PrintLabel(picture, x1 - 0.2, y1 + 0.9, LabelText("Xn1(0)= ", s.Xn1[0]));
     Mark(picture, x1, y1, kReceiverBlue);
     PrintLabel(picture, x1 - 0.2, y1 + 1.9, LabelText("Tn1(0)= ", s.Tn1[0]));
-    const double x2 = C(s, s.Xn2[0]);
-    const double y2 = C(s, s.Yn2[0]);
+    const double x2 = ToCanvas(s, s.Xn2[0]);
+    const double y2 = ToCanvas(s, s.Yn2[0]);
     PrintLabel(picture, x2 - 0.2, y2 + 0.9, LabelText("Xn2(", 1, s.Xn2[0]));
     PrintLabel(picture, x2 - 0.2, y2 + 1.9, LabelText("Tn2(", 1, s.Tn2[0]));
     Mark(picture, x2, y2, kSourceRed);
@@ -76,8 +76,8 @@ void DrawStartMarks(const ExperimentState& s, core::Canvas& picture) {
 
 // Where the source stood when period j began, with its place and time above it.
 void MarkSourceStart(const ExperimentState& s, core::Canvas& picture, int j) {
-    const double x = C(s, s.Xn2[j]);
-    const double y = C(s, s.Yn2[j]);
+    const double x = ToCanvas(s, s.Xn2[j]);
+    const double y = ToCanvas(s, s.Yn2[j]);
     PrintLabel(picture, x - 0.2, y + 0.9, LabelText("Xn2(", j, s.Xn2[j]));
     PrintLabel(picture, x - 0.2, y + 1.9, LabelText("Tn2(", j, s.Tn2[j]));
     Mark(picture, x, y, kSourceRed);
@@ -86,32 +86,32 @@ void MarkSourceStart(const ExperimentState& s, core::Canvas& picture, int j) {
 void DrawCompletedPeriod(const ExperimentState& s, core::Canvas& picture, int j) {
     MarkSourceStart(s, picture, j);
 
-    const double p = Add(Add(C(s, s.Xn2[1]), s.PeriodDx / 2), Mul(s.PeriodDx, j - 1));
+    const double p = Add(Add(ToCanvas(s, s.Xn2[1]), s.PeriodDx / 2), Mul(s.PeriodDx, j - 1));
     picture.MoveTextTo(p, 0.3);
     picture.PrintNumber(j);
     picture.DrawCircle(p + 0.3, 0, 0.6, kSignalGreen);
 
     if (s.sx2 * s.X2 >= s.sx2 * s.Xk2[j]) {
-        const double x = C(s, s.Xk2[j]);
-        const double y = C(s, s.Yk2[j]);
+        const double x = ToCanvas(s, s.Xk2[j]);
+        const double y = ToCanvas(s, s.Yk2[j]);
         PrintLabel(picture, x - 0.2, y + 2.9, LabelText("Xk2(", j, s.Xk2[j]));
         Mark(picture, x, y, kSourceRed);
     }
 
-    const double xn1 = C(s, s.Xn1[j]);
-    const double yn1 = C(s, s.Yn1[j]);
+    const double xn1 = ToCanvas(s, s.Xn1[j]);
+    const double yn1 = ToCanvas(s, s.Yn1[j]);
     PrintLabel(picture, xn1 - 0.2, yn1 + 0.9, LabelText("Xn1(", j, s.Xn1[j]));
     Mark(picture, xn1, yn1, kReceiverBlue);
     PrintLabel(picture, xn1 - 0.2, yn1 + 1.9, LabelText("Tn1(", j, s.Tn1[j]));
 
-    const double xk1 = C(s, s.Xk1[j - 1]);
-    const double yk1 = C(s, s.Yk1[j - 1]);
+    const double xk1 = ToCanvas(s, s.Xk1[j - 1]);
+    const double yk1 = ToCanvas(s, s.Yk1[j - 1]);
     PrintLabel(picture, xk1 - 0.2, yk1 + 2.9, LabelText("Xk1(", j - 1, s.Xk1[j - 1]));
     PrintLabel(picture, xk1 - 0.2, yk1 + 3.9, LabelText("Tk1(", j - 1, s.Tk1[j - 1]));
     Mark(picture, xk1, yk1, kReceiverBlue);
 
-    picture.DrawLine(xk1, yk1, C(s, s.Xn2[j]), C(s, s.Yn2[j]), kSignalGreen);
-    picture.DrawLine(C(s, s.Xn2[j + 1]), C(s, s.Yn2[j + 1]), xn1, yn1, kSightLilac);
+    picture.DrawLine(xk1, yk1, ToCanvas(s, s.Xn2[j]), ToCanvas(s, s.Yn2[j]), kSignalGreen);
+    picture.DrawLine(ToCanvas(s, s.Xn2[j + 1]), ToCanvas(s, s.Yn2[j + 1]), xn1, yn1, kSightLilac);
 
     // The number of the period whose reception ended there, on the side the
     // receiver comes from.
@@ -130,9 +130,9 @@ void DrawExperimentFrame(ExperimentState& s, const core::Form1& form, core::Canv
 
     DrawExperimentGrid(picture);
 
-    picture.DrawLine(C(s, s.Xn1[0]), C(s, s.Yn1[0]), C(s, s.X1), C(s, s.Y1), kReceiverBlue);
-    picture.DrawLine(C(s, s.Xn2[0]), C(s, s.Yn2[0]), C(s, s.X2), C(s, s.Y2), kSourceRed);
-    picture.DrawLine(C(s, s.Xn2[1]), C(s, s.Yn2[1]), C(s, s.Xn1[0]), C(s, s.Yn1[0]), kSightLilac);
+    picture.DrawLine(ToCanvas(s, s.Xn1[0]), ToCanvas(s, s.Yn1[0]), ToCanvas(s, s.X1), ToCanvas(s, s.Y1), kReceiverBlue);
+    picture.DrawLine(ToCanvas(s, s.Xn2[0]), ToCanvas(s, s.Yn2[0]), ToCanvas(s, s.X2), ToCanvas(s, s.Y2), kSourceRed);
+    picture.DrawLine(ToCanvas(s, s.Xn2[1]), ToCanvas(s, s.Yn2[1]), ToCanvas(s, s.Xn1[0]), ToCanvas(s, s.Yn1[0]), kSightLilac);
 
     s.PeriodDx = Div(Mul(s.T00, s.VX2), s.ML);
 

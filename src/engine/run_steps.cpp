@@ -71,31 +71,23 @@ void RecordArrival(Experiment& e) {
     s.RsDrawn = 0;
 }
 
-// Moves time and bodies, grows the tracked front. Every operation is
-// checked, so a fault throws at the operation that made it.
-void MoveAndGrow(ExperimentState& s) {
-    s.T = Add(s.T, s.Step);
-    s.StepCount = core::Inc32(s.StepCount);
+// The arithmetic of a step, each operation either checked (a fault throws
+// at the operation that made it) or bare IEEE (a fault leaves inf or NaN).
+struct CheckedMath {
+    static double Add(double a, double b) { return core::Add(a, b); }
+    static double Sub(double a, double b) { return core::Sub(a, b); }
+    static double Mul(double a, double b) { return core::Mul(a, b); }
+    static double Sq(double a) { return core::Sq(a); }
+    static double Sqrt(double x) { return core::Sqrt(x); }
+};
 
-    s.X1 = Add(s.X1, Mul(s.VX1, s.Step));
-    s.Y1 = Add(s.Y1, Mul(s.VY1, s.Step));
-    s.X2 = Add(s.X2, Mul(s.VX2, s.Step));
-    s.Y2 = Add(s.Y2, Mul(s.VY2, s.Step));
-
-    const int i = s.PeriodNo;
-    const double xn2 = s.Xn2[i];
-    const double yn2 = s.Yn2[i];
-    s.Rdist = core::Sqrt(Add(core::Sq(Sub(s.X1, xn2)), core::Sq(Sub(s.Y1, yn2))));
-
-    // Hold the front while the source has not reached period i's emission
-    // point along its direction of motion.
-    if (s.VX2 != 0) {
-        if (s.sx2 * xn2 > s.sx2 * s.X2) s.Rs = 0;
-    } else if (s.sy2 * yn2 > s.sy2 * s.Y2) {
-        s.Rs = 0;
-    }
-    s.Rs = Add(Mul(s.Vs, s.Step), s.Rs);
-}
+struct BareMath {
+    static double Add(double a, double b) { return a + b; }
+    static double Sub(double a, double b) { return a - b; }
+    static double Mul(double a, double b) { return a * b; }
+    static double Sq(double a) { return a * a; }
+    static double Sqrt(double x) { return std::sqrt(x); }
+};
 
 // Where a step leaves time, bodies and front.
 struct Motion {
@@ -103,10 +95,51 @@ struct Motion {
 };
 
 // What stays the same from step to step while no handler runs, with the
-// tracked period's emission point.
+// tracked period's emission point. Named as in the state, which serves as
+// its own course in the checked step.
 struct Course {
-    double step, VX1, VY1, VX2, VY2, Vs, sx2, sy2, xn2, yn2;
+    double Step, VX1, VY1, VX2, VY2, Vs, sx2, sy2, xn2, yn2;
 };
+
+struct Point {
+    double x, y;
+};
+
+// Period i's emission point: read from the arrays in the checked step, so a
+// bad index fails there; a course holds it.
+Point EmissionPoint(const ExperimentState& s) { return {s.Xn2[s.PeriodNo], s.Yn2[s.PeriodNo]}; }
+Point EmissionPoint(const Course& c) { return {c.xn2, c.yn2}; }
+
+// The checked step counts itself; quiet steps are counted by their loop.
+void CountStep(ExperimentState& s) { s.StepCount = core::Inc32(s.StepCount); }
+void CountStep(Motion&) {}
+
+// Moves time and bodies, grows the tracked front: one step, written once for
+// both kinds of arithmetic so the quiet steps cannot drift from the checked.
+template <class Math, class Body, class Of>
+inline void Advance(const Of& c, Body& b) {
+    b.T = Math::Add(b.T, c.Step);
+    CountStep(b);
+
+    b.X1 = Math::Add(b.X1, Math::Mul(c.VX1, c.Step));
+    b.Y1 = Math::Add(b.Y1, Math::Mul(c.VY1, c.Step));
+    b.X2 = Math::Add(b.X2, Math::Mul(c.VX2, c.Step));
+    b.Y2 = Math::Add(b.Y2, Math::Mul(c.VY2, c.Step));
+
+    const Point n = EmissionPoint(c);
+    b.Rdist = Math::Sqrt(Math::Add(Math::Sq(Math::Sub(b.X1, n.x)), Math::Sq(Math::Sub(b.Y1, n.y))));
+
+    // Hold the front while the source has not reached period i's emission
+    // point along its direction of motion.
+    if (c.VX2 != 0) {
+        if (c.sx2 * n.x > c.sx2 * b.X2) b.Rs = 0;
+    } else if (c.sy2 * n.y > c.sy2 * b.Y2) {
+        b.Rs = 0;
+    }
+    b.Rs = Math::Add(Math::Mul(c.Vs, c.Step), b.Rs);
+}
+
+void MoveAndGrow(ExperimentState& s) { Advance<CheckedMath>(s, s); }
 
 Course CourseOf(const ExperimentState& s, unsigned i) {
     return {s.Step, s.VX1, s.VY1, s.VX2, s.VY2, s.Vs, double(s.sx2), double(s.sy2),
@@ -125,37 +158,18 @@ void Store(ExperimentState& s, const Motion& m) {
     s.Rs = m.Rs;
 }
 
-// The arithmetic of MoveAndGrow, in the same order, unchecked. A fault
-// anywhere leaves inf or NaN in T, X2, Y2, Rdist or Rs (X1 and Y1 reach
-// Rdist), and so in their sum, which the callers test once; the sum may also
-// overflow from finite values, which only costs a detour. On a fault the
-// caller keeps the state as it was and the checked version runs the step
-// again, failing exactly where the fault arose. This keeps the loop near
-// bare arithmetic.
-inline void Advance(const Course& c, const Motion& m, Motion& next) {
-    next.T = m.T + c.step;
-    next.X1 = m.X1 + c.VX1 * c.step;
-    next.Y1 = m.Y1 + c.VY1 * c.step;
-    next.X2 = m.X2 + c.VX2 * c.step;
-    next.Y2 = m.Y2 + c.VY2 * c.step;
-    const double dx = next.X1 - c.xn2;
-    const double dy = next.Y1 - c.yn2;
-    next.Rdist = std::sqrt(dx * dx + dy * dy);
-    double Rs = m.Rs;
-    if (c.VX2 != 0) {
-        if (c.sx2 * c.xn2 > c.sx2 * next.X2) Rs = 0;
-    } else if (c.sy2 * c.yn2 > c.sy2 * next.Y2) {
-        Rs = 0;
-    }
-    next.Rs = c.Vs * c.step + Rs;
-}
-
+// The bare step: a fault anywhere leaves inf or NaN in T, X2, Y2, Rdist or
+// Rs (X1 and Y1 reach Rdist), and so in their sum, which the callers test
+// once; the sum may also overflow from finite values, which only costs a
+// detour. On a fault the caller keeps the state as it was and the checked
+// step runs again, failing exactly where the fault arose. This keeps the
+// loop near bare arithmetic.
 bool MoveAndGrowFast(ExperimentState& s) {
     const int i = s.PeriodNo;
     if (i < 0 || i > PeriodArray::kLast || s.StepCount == std::numeric_limits<std::int32_t>::max())
         return false;
-    Motion next;
-    Advance(CourseOf(s, static_cast<unsigned>(i)), MotionOf(s), next);
+    Motion next = MotionOf(s);
+    Advance<BareMath>(CourseOf(s, static_cast<unsigned>(i)), next);
     if (!std::isfinite(next.T + next.X2 + next.Y2 + next.Rdist + next.Rs)) [[unlikely]]
         return false;
     Store(s, next);
@@ -180,8 +194,8 @@ std::int64_t QuietSteps(ExperimentState& s, std::int64_t budget) {
     Motion m = MotionOf(s);
     std::int64_t made = 0;
     for (; made < limit; ++made) {
-        Motion next;
-        Advance(c, m, next);
+        Motion next = m;
+        Advance<BareMath>(c, next);
         // Rdist reaches the travel time; a fault in it shows there.
         const double travel = next.Rdist / c.Vs;
         if (!std::isfinite(next.T + next.X2 + next.Y2 + next.Rs + travel)) break;

@@ -114,7 +114,7 @@ void Prepare(Experiment& e) {
 }  // namespace
 
 void StartUp(Experiment& e) {
-    e.s.deg = 180 / 3.14159265359;
+    e.s.deg = core::kDegPerRadian;
     e.s.RoundF = 1e6;
     e.s.v0 = kStartUpV0;
     DrawExperimentGrid(e.picture1);

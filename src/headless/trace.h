@@ -21,8 +21,6 @@ class Trace {
 public:
     Trace(std::ostream& out, bool textMode);
 
-    bool TextMode() const { return textMode_; }
-
     void Message(std::string_view title, std::string_view text);
     void Ask(std::string_view title, std::string_view text, bool yes);
     void Print(std::string_view canvas, double x, double y, std::string_view text);

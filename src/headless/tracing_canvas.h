@@ -32,8 +32,6 @@ public:
     double CurrentX() const override;
     double CurrentY() const override;
 
-    const std::string& name() const { return name_; }
-
 private:
     core::Canvas& inner_;
     std::string name_;

@@ -48,7 +48,6 @@ public:
     QAction* ToneAction() const;
 
     plot::FrequencyPlotWindow* plotWindow() const { return plot_.get(); }
-    const TonePlayer& tone() const { return tone_; }
 
 private:
     const engine::LastReport& report_;

@@ -27,7 +27,7 @@ TEST(BearingDeg, CoversTheAxesAndEveryQuadrant) {
 }
 
 TEST(BearingDeg, UsesTheTwelveDigitPi) {
-    EXPECT_EQ(kDeg, 180 / 3.14159265359);
+    EXPECT_EQ(kDegPerRadian, 180 / 3.14159265359);
     EXPECT_NE(BearingDeg(1, 1), 45.0);
 }
 

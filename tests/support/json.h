@@ -27,10 +27,7 @@ public:
 
     Type type() const { return type_; }
     bool IsNull() const { return type_ == Type::Null; }
-    bool IsBool() const { return type_ == Type::Bool; }
     bool IsNumber() const { return type_ == Type::Number; }
-    bool IsString() const { return type_ == Type::String; }
-    bool IsArray() const { return type_ == Type::Array; }
     bool IsObject() const { return type_ == Type::Object; }
     // A number written without fraction and exponent ("42", "-7").
     bool IsInteger() const;
