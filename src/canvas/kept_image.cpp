@@ -4,7 +4,6 @@
 #include "core/panel_sizes.h"
 #include "canvas/glyph_cache.h"
 #include "canvas/saved_file.h"
-#include "canvas/utf8.h"
 
 #include <algorithm>
 #include <cassert>
@@ -53,17 +52,10 @@ struct KeptImage::Impl {
     const int width;
     const int height;
     const int ratio;
-    // A text line's height, and how far a glyph reaches above and below its
-    // line's top edge and left of its pen; a line outside that band cannot show.
-    const int lineHeight = core::kTextLineHeight * ratio;
-    const int glyphAbove = GlyphCache::kMargin * ratio;
-    const int glyphBelow = lineHeight + GlyphCache::kMargin * ratio;
-    const int glyphLeft = GlyphCache::kMargin * ratio;
+    // The scale again, for the drawing's own arithmetic.
     double left = 0, top = 0, right, bottom;
     double xFactor = 1, yFactor = 1;
     const double sizeX = width, sizeY = height;
-    double textX = 0, textY = 0;
-    int printedBottom = 0;
     int dirtyLeft = INT_MAX, dirtyTop = INT_MAX, dirtyRight = INT_MIN, dirtyBottom = INT_MIN;
     // Made at the first text, so a canvas can exist before the application.
     std::unique_ptr<GlyphCache> glyphs;
@@ -127,7 +119,7 @@ struct KeptImage::Impl {
 
     bool ClipToImage(double& x1, double& y1, double& x2, double& y2) const;
     void Segment(int x1, int y1, int x2, int y2, QRgb rgb);
-    void TextLine(std::string_view line, double px, double py);
+    void TextLine(std::string_view line, int penX, int top, int glyphLeft);
 };
 
 namespace {
@@ -236,67 +228,55 @@ void KeptImage::Impl::Segment(int x1, int y1, int x2, int y2, QRgb rgb) {
     }
 }
 
-void KeptImage::Impl::TextLine(std::string_view line, double px, double py) {
-    if (line.empty()) return;
-    if (!(py + glyphBelow > 0 && py - glyphAbove < height)) return;
-    // No line of text is ten million pixels long.
-    if (!(px < width && px > -1e7)) return;
-    const int top = static_cast<int>(std::floor(py));
-    int penX = static_cast<int>(std::floor(px));
-    printedBottom = std::max(printedBottom, std::clamp(top + lineHeight, 0, height));
+void KeptImage::Impl::TextLine(std::string_view line, int penX, int top, int glyphLeft) {
     if (!glyphs) glyphs = std::make_unique<GlyphCache>(ratio);
     uchar* pixels = Pixels();
     const qsizetype rowStep = stride / static_cast<qsizetype>(sizeof(QRgb));
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    for (std::size_t i = 0; i < line.size() && penX < width + glyphLeft;) {
-        const Glyph& glyph = glyphs->Find(NextCodePoint(line, i));
-        if (glyph.runs.empty()) {
-            penX += glyph.advance;
-            continue;
-        }
-        if (penX + glyph.left >= 0 && penX + glyph.right < width && top + glyph.top >= 0 &&
+    ForEachGlyph(*glyphs, line, penX, width + glyphLeft, [&](char32_t, const Glyph& glyph, int pen) {
+        if (glyph.runs.empty()) return;
+        if (pen + glyph.left >= 0 && pen + glyph.right < width && top + glyph.top >= 0 &&
             top + glyph.bottom < height) {
             // Wholly inside, the common case: no test per run.
-            QRgb* origin = Row(pixels, top) + penX;
+            QRgb* origin = Row(pixels, top) + pen;
             for (const Glyph::Run& run : glyph.runs) {
                 QRgb* p = origin + run.dy * rowStep + run.dx;
                 for (int k = 0; k < run.length; ++k) p[k] = kBlack;
             }
-            x0 = std::min(x0, penX + glyph.left);
-            x1 = std::max(x1, penX + glyph.right);
+            x0 = std::min(x0, pen + glyph.left);
+            x1 = std::max(x1, pen + glyph.right);
             y0 = std::min(y0, top + glyph.top);
             y1 = std::max(y1, top + glyph.bottom);
-        } else {
-            for (const Glyph::Run& run : glyph.runs) {
-                const int y = top + run.dy;
-                if (static_cast<unsigned>(y) >= static_cast<unsigned>(height)) continue;
-                const int from = std::max(penX + run.dx, 0);
-                const int to = std::min(penX + run.dx + run.length, width);
-                if (from >= to) continue;
-                std::fill(Row(pixels, y) + from, Row(pixels, y) + to, kBlack);
-                x0 = std::min(x0, from);
-                x1 = std::max(x1, to - 1);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
+            return;
         }
-        penX += glyph.advance;
-    }
+        for (const Glyph::Run& run : glyph.runs) {
+            const int y = top + run.dy;
+            if (static_cast<unsigned>(y) >= static_cast<unsigned>(height)) continue;
+            const int from = std::max(pen + run.dx, 0);
+            const int to = std::min(pen + run.dx + run.length, width);
+            if (from >= to) continue;
+            std::fill(Row(pixels, y) + from, Row(pixels, y) + to, kBlack);
+            x0 = std::min(x0, from);
+            x1 = std::max(x1, to - 1);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    });
     if (x0 <= x1) Touch(x0, y0, x1, y1);
 }
 
 KeptImage::KeptImage(int width, int height, int ratio)
-    : impl_(std::make_unique<Impl>(width, height, ratio)) {
+    : TextLayout(width, height, ratio), impl_(std::make_unique<Impl>(width, height, ratio)) {
     assert(width > 0 && height > 0 && ratio > 0);
 }
 
 KeptImage::~KeptImage() = default;
 
-void KeptImage::SetScale(double left, double top, double right, double bottom) {
-    impl_->left = left;
-    impl_->top = top;
-    impl_->right = right;
-    impl_->bottom = bottom;
+void KeptImage::ScaleChanged() {
+    impl_->left = left();
+    impl_->top = top();
+    impl_->right = right();
+    impl_->bottom = bottom();
     impl_->SetFactors();
 }
 
@@ -384,26 +364,8 @@ void KeptImage::SetPoint(double x, double y, core::Rgb colour) {
     d.Touch(ix, iy, ix, iy);
 }
 
-void KeptImage::MoveTextTo(double x, double y) {
-    impl_->textX = x;
-    impl_->textY = y;
-}
-
-void KeptImage::PrintText(std::string_view text) {
-    Impl& d = *impl_;
-    const double px = d.ToPixelX(d.textX);
-    const double py = d.ToPixelY(d.textY);
-    int lines = 0;
-    for (;;) {
-        const std::size_t end = text.find("\r\n");
-        const double lineTop = py + static_cast<double>(lines) * d.lineHeight;
-        d.TextLine(text.substr(0, end), lines == 0 ? px : 0.0, lineTop);
-        ++lines;
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 2);
-    }
-    d.textX = d.left;
-    d.textY += lines * d.lineHeight * (d.bottom - d.top) / d.height;
+void KeptImage::PrintLine(std::string_view line, int penX, int top) {
+    impl_->TextLine(line, penX, top, glyphLeft_);
 }
 
 void KeptImage::Clear() {
@@ -411,22 +373,10 @@ void KeptImage::Clear() {
     d.image.fill(kWhite);
     d.mayBeShared = true;  // fill() may have detached the image from a copy
     d.Touch(0, 0, d.width - 1, d.height - 1);
-    // Callers place their text again after a clear; until then it starts at
-    // the top-left corner.
-    d.textX = d.left;
-    d.textY = d.top;
-    d.printedBottom = 0;
+    ForgetText();
 }
 
 void KeptImage::Save(const std::string& path) { SaveImage(impl_->image, path); }
-
-double KeptImage::CurrentX() const { return impl_->textX; }
-
-double KeptImage::CurrentY() const { return impl_->textY; }
-
-int KeptImage::PrintedBottom() const {
-    return (impl_->printedBottom + impl_->ratio - 1) / impl_->ratio;
-}
 
 const QImage& KeptImage::image() const {
     impl_->mayBeShared = true;

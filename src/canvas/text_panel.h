@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/canvas.h"
+#include "canvas/text_layout.h"
 
 class QPainter;
 
@@ -21,29 +21,20 @@ namespace ruvaru2::canvas {
 // Lines, circles and points are not text: the first of them turns the panel
 // into a kept image of its whole size until it is cleared. Nothing draws them
 // on the report panel.
-class TextPanel : public core::Canvas {
+class TextPanel : public TextLayout {
 public:
     TextPanel(int width, int height);
     ~TextPanel() override;
 
-    void SetScale(double left, double top, double right, double bottom) override;
     void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
     void DrawCircle(double x, double y, double radius, core::Rgb colour) override;
     void SetPoint(double x, double y, core::Rgb colour) override;
-    void MoveTextTo(double x, double y) override;
-    void PrintText(std::string_view text) override;
     void Clear() override;
     // The whole panel, PNG or BMP by the file's extension. Throws Failure.
     void Save(const std::string& path) override;
-    double CurrentX() const override;
-    double CurrentY() const override;
 
-    int width() const;
-    int height() const;
-    // How far down text has been printed since the last clear: one past the
-    // bottom row of the lowest line, within the canvas; 0 when none. The
-    // report panel's scroll range ends there.
-    int PrintedBottom() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     // The panel's pixels inside area (panel pixels; the part outside the
     // panel is white), exactly as a kept image of its size would hold them.
@@ -60,6 +51,9 @@ public:
     QRect TakeDirty();
 
 private:
+    void PrintLine(std::string_view line, int penX, int top) override;
+    void ScaleChanged() override;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -3,47 +3,45 @@
 #include <cstddef>
 #include <string_view>
 
+#include <QString>
+#include <QStringDecoder>
+
 namespace ruvaru2::canvas {
 
-// The next code point of UTF-8 text; a malformed byte reads as U+FFFD.
-inline char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int length = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
+// The program's one reading of UTF-8, Qt's: each byte of a malformed
+// sequence reads as U+FFFD, and a byte order mark is a character like any
+// other, not a header to drop.
+inline QString DecodeUtf8(std::string_view text) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// Whether text is plain ASCII, which needs no decoding.
+inline bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Calls visit(code) for each code point of UTF-8 text until it returns false.
+template <class Visit>
+void ForEachCodePoint(std::string_view text, Visit&& visit) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) break;
+        if (!visit(char32_t{byte})) return;
     }
-    if (i + length > text.size()) {
-        ++i;
-        return 0xFFFD;
+    if (i == text.size()) return;
+    const QString rest = DecodeUtf8(text.substr(i));
+    for (qsizetype k = 0; k < rest.size(); ++k) {
+        char32_t code = rest[k].unicode();
+        // The decoder pairs every surrogate it makes.
+        if (rest[k].isHighSurrogate() && k + 1 < rest.size())
+            code = QChar::surrogateToUcs4(rest[k], rest[k + 1]), ++k;
+        if (!visit(code)) return;
     }
-    for (int k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    i += length;
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0xFFFD;
-    return code;
 }
 
 }  // namespace ruvaru2::canvas

@@ -1,5 +1,7 @@
 #include "headless/json_text.h"
 
+#include "canvas/utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -26,34 +28,14 @@ void AppendJsonInteger(std::string& out, std::int64_t n) {
     out.append(buf, r.ptr);
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at s[i], or 0.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const auto cont = [&](std::size_t k) { return i + k < s.size() && (b(k) & 0xC0) == 0x80; };
-    const unsigned char c = b(0);
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        if (!cont(1) || !cont(2)) return 0;
-        if (c == 0xE0 && b(1) < 0xA0) return 0;  // overlong
-        if (c == 0xED && b(1) >= 0xA0) return 0;  // a surrogate
-        return 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        if (!cont(1) || !cont(2) || !cont(3)) return 0;
-        if (c == 0xF0 && b(1) < 0x90) return 0;
-        if (c == 0xF4 && b(1) >= 0x90) return 0;
-        return 4;
-    }
-    return 0;
-}
-
-}  // namespace
-
 void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
+    // Decoded and encoded again, so each byte that is not UTF-8 becomes U+FFFD.
+    QByteArray valid;
+    if (!canvas::IsAscii(text)) {
+        valid = canvas::DecodeUtf8(text).toUtf8();
+        text = std::string_view(valid.constData(), static_cast<std::size_t>(valid.size()));
+    }
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -74,14 +56,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t n = Utf8Length(text, i);
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            out.append(text.substr(i, n));
-            i += n;
-        }
+        out += text[i];
+        ++i;
     }
     out += '"';
 }

@@ -357,6 +357,26 @@ TEST(KeptImageText, PrintingAgainLeavesEveryPixel) {
         EXPECT_TRUE(rgb == kBlack || rgb == Q(kGrey)) << pixel.first << "," << pixel.second;
 }
 
+// Each byte of a malformed sequence reads as one U+FFFD, as the trace
+// writes it.
+TEST(KeptImageText, EachMalformedByteDrawsOneReplacementCharacter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\xC0\xAF", "a\uFFFD\uFFFD"},                      // overlong "/"
+        {"\xED\xA0\x80z", "\uFFFD\uFFFD\uFFFDz"},            // a surrogate
+        {"\xE2\x82x", "\uFFFD\uFFFDx"},                      // interrupted
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+        {"\xFF\xD0", "\uFFFD\uFFFD"},                        // never a lead, cut at the end
+    };
+    for (const auto& [bad, read] : cases) {
+        SCOPED_TRACE(read);
+        KeptImage a(120, 20), b(120, 20);
+        a.PrintText(bad);
+        b.PrintText(read);
+        EXPECT_EQ(a.image(), b.image());
+        EXPECT_NE(a.image(), KeptImage(120, 20).image());
+    }
+}
+
 TEST(KeptImageText, CharacterSitsWhereThePainterPutsIt) {
     // The text position is the top-left corner of the line: a character
     // printed at (7, 5) is what QPainter draws there with the same font,

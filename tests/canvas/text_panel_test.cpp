@@ -133,6 +133,14 @@ TEST(TextPanel, ShapesAndClearsKeepThePixelsOfTheKeptImage) {
             c.PrintText("next line");
         },
         [](core::Canvas& c) {
+            // A repeated line printed again over what was drawn across it.
+            c.MoveTextTo(2, 3);
+            c.PrintText("again");
+            c.DrawLine(0, 3.5, 60, 3.5, {0, 0, 255});
+            c.MoveTextTo(2, 3);
+            c.PrintText("again");
+        },
+        [](core::Canvas& c) {
             // Far outside and just at the edges.
             c.MoveTextTo(-3, -20);
             c.PrintText("above");
