@@ -1,6 +1,7 @@
 #include "core/forms.h"
 
 #include "core/num_text.h"
+#include "core/texts.h"
 
 namespace ruvaru2::core {
 
@@ -22,7 +23,7 @@ Form1::Form1()
       Text24{"Text24"}, Check1{1}, Check2{0}, Check3{0}, Check4{1},
       Option1{false, kFormulaGroup}, Option2{true, kFormulaGroup}, Option3{false, kFormulaGroup},
       Option4{true, kUnitGroup}, Option5{false, kUnitGroup}, Option6{true, kGraphBodyGroup},
-      Option7{false, kGraphBodyGroup}, Label14{"ML, м/см"} {
+      Option7{false, kGraphBodyGroup}, Label14{Tr(kScaleCaption)} {
     // The scroll range follows what is printed on the report panel (the
     // desktop sets it from the panel); nothing is yet.
     vsbScroll.max = 0;
@@ -59,9 +60,7 @@ Form3::Form3()
       Text14{"Text14"}, Text15{"Text15"}, Text16{"Text16"}, Option1{true, kCoordinateGroup},
       Option2{false, kCoordinateGroup}, Option3{false, kCalcFormulaGroup},
       Option4{true, kCalcFormulaGroup},
-      Label14{"координаты источника и приемника задаются для текущего времени, но по формуле "
-              "Duzozize  рассчет ведется с учетом запаздывания по координатам, т.е. с учетом "
-              "времени движения сигнала от источника до приемника и получается"} {}
+      Label14{Tr(kCalculatorNote)} {}
 
 std::vector<Control> Form3::Controls() {
     return {

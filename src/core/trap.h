@@ -1,17 +1,18 @@
 #pragma once
 
-#include <string_view>
 #include <utility>
 
 #include "core/checked.h"
 #include "core/toolkit.h"
+#include "core/translate.h"
 
 namespace ruvaru2::core {
 
-// A command's message for one of its phases.
+// A command's message for one of its phases: two of the program's texts,
+// translated when shown.
 struct Message {
-    std::string_view text;
-    std::string_view title;
+    const char* text;
+    const char* title;
 };
 
 // Runs one phase of a command. A failure shows the phase's message and ends
@@ -23,7 +24,7 @@ bool Trapped(Dialogs& dialogs, const Message& onFailure, Phase&& phase) {
         std::forward<Phase>(phase)();
         return true;
     } catch (const Failure&) {
-        dialogs.ShowMessage(onFailure.text, onFailure.title);
+        dialogs.ShowMessage(Tr(onFailure.text), Tr(onFailure.title));
         return false;
     }
 }

@@ -14,6 +14,7 @@ namespace ruvaru2::engine {
 namespace {
 
 using core::NumText;
+using core::Tr;
 
 constexpr const char* kCrLf = "\r\n";
 
@@ -28,8 +29,8 @@ std::string PlacesAndAngles(const ExperimentState& s, int i) {
     const std::string n = Index(i);
     const std::string p = Index(i - 1);
     std::string t;
-    t += "             обрабатываем сигналы условного периода № " + n + kCrLf;
-    t += std::string(" координаты и время источника и приемника для начала и конца") + kCrLf;
+    t += Tr(kPeriodHeading) + n + kCrLf;
+    t += Tr(kPlacesHeading) + kCrLf;
     t += " Tn2(" + n + ") = " + F6(s, s.Tn2[i]) + "        Xn2(" + n + ") = " + F6(s, s.Xn2[i]) +
          "        Yn2(" + n + ") = " + F6(s, s.Yn2[i]) + kCrLf;
     // Under the name Tk2 the report shows Tk1(i), the same time as line 6.
@@ -39,10 +40,10 @@ std::string PlacesAndAngles(const ExperimentState& s, int i) {
          F6(s, s.Xk1[i - 1]) + "        Yk1(" + p + ") = " + F6(s, s.Yk1[i - 1]) + kCrLf;
     t += " Tk1(" + n + ") = " + F6(s, s.Tk1[i]) + "        Xk1(" + n + ") = " + F6(s, s.Xk1[i]) +
          "        Yk1(" + n + ") = " + F6(s, s.Yk1[i]) + kCrLf + kCrLf;
-    t += " угол луча зрения в начале приема условного периода = " + NumText(s.Qray[i]) + kCrLf;
-    t += " отклонение скорости приемника Qn1(" + n + ") = " + NumText(s.Qn1[i]) + kCrLf;
-    t += " отклонение скорости источника  Qn2(" + n + ") = " + NumText(s.Qn2[i]) + kCrLf + kCrLf;
-    t += std::string(" наблюдаемый условный период на приемнике и реальная частота ") + kCrLf;
+    t += Tr(kRayAngle) + NumText(s.Qray[i]) + kCrLf;
+    t += Tr(kReceiverDeviation) + n + ") = " + NumText(s.Qn1[i]) + kCrLf;
+    t += Tr(kSourceDeviation) + n + ") = " + NumText(s.Qn2[i]) + kCrLf + kCrLf;
+    t += Tr(kObservedHeading) + kCrLf;
     return t;
 }
 
@@ -58,16 +59,16 @@ std::string Observed(const ExperimentState& s, int i) {
 std::string Computed(const ExperimentState& s, int i) {
     const std::string n = Index(i);
     std::string t;
-    t += std::string(" расчетная реальная частота принимаемого сигнала  ") + kCrLf;
-    t += " частота в начале условного периода v1n(" + n + ") = " + NumText(s.v1n[i]) + kCrLf;
-    t += " частота в конце условного периода   v1k(" + n + ") = " + NumText(s.v1k[i]) + kCrLf;
+    t += Tr(kComputedHeading) + kCrLf;
+    t += Tr(kStartFrequency) + n + ") = " + NumText(s.v1n[i]) + kCrLf;
+    t += Tr(kEndFrequency) + n + ") = " + NumText(s.v1k[i]) + kCrLf;
     t += "                        v1(" + n + ") = (v1n(i) + v1k(i)) / 2  = " + NumText(s.v1[i]) +
          kCrLf + kCrLf;
     return t;
 }
 
 std::string Summary(const ExperimentState& s) {
-    std::string t = std::string("№ периода      угол       наблюдаемая частота     расчетная частота ") + kCrLf;
+    std::string t = Tr(kSummaryHeading) + kCrLf;
     for (int i = 1; i <= s.PeriodNo - 1; ++i) {
         t += "   " + Index(i) + "         " + core::CutText(s.Qray[i], 2) + "         " +
              NumText(core::Div(s.Nv0, s.dT[i])) + "        " + NumText(s.v1[i]) + kCrLf;

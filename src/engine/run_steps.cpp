@@ -62,7 +62,7 @@ void RecordArrival(Experiment& e) {
         s.Y1 = s.Yn1[i];
         s.X2 = s.Xn2[i + 1];
         s.Y2 = s.Yn2[i + 1];
-        if (!e.dialogs.AskYesNo(kContinueQuestion, kTitle2)) s.StopFlag = 1;
+        if (!e.dialogs.AskYesNo(core::Tr(kContinueQuestion), core::Tr(kTitle2))) s.StopFlag = 1;
     }
     if (s.StopFlag == 0) s.PeriodNo = core::Inc32(s.PeriodNo);
     e.form.Text20.text = core::NumText(s.PeriodNo);
@@ -220,7 +220,7 @@ StepEnd Step(Experiment& e) {
     if (s.Rs > s.Rdist) s.Arrived = 1;
 
     if (core::Div(s.Rdist, s.Vs) > s.T00) {
-        e.dialogs.ShowMessage(kTooShortPeriod, kTitle2);
+        e.dialogs.ShowMessage(core::Tr(kTooShortPeriod), core::Tr(kTitle2));
         return StepEnd::Failed;
     }
     StepEnd end = StepEnd::Quiet;
@@ -276,7 +276,7 @@ public:
 
 bool RunMayStart(core::Dialogs& dialogs) {
     if (nestedRuns < kMaxNestedRuns) return true;
-    dialogs.ShowMessage(kTooManyNestedRuns, kTitle2);
+    dialogs.ShowMessage(core::Tr(kTooManyNestedRuns), core::Tr(kTitle2));
     return false;
 }
 

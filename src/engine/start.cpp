@@ -24,23 +24,15 @@ using core::Sub;
 constexpr const char* kCrLf = "\r\n";
 
 std::string Legend(double QV1, double QV2, const ExperimentState& s) {
-    std::string t;
-    t += std::string(" Tn2(i)- время начала передачи сигнала i-го периода") + kCrLf;
-    t += std::string(" Tk1(i)- время конца приема сигнала i-го периода") + kCrLf;
-    t += std::string(" Tn1(i)- время при приеме сигнала i-го периода, когда источник ") + kCrLf;
-    t += std::string("                     начал передачу сигнала следующего периода") + kCrLf;
-    t += std::string(" Xn2(i)- коорд. источника в начале передачи сигнала i-го периода") + kCrLf;
-    t += std::string(" Xn1(i)- коорд. приемника в начале передачи сигнала i+1-го периода") + kCrLf;
-    t += std::string(" Xk2(i)- коорд. источника в тот момент времени, когда сигнал от ") + kCrLf;
-    t += std::string("                           начала i-го периода достиг приемника") + kCrLf;
-    t += std::string(" Xk1(i)- координата приемника в конце приема сигнала i-го периода") + kCrLf;
-    t += " QV1= " + core::CutText(QV1, 2) + " - угол между скоростью приемника и осью X" + kCrLf;
-    t += std::string(" Qn1(i) - угол между лучом зрения с источника и скоростью приемника ") + kCrLf;
-    t += " QV2= " + core::CutText(QV2, 2) + " - угол между скоростью источника и осью X" + kCrLf;
-    t += std::string(" Qn2(i) - угол между лучом зрения с источника и скоростью источника ") + kCrLf;
-    t += " T00=  " + NumText(s.T00) + "    - условный период колебаний" + kCrLf;
-    t += " v0=  " + NumText(s.v0) + "     - частота передатчика " + kCrLf;
-    t += " Nv0=  " + NumText(s.Nv0) + "  - периодов передатчика в условном периоде " + kCrLf;
+    using core::Tr;
+    std::string t = Tr(kTimesLegend);
+    t += " QV1= " + core::CutText(QV1, 2) + Tr(kQV1Meaning) + kCrLf;
+    t += Tr(kQn1Legend) + kCrLf;
+    t += " QV2= " + core::CutText(QV2, 2) + Tr(kQV2Meaning) + kCrLf;
+    t += Tr(kQn2Legend) + kCrLf;
+    t += " T00=  " + NumText(s.T00) + Tr(kT00Meaning) + kCrLf;
+    t += " v0=  " + NumText(s.v0) + Tr(kV0Meaning) + kCrLf;
+    t += " Nv0=  " + NumText(s.Nv0) + Tr(kNv0Meaning) + kCrLf;
     return t;
 }
 
@@ -77,8 +69,7 @@ void Prepare(Experiment& e) {
     s.sy2 = s.VY2 < 0 ? -1 : 1;
 
     e.picMain.MoveTextTo(0, 599.9);
-    e.picMain.PrintText(std::string("        1- приемник  2- источник  i - нимер условного периода") +
-                        kCrLf);
+    e.picMain.PrintText(core::Tr(kBodiesLegend) + kCrLf);
 
     const double QV1 = core::BearingDeg(s.VX1, s.VY1);
     const double QV2 = core::BearingDeg(s.VX2, s.VY2);

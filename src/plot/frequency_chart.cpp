@@ -7,6 +7,7 @@
 #include "canvas/saved_file.h"
 #include "core/checked.h"
 #include "core/num_text.h"
+#include "core/translate.h"
 #include "engine/report_table.h"
 #include "plot/frequency_series.h"
 #include "plot/texts.h"
@@ -27,6 +28,9 @@ namespace ruvaru2::plot {
 
 namespace {
 
+// One of the plot's texts in the chosen language.
+QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
+
 QLineSeries* Series(QChart& chart, const char* name) {
     for (QAbstractSeries* s : chart.series())
         if (s->objectName() == QLatin1String(name)) return static_cast<QLineSeries*>(s);
@@ -42,7 +46,7 @@ QLineSeries* AddSeries(QChart& chart, const char* objectName, const char* name, 
                        Qt::PenStyle style, qreal width) {
     auto* s = new QLineSeries(&chart);
     s->setObjectName(QLatin1String(objectName));
-    s->setName(QString::fromUtf8(name));
+    s->setName(Text(name));
     QPen pen(colour, width, style);
     s->setPen(pen);
     chart.addSeries(s);
@@ -96,7 +100,7 @@ std::pair<double, double> Padded(double lo, double hi) {
 
 QChart* MakeFrequencyChart() {
     auto* chart = new QChart;
-    chart->setTitle(QString::fromUtf8(kPlotTitle));
+    chart->setTitle(Text(kPlotTitle));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     // The axes write numbers as every field of the program does.
@@ -113,14 +117,14 @@ QChart* MakeFrequencyChart() {
     observed->setPointsVisible(true);
 
     auto* periods = new QValueAxis(chart);
-    periods->setTitleText(QString::fromUtf8(kPeriodAxis));
+    periods->setTitleText(Text(kPeriodAxis));
     periods->setTickType(QValueAxis::TicksDynamic);
     periods->setTickAnchor(0);
     periods->setTickInterval(1);
     // Localised labels know only the f, e and g conversions.
     periods->setLabelFormat(QStringLiteral("%.0f"));
     auto* frequency = new QValueAxis(chart);
-    frequency->setTitleText(QString::fromUtf8(kFrequencyAxis));
+    frequency->setTitleText(Text(kFrequencyAxis));
     chart->addAxis(periods, Qt::AlignBottom);
     chart->addAxis(frequency, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {
@@ -178,7 +182,7 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(target);
-        svg.setTitle(QString::fromUtf8(kPlotTitle));
+        svg.setTitle(Text(kPlotTitle));
         QPainter painter(&svg);
         scene->render(&painter, target, source);
         encoded = painter.end();

@@ -5,6 +5,8 @@
 
 #include "core/checked.h"
 #include "core/num_text.h"
+#include "core/translate.h"
+#include "engine/texts.h"
 #include "engine/report_table.h"
 #include "plot/frequency_chart.h"
 #include "plot/texts.h"
@@ -25,6 +27,9 @@
 namespace ruvaru2::plot {
 
 namespace {
+
+// One of the plot's texts in the chosen language.
+QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
 
 // A notch of the wheel zooms by this much about the point under the mouse.
 constexpr qreal kWheelZoom = 1.25;
@@ -73,13 +78,13 @@ void ShowNearest(QLineSeries* series, const QPointF& at) {
     const QString period = sent ? Number(at.x()) : QString::number(qRound(best.x()));
     QToolTip::showText(QCursor::pos(), series->name() + QStringLiteral("\ni = ") + period +
                                            QStringLiteral("\n") + Number(best.y()) +
-                                           QStringLiteral(" Гц"));
+                                           Text(kHertz));
 }
 
 }  // namespace
 
 FrequencyPlotWindow::FrequencyPlotWindow(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QString::fromUtf8(kPlotTitle));
+    setWindowTitle(Text(kPlotTitle));
     QChart* chart = MakeFrequencyChart();
     view_ = new ZoomingView(chart, this);  // the view owns the chart
     for (QAbstractSeries* s : chart->series()) {
@@ -97,7 +102,7 @@ FrequencyPlotWindow::FrequencyPlotWindow(QWidget* parent) : QWidget(parent) {
                     }
                 });
     }
-    auto* save = new QPushButton(QString::fromUtf8(kSaveButton), this);
+    auto* save = new QPushButton(Text(kSaveButton), this);
     save->setObjectName(QStringLiteral("savePlot"));
     connect(save, &QPushButton::clicked, this, &FrequencyPlotWindow::AskAndSave);
 
@@ -135,8 +140,7 @@ void FrequencyPlotWindow::SaveTo(const std::string& path) {
 void FrequencyPlotWindow::AskAndSave() {
     QString selected;
     const QString name = QFileDialog::getSaveFileName(
-        this, QString::fromUtf8(kSaveDialogTitle), QStringLiteral("частоты.png"),
-        QString::fromUtf8(kSaveFilter), &selected);
+        this, Text(kSaveDialogTitle), Text(kDefaultFileName), Text(kSaveFilter), &selected);
     if (name.isEmpty()) return;
     QString path = name;
     // A name typed without an extension takes the chosen filter's.
@@ -147,8 +151,8 @@ void FrequencyPlotWindow::AskAndSave() {
     try {
         SaveTo(path.toStdString());
     } catch (const core::Failure&) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kMessageTitle),
-                        QString::fromUtf8(kSaveFailed), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, Text(engine::kTitle2), Text(kSaveFailed),
+                        QMessageBox::Ok, this);
         box.exec();
     }
 }

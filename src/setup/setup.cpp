@@ -129,7 +129,7 @@ void SetUpPeriods(engine::Experiment& e) {
     if (!core::Trapped(e.dialogs, {engine::kSetUpFailed, engine::kTitle2},
                        [&] { fits = SetUp(e, given); }))
         return;
-    if (!fits) e.dialogs.ShowMessage(engine::kTooShortPeriod, engine::kTitle2);
+    if (!fits) e.dialogs.ShowMessage(core::Tr(engine::kTooShortPeriod), core::Tr(engine::kTitle2));
 }
 
 }  // namespace ruvaru2::setup

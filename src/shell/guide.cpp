@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/translate.h"
+#include "engine/texts.h"
+#include "shell/texts.h"
+
 #ifndef RUVARU2_VERSION
 #error "RUVARU2_VERSION must name the program's version"
 #endif
@@ -81,10 +85,10 @@ std::string GuideText() {
     return text;
 }
 
-std::string GuideTitleLine() { return "Руководство пользователя"; }
+std::string GuideTitleLine() { return core::Tr(kGuideTitle); }
 
 std::string GuideAboutLines() {
-    return "Ruvaru2 " RUVARU2_VERSION "\r\nЭффект Доплера: движущиеся источник и приемник";
+    return core::Tr(engine::kTitle2) + " " RUVARU2_VERSION "\r\n" + core::Tr(kAboutLine);
 }
 
 }  // namespace ruvaru2::shell

@@ -238,9 +238,9 @@ void Program::Command16Click() {
     CloseWindow(FormId::Form3);
 }
 
-void Program::Option4Click() { form1.Label14.caption = kMetresCaption; }
+void Program::Option4Click() { form1.Label14.caption = core::Tr(kMetresCaption); }
 
-void Program::Option5Click() { form1.Label14.caption = kKilometresCaption; }
+void Program::Option5Click() { form1.Label14.caption = core::Tr(kKilometresCaption); }
 
 // "*G" and "/G" exclude each other: checking one clears the other.
 void Program::Check2Click() {

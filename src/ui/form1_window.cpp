@@ -11,6 +11,9 @@
 #include "engine/report_table.h"
 #include "ui/form_view.h"
 #include "ui/report_views.h"
+#include "ui/texts.h"
+#include "engine/texts.h"
+#include "shell/texts.h"
 #include "ui_form1.h"
 
 #include <algorithm>
@@ -36,10 +39,6 @@
 namespace ruvaru2::ui {
 
 namespace {
-
-constexpr const char* kTitle = "Ruvaru2";
-constexpr const char* kPictureSaveFailed = "Ошибка сохранения изображения";
-constexpr const char* kReportSaveFailed = "Ошибка сохранения отчета";
 
 // Keys that click a button, window-wide, as a mouse click on it would.
 struct ButtonKey {
@@ -151,7 +150,7 @@ void Form1Window::ConnectMenusAndKeys() {
 
     // Ctrl+C copies the report once the panel has the focus, which a click
     // on it gives; in a field it still copies the field's selection.
-    copyReport_ = new QAction(QStringLiteral("Копировать отчёт"), this);
+    copyReport_ = new QAction(Text(kCopyReportEntry), this);
     copyReport_->setShortcut(QKeySequence::Copy);
     copyReport_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copyReport_, &QAction::triggered, this, &Form1Window::CopyReport);
@@ -176,15 +175,15 @@ void Form1Window::ReportMenu(QMenu& menu) {
     const bool printed = program_.report.serial > 0;
     copyReport_->setEnabled(printed);
     menu.addAction(copyReport_);
-    menu.addAction(QStringLiteral("Сохранить отчёт…"), this, &Form1Window::SaveReport)
+    menu.addAction(Text(kSaveReportEntry), this, &Form1Window::SaveReport)
         ->setEnabled(printed);
     if (reportViews_) menu.addAction(reportViews_->PlotAction());  // "График частот", F8
     if (reportViews_) menu.addAction(reportViews_->ToneAction());  // "Слушать"
 }
 
 void Form1Window::PictureMenu(QMenu& menu) {
-    menu.addAction(QStringLiteral("Копировать рисунок"), this, &Form1Window::CopyPicture);
-    menu.addAction(QStringLiteral("Сохранить рисунок…"), this, &Form1Window::SavePicture);
+    menu.addAction(Text(kCopyPictureEntry), this, &Form1Window::CopyPicture);
+    menu.addAction(Text(kSavePictureEntry), this, &Form1Window::SavePicture);
 }
 
 void Form1Window::CopyReport() {
@@ -198,8 +197,8 @@ void Form1Window::CopyReport() {
 
 void Form1Window::SaveReport() {
     const QString file =
-        AskFileName(this, QStringLiteral("Сохранить отчёт"),
-                    {QStringLiteral("Текст (*.txt)"), QStringLiteral("Таблица CSV (*.csv)")},
+        AskFileName(this, Text(shell::kSaveReportTitle),
+                    {Text(shell::kTextFilter), Text(shell::kCsvFilter)},
                     {QStringLiteral("txt"), QStringLiteral("csv")});
     if (!file.isEmpty()) SaveReportTo(file);
 }
@@ -209,7 +208,7 @@ void Form1Window::SaveReportTo(const QString& file) {
     try {
         canvas::SaveFile(path, engine::ReportFileText(program_.report, path));
     } catch (const core::Failure&) {
-        ShowFailure(kReportSaveFailed);
+        ShowFailure(shell::kReportSaveFailed);
     }
 }
 
@@ -217,8 +216,8 @@ void Form1Window::CopyPicture() { QGuiApplication::clipboard()->setImage(picture
 
 void Form1Window::SavePicture() {
     const QString file =
-        AskFileName(this, QStringLiteral("Сохранить рисунок"),
-                    {QStringLiteral("PNG (*.png)"), QStringLiteral("BMP (*.bmp)")},
+        AskFileName(this, Text(shell::kSavePictureTitle),
+                    {Text(shell::kPngFilter), Text(shell::kBmpFilter)},
                     {QStringLiteral("png"), QStringLiteral("bmp")});
     if (!file.isEmpty()) SavePictureTo(file);
 }
@@ -227,12 +226,12 @@ void Form1Window::SavePictureTo(const QString& file) {
     try {
         picture1_.Save(ToStd(file));
     } catch (const core::Failure&) {
-        ShowFailure(kPictureSaveFailed);
+        ShowFailure(shell::kSaveFailed);
     }
 }
 
 void Form1Window::ShowFailure(const char* text) {
-    if (dialogs_) dialogs_->ShowMessage(text, kTitle);
+    if (dialogs_) dialogs_->ShowMessage(core::Tr(text), core::Tr(engine::kTitle2));
 }
 
 void Form1Window::paintEvent(QPaintEvent*) {

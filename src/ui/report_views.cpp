@@ -4,6 +4,7 @@
 
 #include "engine/report_table.h"
 #include "plot/plot_window.h"
+#include "ui/texts.h"
 
 #include <QAction>
 #include <QScreen>
@@ -22,8 +23,8 @@ ReportViews::ReportViews(const engine::LastReport& report, core::Dialogs& dialog
                          ToneSinkFactory sinks)
     : report_(report),
       tone_(dialogs, std::move(sinks)),
-      plotAction_(std::make_unique<QAction>(QStringLiteral("График частот"))),
-      toneAction_(std::make_unique<QAction>(QStringLiteral("Слушать"))) {
+      plotAction_(std::make_unique<QAction>(Text(kPlotEntry))),
+      toneAction_(std::make_unique<QAction>(Text(kToneEntry))) {
     plotAction_->setShortcut(QKeySequence(Qt::Key_F8));
     plotAction_->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(plotAction_.get(), &QAction::triggered, [this] { ShowPlot(); });

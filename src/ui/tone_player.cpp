@@ -4,6 +4,8 @@
 
 #include "core/toolkit.h"
 #include "engine/report_table.h"
+#include "engine/texts.h"
+#include "shell/texts.h"
 #include "tone/tone.h"
 
 #include <QAudioDevice>
@@ -15,9 +17,6 @@
 namespace ruvaru2::ui {
 
 namespace {
-
-constexpr const char* kNoAudioOutput = "Нет устройства вывода звука";
-constexpr const char* kTitle = "Ruvaru2";
 
 QAudioFormat ToneFormat() {
     QAudioFormat format;
@@ -105,7 +104,7 @@ void TonePlayer::Toggle(const engine::LastReport& report) {
     sink_ = factory_();
     if (!sink_ || !sink_->Start(pcm, [this] { playing_ = false; })) {
         sink_.reset();
-        dialogs_.ShowMessage(kNoAudioOutput, kTitle);
+        dialogs_.ShowMessage(core::Tr(shell::kNoAudioOutput), core::Tr(engine::kTitle2));
         return;
     }
     playing_ = true;
