@@ -13,10 +13,13 @@
 #include <QLocale>
 
 #include "core/checked.h"
+#include "core/echo.h"
 #include "core/num_text.h"
 #include "core/panel_sizes.h"
+#include "core/save_formats.h"
 #include "headless/headless_toolkit.h"
 #include "headless/script_pump.h"
+#include "headless/script_reader.h"
 #include "headless/trace.h"
 #include "headless/tracing_canvas.h"
 #include "shell/experiment_file.h"
@@ -65,7 +68,7 @@ std::int64_t ParseCount(std::string_view word, std::int64_t least, std::string_v
     const auto r = std::from_chars(word.data(), word.data() + word.size(), n);
     if (r.ec != std::errc() || r.ptr != word.data() + word.size() || n < least)
         throw ScriptError(std::string(what) + " must be a whole number of at least " +
-                          std::to_string(least) + ", not \"" + std::string(word) + "\"");
+                          std::to_string(least) + ", not " + core::Quoted(word));
     return n;
 }
 
@@ -117,7 +120,7 @@ ControlRef Interpreter::Resolve(std::string_view word) {
     const std::size_t dot = word.find('.');
     if (dot == std::string_view::npos) return {FormId::Form1, std::string(word), std::string(word)};
     const auto form = ParseForm(word.substr(0, dot));
-    if (!form) throw ScriptError("unknown window \"" + std::string(word.substr(0, dot)) + "\"");
+    if (!form) throw ScriptError("unknown window " + core::Quoted(word.substr(0, dot)));
     return {*form, std::string(word.substr(dot + 1)), std::string(word)};
 }
 
@@ -125,7 +128,7 @@ const core::Control& Interpreter::Find(const ControlRef& ref,
                                        std::vector<core::Control>& controls) {
     controls = program_.Controls(ref.form);
     const core::Control* c = core::FindControl(controls, ref.name);
-    if (!c) throw ScriptError("unknown control \"" + ref.written + "\"");
+    if (!c) throw ScriptError("unknown control " + core::Quoted(ref.written));
     return *c;
 }
 
@@ -168,7 +171,7 @@ void Interpreter::RunLine(std::string_view line, int number) {
     } else if (command == "close") {
         expect(2, "close FORM");
         const auto form = ParseForm(words[1]);
-        if (!form) throw ScriptError("unknown window \"" + std::string(words[1]) + "\"");
+        if (!form) throw ScriptError("unknown window " + core::Quoted(words[1]));
         program_.CloseByUser(*form);
     } else if (command == "dump") {
         expect(2, "dump state|fields");
@@ -181,7 +184,7 @@ void Interpreter::RunLine(std::string_view line, int number) {
             throw ScriptError("expected \"dump state|fields\"");
         }
     } else {
-        throw ScriptError("unknown command \"" + std::string(command) + "\"");
+        throw ScriptError("unknown command " + core::Quoted(command));
     }
 }
 
@@ -195,7 +198,7 @@ void Interpreter::Set(std::string_view rest) {
     const std::string_view text = end == std::string_view::npos ? "" : rest.substr(end + 1);
     std::vector<core::Control> controls;
     const core::Control& c = Find(ref, controls);
-    if (!c.text) throw ScriptError("\"" + ref.written + "\" is not a text field");
+    if (!c.text) throw ScriptError(core::Quoted(ref.written) + " is not a text field");
     if (!OpenOrNote(ref, "set")) return;
     c.text->text = std::string(text);
 }
@@ -203,14 +206,14 @@ void Interpreter::Set(std::string_view rest) {
 void Interpreter::Click(const ControlRef& ref) {
     std::vector<core::Control> controls;
     if (!Clickable(Find(ref, controls)))
-        throw ScriptError("\"" + ref.written + "\" cannot be clicked");
+        throw ScriptError(core::Quoted(ref.written) + " cannot be clicked");
     if (!OpenOrNote(ref, "click")) return;
     program_.Click(ref.form, ref.name);
 }
 
 void Interpreter::Check(const ControlRef& ref, int value) {
     std::vector<core::Control> controls;
-    if (!Find(ref, controls).check) throw ScriptError("\"" + ref.written + "\" is not a check box");
+    if (!Find(ref, controls).check) throw ScriptError(core::Quoted(ref.written) + " is not a check box");
     if (!OpenOrNote(ref, value ? "check" : "uncheck")) return;
     program_.SetCheck(ref.form, ref.name, value);
 }
@@ -226,11 +229,11 @@ void Interpreter::Schedule(const std::vector<std::string_view>& words) {
         ? ParseCount(count, 1, "the number of steps")
         : ParseCount(count, 0, "the period");
     if (!afterSteps && n > std::numeric_limits<std::int32_t>::max())
-        throw ScriptError("the period \"" + std::string(count) + "\" is too large");
+        throw ScriptError("the period " + core::Quoted(count) + " is too large");
     const ControlRef ref = Resolve(words[4]);
     std::vector<core::Control> controls;
     if (!Clickable(Find(ref, controls)))
-        throw ScriptError("\"" + ref.written + "\" cannot be clicked");
+        throw ScriptError(core::Quoted(ref.written) + " cannot be clicked");
     ScheduledClick click{ref.form, ref.name, line_};
     if (afterSteps) pump_.ClickAfter(n, std::move(click));
     else pump_.ClickOnPeriod(std::int32_t(n), std::move(click));
@@ -246,58 +249,50 @@ void Interpreter::Deliver(const ScheduledClick& click) {
     program_.Click(click.form, click.control);
 }
 
-// The report as printed (.txt) or as its table (.csv); with no report yet,
-// an empty text or the header alone.
-void SaveReport(const engine::LastReport& report, const std::string& file, Trace& trace) {
-    try {
-        canvas::SaveFile(file, engine::ReportFileText(report, file));
-    } catch (const core::Failure& failure) {
-        throw ScriptError("cannot save \"" + file + "\": " + failure.what());
-    }
-    trace.Saved("report", file);
+// A save refused or failed: the name once, cut if it is long, and the reason.
+ScriptError SaveError(std::string_view file, const std::exception& failure) {
+    return ScriptError("cannot save " + core::Quoted(file) + ": " + failure.what());
 }
 
-// The frequency plot (PNG or SVG) or the received tone (WAV) of the report.
-void SavePlotOrTone(std::string_view what, const engine::LastReport& report,
-                    const std::string& file, Trace& trace) {
+// Runs one save whose name must end in one of the kind's extensions.
+template <class Write>
+void SaveAs(core::SavedKind kind, const std::string& file, Write&& write) {
     try {
-        if (what == "plot") plot::SavePlot(report, file);
-        else canvas::SaveFile(file, tone::ToneWav(report));
+        core::CheckSaveFormat(kind, file);
+        write();
     } catch (const core::Failure& failure) {
-        throw ScriptError("cannot save \"" + file + "\": " + failure.what());
+        throw SaveError(file, failure);
     }
-    trace.Saved(what, file);
-}
-
-// The main window's inputs as a script that brings them back.
-void SaveExperiment(core::Form1& form, const std::string& file, Trace& trace) {
-    try {
-        canvas::SaveFile(file, shell::ExperimentScript(form));
-    } catch (const core::Failure& failure) {
-        throw ScriptError("cannot save \"" + file + "\": " + failure.what());
-    }
-    trace.Saved("experiment", file);
 }
 
 void Interpreter::Save(std::string_view rest) {
     while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
     const std::size_t end = rest.find_first_of(" \t");
     const std::string_view canvasName = rest.substr(0, end);
-    const std::string_view file = end == std::string_view::npos ? "" : rest.substr(end + 1);
+    const std::string file(end == std::string_view::npos ? "" : rest.substr(end + 1));
     if (canvasName.empty() || file.empty()) throw ScriptError("expected \"save CANVAS FILE\"");
-    if (canvasName == "report") return SaveReport(program_.report, std::string(file), trace_);
-    if (canvasName == "experiment")
-        return SaveExperiment(program_.form1, std::string(file), trace_);
-    if (canvasName == "plot" || canvasName == "sound")
-        return SavePlotOrTone(canvasName, program_.report, std::string(file), trace_);
-    TracingCanvas* canvas = canvasName == "Picture1" ? &picture1_
-                            : canvasName == "picMain" ? &picMain_
-                                                      : nullptr;
-    if (!canvas) throw ScriptError("unknown canvas \"" + std::string(canvasName) + "\"");
-    try {
-        canvas->Save(std::string(file));
-    } catch (const core::Failure& failure) {
-        throw ScriptError("cannot save \"" + std::string(file) + "\": " + failure.what());
+    const engine::LastReport& report = program_.report;
+    if (canvasName == "report") {
+        // As printed (.txt) or as its table (.csv); with no report yet, an
+        // empty text or the header alone.
+        SaveAs(core::SavedKind::Report, file,
+               [&] { canvas::SaveFile(file, engine::ReportFileText(report, file)); });
+        trace_.Saved("report", file);
+    } else if (canvasName == "experiment") {
+        SaveAs(core::SavedKind::Experiment, file,
+               [&] { canvas::SaveFile(file, shell::ExperimentScript(program_.form1)); });
+        trace_.Saved("experiment", file);
+    } else if (canvasName == "plot") {
+        SaveAs(core::SavedKind::Plot, file, [&] { plot::SavePlot(report, file); });
+        trace_.Saved("plot", file);
+    } else if (canvasName == "sound") {
+        SaveAs(core::SavedKind::Sound, file, [&] { canvas::SaveFile(file, tone::ToneWav(report)); });
+        trace_.Saved("sound", file);
+    } else if (canvasName == "Picture1" || canvasName == "picMain") {
+        TracingCanvas& canvas = canvasName == "Picture1" ? picture1_ : picMain_;
+        SaveAs(core::SavedKind::Picture, file, [&] { canvas.Save(file); });
+    } else {
+        throw ScriptError("unknown canvas " + core::Quoted(canvasName));
     }
 }
 
@@ -338,14 +333,19 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     program.StartUp();
     if (limited()) return kStepLimit;
 
+    ScriptReader reader(script);
     std::string line;
-    int number = 0;
-    while (std::getline(script, line)) {
-        ++number;
-        std::string_view text = line;
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);  // a CR LF script
+    for (;;) {
         try {
-            interpreter.RunLine(text, number);
+            if (!reader.Next(line)) break;
+        } catch (const ScriptTooLong& error) {
+            trace.Flush();
+            err << "line " << reader.Number() << ": " << error.what() << '\n';
+            return kScriptError;
+        }
+        const int number = reader.Number();
+        try {
+            interpreter.RunLine(line, number);
         } catch (const ScriptError& error) {
             trace.Flush();
             err << "line " << number << ": " << error.what() << '\n';

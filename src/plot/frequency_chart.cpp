@@ -195,7 +195,7 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
         painter.end();
         encoded = image.save(&buffer, "PNG");
     }
-    if (!encoded) throw core::Failure("cannot save the plot to " + path + ": it could not be encoded");
+    if (!encoded) throw core::Failure("the plot could not be encoded");
     const QByteArray& bytes = buffer.data();
     canvas::SaveFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }

@@ -5,6 +5,8 @@
 
 #include "core/checked.h"
 #include "core/num_text.h"
+#include "core/echo.h"
+#include "core/save_formats.h"
 #include "core/translate.h"
 #include "engine/texts.h"
 #include "engine/report_table.h"
@@ -142,19 +144,30 @@ void FrequencyPlotWindow::AskAndSave() {
     const QString name = QFileDialog::getSaveFileName(
         this, Text(kSaveDialogTitle), Text(kDefaultFileName), Text(kSaveFilter), &selected);
     if (name.isEmpty()) return;
+    const QString failed = SaveChosen(name, selected);
+    if (failed.isEmpty()) return;
+    QMessageBox box(QMessageBox::NoIcon, Text(engine::kTitle2), failed,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+QString FrequencyPlotWindow::SaveChosen(const QString& name, const QString& filter) {
     QString path = name;
-    // A name typed without an extension takes the chosen filter's.
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-        !path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        path += selected.startsWith(QStringLiteral("SVG")) ? QStringLiteral(".svg")
-                                                           : QStringLiteral(".png");
+    // A name typed without an extension takes the chosen filter's; one with
+    // another extension is refused, not written as PNG under it.
+    if (core::FileExtension(path.toStdString()).empty())
+        path += filter.startsWith(QStringLiteral("SVG")) ? QStringLiteral(".svg")
+                                                         : QStringLiteral(".png");
+    const std::string file = path.toStdString();
+    if (!core::WritesFormat(core::SavedKind::Plot, file))
+        return QString::fromStdString(core::FormatRefusedText(core::SavedKind::Plot));
     try {
-        SaveTo(path.toStdString());
-    } catch (const core::Failure&) {
-        QMessageBox box(QMessageBox::NoIcon, Text(engine::kTitle2), Text(kSaveFailed),
-                        QMessageBox::Ok, this);
-        box.exec();
+        SaveTo(file);
+    } catch (const core::Failure& failure) {
+        return Text(kSaveFailed) + QLatin1Char('\n') +
+               QString::fromStdString(core::Echoed(file) + ": " + failure.what());
     }
+    return {};
 }
 
 }  // namespace ruvaru2::plot

@@ -33,6 +33,9 @@ public:
     void ShowRaised();
     // Writes what the window shows, at its size, as PNG or SVG.
     void SaveTo(const std::string& path);
+    // Saves under a name from the dialog, taking the filter's extension when
+    // it has none; the message to show when it fails, else empty.
+    QString SaveChosen(const QString& name, const QString& filter);
 
     QChart* chart() const;
     QChartView* view() const { return view_; }

@@ -5,6 +5,8 @@
 #include "shell/program.h"
 #include "canvas/kept_image.h"
 #include "canvas/saved_file.h"
+#include "core/echo.h"
+#include "core/save_formats.h"
 #include "canvas/text_panel.h"
 #include "core/checked.h"
 #include "core/toolkit.h"
@@ -54,6 +56,12 @@ constexpr ButtonKey kButtonKeys[] = {
 };
 
 std::string ToStd(const QString& s) { return s.toUtf8().toStdString(); }
+
+// The message of a failed save, the file once and the system's reason.
+std::string SaveFailedText(const char* message, const std::string& path,
+                           const core::Failure& failure) {
+    return core::Tr(message) + "\n" + core::Echoed(path) + ": " + failure.what();
+}
 
 // A file dialog for saving, whose default extension follows the chosen filter.
 QString AskFileName(QWidget* parent, const QString& caption, const QStringList& filters,
@@ -205,10 +213,12 @@ void Form1Window::SaveReport() {
 
 void Form1Window::SaveReportTo(const QString& file) {
     const std::string path = ToStd(file);
+    if (!core::WritesFormat(core::SavedKind::Report, path))
+        return ShowFailure(core::FormatRefusedText(core::SavedKind::Report));
     try {
         canvas::SaveFile(path, engine::ReportFileText(program_.report, path));
-    } catch (const core::Failure&) {
-        ShowFailure(shell::kReportSaveFailed);
+    } catch (const core::Failure& failure) {
+        ShowFailure(SaveFailedText(shell::kReportSaveFailed, path, failure));
     }
 }
 
@@ -223,15 +233,18 @@ void Form1Window::SavePicture() {
 }
 
 void Form1Window::SavePictureTo(const QString& file) {
+    const std::string path = ToStd(file);
+    if (!core::WritesFormat(core::SavedKind::Picture, path))
+        return ShowFailure(core::FormatRefusedText(core::SavedKind::Picture));
     try {
-        picture1_.Save(ToStd(file));
-    } catch (const core::Failure&) {
-        ShowFailure(shell::kSaveFailed);
+        picture1_.Save(path);
+    } catch (const core::Failure& failure) {
+        ShowFailure(SaveFailedText(shell::kSaveFailed, path, failure));
     }
 }
 
-void Form1Window::ShowFailure(const char* text) {
-    if (dialogs_) dialogs_->ShowMessage(core::Tr(text), core::Tr(engine::kTitle2));
+void Form1Window::ShowFailure(const std::string& text) {
+    if (dialogs_) dialogs_->ShowMessage(text, core::Tr(engine::kTitle2));
 }
 
 void Form1Window::paintEvent(QPaintEvent*) {

@@ -85,7 +85,7 @@ protected:
 private:
     void ConnectScrollBar();
     void ConnectMenusAndKeys();
-    void ShowFailure(const char* text);
+    void ShowFailure(const std::string& text);
     void FitScrollRange();
 
     shell::Program& program_;

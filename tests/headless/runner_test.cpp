@@ -219,6 +219,16 @@ TEST(ScriptErrors, StopAtTheLineWithItsNumberAndReason) {
         {"dump everything", "expected \"dump state|fields\""},
         {"save Picture2 x.png", "unknown canvas \"Picture2\""},
         {"save Picture1", "expected \"save CANVAS FILE\""},
+        {"save Picture1 x.gif",
+         "cannot save \"x.gif\": \".gif\" is not written; the name must end in .png or .bmp"},
+        {"save picMain p.jpg",
+         "cannot save \"p.jpg\": \".jpg\" is not written; the name must end in .png or .bmp"},
+        {"save sound s.mp3",
+         "cannot save \"s.mp3\": \".mp3\" is not written; the name must end in .wav"},
+        {"save plot p.bmp",
+         "cannot save \"p.bmp\": \".bmp\" is not written; the name must end in .png or .svg"},
+        {"save report r",
+         "cannot save \"r\": the name has no extension; the name must end in .txt or .csv"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -228,6 +238,29 @@ TEST(ScriptErrors, StopAtTheLineWithItsNumberAndReason) {
         EXPECT_EQ(t.status, kScriptError);
         EXPECT_EQ(t.err, "line 3: " + std::string(c.reason) + "\n");
         EXPECT_EQ(t.Ops(), std::vector<std::string>{"fields"});
+    }
+}
+
+// A runaway line is echoed in part with its length, and a file name once.
+TEST(ScriptErrors, EchoedInputIsCutWithItsLength) {
+    const std::string huge(900'000, 'x');  // under the line bound
+    const std::string head = "\"" + std::string(200, 'x') + "…\" (900000 bytes)";
+    const struct {
+        std::string line;
+        std::string reason;
+    } cases[] = {
+        {huge, "unknown command " + head},
+        {"click " + huge, "unknown control " + head},
+        {"save report /" + huge + ".txt",
+         "cannot save \"/" + std::string(199, 'x') + "…\" (900005 bytes): File name too long"},
+        {"after " + huge + " steps click Command2",
+         "the number of steps must be a whole number of at least 1, not " + head},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const RunTrace t = RunScriptText(c.line + "\n");
+        EXPECT_EQ(t.status, kScriptError);
+        EXPECT_EQ(t.err, "line 1: " + c.reason + "\n");
     }
 }
 

@@ -232,6 +232,26 @@ TEST_F(SavedPlot, FromTheWindowAtItsSizeWithItsZoom) {
     EXPECT_NE(zoomed, whole);
 }
 
+// The dialog's name: no extension takes the filter's, another extension is
+// refused with the formats, a failed write gives the reason.
+TEST_F(SavedPlot, FromTheDialogByTheNamesExtension) {
+    FrequencyPlotWindow window;
+    window.Update(DefaultRunReport());
+    const auto save = [&](const char* name, const char* filter) {
+        return window.SaveChosen(QString::fromStdString(File(name)), QString::fromLatin1(filter));
+    };
+    EXPECT_EQ(save("plain", "SVG (*.svg)"), QString());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(File("plain.svg"))));
+    EXPECT_EQ(save("plain", "PNG (*.png)"), QString());
+    EXPECT_FALSE(QImage(QString::fromStdString(File("plain.png"))).isNull());
+    EXPECT_EQ(save("p.gif", "PNG (*.png)").toStdString(),
+              "Формат файла не поддерживается. Допустимые расширения: .png, .svg");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("p.gif"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("p.gif.png"))));
+    EXPECT_EQ(save("no/p.png", "PNG (*.png)").toStdString(),
+              "Не удалось сохранить график\n" + File("no/p.png") + ": No such file or directory");
+}
+
 TEST(FrequencyPlotWindow, WheelZoomsAndADoubleClickResets) {
     FrequencyPlotWindow window;
     window.Update(DefaultRunReport());

@@ -156,12 +156,33 @@ TEST(ContextMenus, SavedReportAndPictureReadBack) {
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
     EXPECT_TRUE(d.dialogs.messages.empty());
 
-    // A folder that is not there: a box each, and no file.
+    // A folder that is not there: a box each with the file and the reason,
+    // and no file.
+    const std::string no = dir.filePath(QStringLiteral("no")).toStdString();
     d.window->SaveReportTo(dir.filePath(QStringLiteral("no/r.csv")));
     d.window->SavePictureTo(dir.filePath(QStringLiteral("no/p.png")));
     EXPECT_EQ(d.dialogs.messages,
-              (std::vector<std::string>{"Ошибка сохранения отчета", "Ошибка сохранения изображения"}));
+              (std::vector<std::string>{
+                  "Ошибка сохранения отчета\n" + no + "/r.csv: No such file or directory",
+                  "Ошибка сохранения изображения\n" + no + "/p.png: No such file or directory"}));
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("no"))).exists());
+}
+
+// A name whose extension the menu does not write is refused with the
+// formats it does write, and no file appears.
+TEST(ContextMenus, SavesRefuseOtherExtensions) {
+    TestDesktop d;
+    d.RunTwoPeriods();
+    QTemporaryDir dir;
+    d.window->SavePictureTo(dir.filePath(QStringLiteral("p.gif")));
+    d.window->SavePictureTo(dir.filePath(QStringLiteral("p.jpg")));
+    d.window->SaveReportTo(dir.filePath(QStringLiteral("r.pdf")));
+    d.window->SaveReportTo(dir.filePath(QStringLiteral("report")));
+    const std::string picture =
+        "Формат файла не поддерживается. Допустимые расширения: .png, .bmp";
+    const std::string report = "Формат файла не поддерживается. Допустимые расширения: .txt, .csv";
+    EXPECT_EQ(d.dialogs.messages, (std::vector<std::string>{picture, picture, report, report}));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 // Each key clicks its button wherever the focus is in the window, and the
