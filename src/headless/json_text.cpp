@@ -56,10 +56,53 @@ void AppendJsonString(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
+        // C1 controls and the two Unicode line breaks are legal JSON but end
+        // or garble a line in many readers (JavaScript before ES2019 among
+        // them), so they are escaped like C0 controls. The text is valid
+        // UTF-8 here, so a lead byte has its continuation bytes.
+        const auto at = [&](std::size_t k) {
+            return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+        };
+        std::size_t n = 0;
+        unsigned code = 0;
+        if (c == 0xC2 && at(1) <= 0x9F) {
+            n = 2;
+            code = at(1);
+        } else if (c == 0xE2 && at(1) == 0x80 && (at(2) == 0xA8 || at(2) == 0xA9)) {
+            n = 3;
+            code = 0x2000u + (at(2) - 0x80u);
+        }
+        if (n > 0) {
+            out += "\\u";
+            out += kHex[(code >> 12) & 15];
+            out += kHex[(code >> 8) & 15];
+            out += kHex[(code >> 4) & 15];
+            out += kHex[code & 15];
+            i += n;
+            continue;
+        }
         out += text[i];
         ++i;
     }
     out += '"';
+}
+
+bool IsUtf8(std::string_view text) {
+    if (canvas::IsAscii(text)) return true;
+    const QByteArray again = canvas::DecodeUtf8(text).toUtf8();
+    return std::string_view(again.constData(), static_cast<std::size_t>(again.size())) == text;
+}
+
+std::string HexBytes(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (char b : bytes) {
+        const auto c = static_cast<unsigned char>(b);
+        hex += kHex[c >> 4];
+        hex += kHex[c & 15];
+    }
+    return hex;
 }
 
 void JsonObject::Key(std::string_view key) {

@@ -15,6 +15,11 @@ void AppendJsonInteger(std::string& out, std::int64_t n);
 // stays valid UTF-8 whatever a script types into a field.
 void AppendJsonString(std::string& out, std::string_view text);
 
+// Whether the bytes are well-formed UTF-8, as AppendJsonString reads them.
+bool IsUtf8(std::string_view text);
+// Every byte as two lower-case hex digits: "2f74c3".
+std::string HexBytes(std::string_view bytes);
+
 // One JSON object, built member by member.
 class JsonObject {
 public:

@@ -146,7 +146,11 @@ void Trace::Point(std::string_view canvas, double x, double y, core::Rgb rgb) {
 
 void Trace::Saved(std::string_view canvas, std::string_view file) {
     if (textMode_) return;
-    Write(Op("saved").Str("canvas", canvas).Str("file", file).Text());
+    JsonObject r = Op("saved");
+    r.Str("canvas", canvas).Str("file", file);
+    // JSON text cannot hold a name that is not UTF-8; its bytes can.
+    if (!IsUtf8(file)) r.Str("file_hex", HexBytes(file));
+    Write(r.Text());
 }
 
 void Trace::Window(core::FormId form, bool open) {

@@ -79,6 +79,9 @@ TEST(JsonString, EscapesWhatJsonRequires) {
         {"\x1f\x7f", R"("\u001f\u007f")"},
         {"Очистить № €", "\"Очистить № €\""},
         {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
+        {"a\u2028b\u2029c", R"("a\u2028b\u2029c")"},
+        {"\u0085\u0080\u009f\u00a0", "\"\\u0085\\u0080\\u009f\u00a0\""},  // C1, then NBSP as is
+        {"\u2027\u202a", "\"\u2027\u202a\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "json=" << c.json);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -584,8 +585,10 @@ TEST(Save, WritesTheKeptImageByItsExtension) {
     }
 }
 
-// A name is bytes: one that is not UTF-8 names its file exactly as given;
-// only the saved record, being JSON text, shows U+FFFD for the bad bytes.
+// A name is bytes: one that is not UTF-8 names its file exactly as given.
+// The saved record's file, being JSON text, shows U+FFFD for the bad bytes,
+// and file_hex beside it gives every byte of the name; a UTF-8 name has no
+// file_hex.
 TEST(Save, TheFileIsNamedByteForByte) {
     const struct {
         const char* what;
@@ -609,6 +612,17 @@ TEST(Save, TheFileIsNamedByteForByte) {
                                          c.what + " " + path + "\n");
         ASSERT_EQ(t.status, kRanToEnd) << t.err;
         EXPECT_EQ(t.Last("saved")["file"].Str(), dir.path().string() + "/" + c.shown);
+        std::string hex;
+        for (unsigned char byte : path) {
+            char two[3];
+            std::snprintf(two, sizeof two, "%02x", byte);
+            hex += two;
+        }
+        if (std::string_view(c.name) == c.shown) {
+            EXPECT_FALSE(t.Last("saved").Has("file_hex"));
+        } else {
+            EXPECT_EQ(t.Last("saved")["file_hex"].Str(), hex);
+        }
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
             names.push_back(entry.path().filename().native());
