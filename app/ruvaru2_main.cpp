@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
     ui::InstallTranslations(app);
     // Before the program: its default texts carry the separator.
     core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    core::SetLocalZeroDigit(QLocale::system().zeroDigit().toStdString());
 
     ui::Desktop desktop;
     desktop.Start();

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
+#include <string_view>
+#include <vector>
 
 #include "core/checked.h"
 
@@ -17,12 +19,82 @@ std::string& Separator() {
     return separator;
 }
 
+// The locale's ten digits as UTF-8, when it has digits of its own.
+std::vector<std::string>& LocalDigits() {
+    static std::vector<std::string> digits;
+    return digits;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digit at text[i] and its length in bytes; -1 when there is none.
+int DigitAt(std::string_view text, std::size_t i, std::size_t& length) {
+    if (text[i] >= '0' && text[i] <= '9') {
+        length = 1;
+        return text[i] - '0';
+    }
+    const std::vector<std::string>& local = LocalDigits();
+    for (std::size_t d = 0; d < local.size(); ++d) {
+        if (text.substr(i).starts_with(local[d])) {
+            length = local[d].size();
+            return int(d);
+        }
+    }
+    return -1;
+}
+
+// The separator at text[i] and its length: ",", "." or the locale's own.
+std::size_t SeparatorAt(std::string_view text, std::size_t i) {
+    if (text[i] == ',' || text[i] == '.') return 1;
+    const std::string& own = Separator();
+    if (own.size() > 1 && text.substr(i).starts_with(own)) return own.size();
+    return 0;
+}
+
+std::string Utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += char(c);
+    } else if (c < 0x800) {
+        s += char(0xC0 | (c >> 6));
+        s += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += char(0xE0 | (c >> 12));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    } else {
+        s += char(0xF0 | (c >> 18));
+        s += char(0x80 | ((c >> 12) & 0x3F));
+        s += char(0x80 | ((c >> 6) & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// The code point of a UTF-8 text of one character, or 0.
+char32_t OneCodePoint(std::string_view s) {
+    if (s.empty()) return 0;
+    const auto b = [&](std::size_t k) { return char32_t(static_cast<unsigned char>(s[k])); };
+    if (s.size() == 1) return b(0) < 0x80 ? b(0) : 0;
+    if (s.size() == 2 && (b(0) & 0xE0) == 0xC0) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    if (s.size() == 3 && (b(0) & 0xF0) == 0xE0)
+        return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    if (s.size() == 4 && (b(0) & 0xF8) == 0xF0)
+        return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    return 0;
+}
 
 }  // namespace
 
 void SetDecimalSeparator(std::string separator) { Separator() = std::move(separator); }
+
+void SetLocalZeroDigit(std::string zero) {
+    std::vector<std::string>& digits = LocalDigits();
+    digits.clear();
+    const char32_t first = OneCodePoint(zero);
+    if (first <= '0' || first > 0x10FFFF - 9) return;
+    for (char32_t d = 0; d < 10; ++d) digits.push_back(Utf8(first + d));
+}
 const std::string& DecimalSeparator() { return Separator(); }
 
 std::string LocalText(std::string_view withPoint) {
@@ -106,13 +178,17 @@ double ReadNumber(std::string_view text) {
     if (i < e && (text[i] == '+' || text[i] == '-')) c += text[i++];
     int mantissaDigits = 0;
     bool separator = false;
-    for (; i < e; ++i) {
-        if (IsDigit(text[i])) {
-            c += text[i];
+    while (i < e) {
+        std::size_t length = 0;
+        const int digit = DigitAt(text.substr(0, e), i, length);
+        if (digit >= 0) {
+            c += char('0' + digit);
             ++mantissaDigits;
-        } else if ((text[i] == ',' || text[i] == '.') && !separator) {
+            i += length;
+        } else if (!separator && (length = SeparatorAt(text.substr(0, e), i)) > 0) {
             separator = true;
             c += '.';
+            i += length;
         } else {
             break;
         }
@@ -123,8 +199,9 @@ double ReadNumber(std::string_view text) {
         ++i;
         if (i < e && (text[i] == '+' || text[i] == '-')) c += text[i++];
         int exponentDigits = 0;
-        for (; i < e && IsDigit(text[i]); ++i) {
-            c += text[i];
+        std::size_t length = 0;
+        for (int digit; i < e && (digit = DigitAt(text.substr(0, e), i, length)) >= 0; i += length) {
+            c += char('0' + digit);
             ++exponentDigits;
         }
         if (exponentDigits == 0) throw NotANumber("not a number");

@@ -11,6 +11,12 @@ namespace ruvaru2::core {
 void SetDecimalSeparator(std::string separator);
 const std::string& DecimalSeparator();
 
+// The digits of the user's locale, given by its zero ("٠" in ar_EG, "۰" in
+// fa_IR, "0" or empty for none of its own), fixed at start like the
+// separator. The program writes ASCII digits; reading takes these too, since
+// that is what a user of such a locale types.
+void SetLocalZeroDigit(std::string zero);
+
 // A literal written with "." shown with the locale's separator ("86.60254").
 std::string LocalText(std::string_view withPoint);
 
@@ -28,7 +34,8 @@ double Cut(double x, double factor);
 std::string CutText(double x, int k);
 
 // Text as a number: blanks around, an optional sign, digits with at most one
-// "," or ".", an optional exponent. Anything else throws NotANumber, and so
+// "," or "." or the locale's own separator, an optional exponent; digits are
+// ASCII or the locale's own. Anything else throws NotANumber, and so
 // does a value beyond the range of a double.
 double ReadNumber(std::string_view text);
 

@@ -296,9 +296,12 @@ void Interpreter::Save(std::string_view rest) {
     }
 }
 
-std::string DecimalPoint(const std::string& locale) {
+// The number locale: its separator for every number written, and its
+// digits too for reading.
+void UseNumberLocale(const std::string& locale) {
     const QLocale l = locale.empty() ? QLocale::system() : QLocale(QString::fromStdString(locale));
-    return l.decimalPoint().toStdString();
+    core::SetDecimalSeparator(l.decimalPoint().toStdString());
+    core::SetLocalZeroDigit(l.zeroDigit().toStdString());
 }
 
 }  // namespace
@@ -306,7 +309,7 @@ std::string DecimalPoint(const std::string& locale) {
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
               const RunOptions& options) {
     // Before the program exists: its forms' default texts use the separator.
-    core::SetDecimalSeparator(DecimalPoint(options.locale));
+    UseNumberLocale(options.locale);
 
     Trace trace(out, options.text);
     canvas::KeptImage picture1Image(core::kPicture1Width, core::kPicture1Height);

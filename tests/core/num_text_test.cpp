@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "core/checked.h"
@@ -143,6 +144,52 @@ constexpr WholeCase kWholes[] = {
     {"0,4", 0},   {"2,6", 3},    {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
     {"2147483647,4", 2147483647},
 };
+
+// A locale with a separator and digits of its own (ar_EG, fa_IR): what the
+// program writes there reads back, and so does what a user types with the
+// locale's digits; "," and "." still read as everywhere.
+TEST(ReadNumber, TakesTheLocalesOwnSeparatorAndDigits) {
+    struct Restore {
+        ~Restore() {
+            SetDecimalSeparator(",");
+            SetLocalZeroDigit("");
+        }
+    } restore;
+    constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* separator;
+        const char* zero;
+        const char* text;
+        double value;
+    } cases[] = {
+        {"٫", "٠", "86٫60254", 86.60254},  // the default text in ar_EG
+        {"٫", "٠", "٨٦٫٦٠٢٥٤", 86.60254},  // typed in Arabic-Indic digits
+        {"٫", "٠", "-٥E-٠٣", -0.005},
+        {"٫", "٠", " 1٫5 ", 1.5},
+        {"٫", "٠", "1,5", 1.5},
+        {"٫", "٠", "1.5", 1.5},
+        {"٫", "٠", "١٫", 1},  // a trailing separator, as "1,"
+        {"٫", "٠", "1٫2٫3", kNotANumber},
+        {"٫", "٠", "1٫2.3", kNotANumber},
+        {"٫", "٠", "٫", kNotANumber},
+        {"٫", "٠", "١E", kNotANumber},
+        {"٫", "۰", "۸۶٫۶", 86.6},         // fa_IR's Persian digits
+        {"٫", "۰", "٨٦", kNotANumber},   // not fa_IR's digits
+        {",", "0", "٨٦", kNotANumber},   // nor ru_RU's
+        {",", "0", "86٫6", kNotANumber},
+        {".", "", "86.6", 86.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " with " << c.separator << " and " << c.zero);
+        SetDecimalSeparator(c.separator);
+        SetLocalZeroDigit(c.zero);
+        if (std::isnan(c.value)) {
+            EXPECT_THROW(ReadNumber(c.text), NotANumber);
+        } else {
+            EXPECT_EQ(ReadNumber(c.text), c.value);
+        }
+    }
+}
 
 TEST(ReadWhole32, RoundsHalfToEven) {
     for (const auto& c : kWholes) {

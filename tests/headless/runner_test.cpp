@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/num_text.h"
 #include "engine/run_steps.h"
 #include "engine/texts.h"
 #include "headless/run_script.h"
@@ -68,6 +70,58 @@ TEST(DumpFields, DefaultNumbersTakeTheLocalesSeparator) {
         const Json& texts = t.Last("fields")["texts"];
         EXPECT_EQ(texts["Text1"].Str(), c.Text1);
         EXPECT_EQ(texts["Text9"].Str(), "1E-3");
+    }
+}
+
+// In locales with a separator and digits of their own the program reads
+// its own default texts: the set-up and a run give their report, no
+// "Введите правильно данные".
+TEST(Locales, TheDefaultExperimentRunsWhereverItsTextsAreWritten) {
+    const struct {
+        const char* locale;
+        const char* Text1;
+    } cases[] = {{"ar_EG", "86٫60254"}, {"fa_IR", "86٫60254"}, {"ar_SA", "86٫60254"},
+                 {"ps_AF", "86٫60254"}, {"ru_RU", "86,60254"}, {"en_US", "86.60254"}};
+    const std::string script =
+        "dump fields\nclick Command13\non period 3 click Command2\nclick Command1\ndump state\n";
+    const RunTrace ru = RunScriptText(script, Locale("ru_RU"));
+    ASSERT_EQ(ru.status, kRanToEnd) << ru.err;
+    ASSERT_FALSE(ru.ReportText().empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const RunTrace t = RunScriptText(script, Locale(c.locale));
+        ASSERT_EQ(t.status, kRanToEnd) << t.err;
+        EXPECT_EQ(t.Last("fields")["texts"]["Text1"].Str(), c.Text1);
+        EXPECT_EQ(t.Records("message").size(), 0u);
+        EXPECT_EQ(t.Last("state").Dump(), ru.Last("state").Dump());
+    }
+    // A user of ar_EG types Arabic-Indic digits.
+    const RunTrace typed = RunScriptText("set Text18 ٥٫٥\nclick Command13\ndump state\n",
+                                         Locale("ar_EG"));
+    ASSERT_EQ(typed.status, kRanToEnd) << typed.err;
+    EXPECT_TRUE(typed.Records("message").empty());
+    EXPECT_EQ(typed.Last("state")["T00"].Num(), 5.5);
+}
+
+// Every locale Qt knows: what the program writes with its separator reads
+// back, the default texts and any number alike.
+TEST(Locales, WhatTheProgramWritesReadsBackInEveryLocale) {
+    struct Restore {
+        ~Restore() {
+            core::SetDecimalSeparator(",");
+            core::SetLocalZeroDigit("");
+        }
+    } restore;
+    const QList<QLocale> all =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(all.size(), 100);
+    for (const QLocale& l : all) {
+        SCOPED_TRACE(l.name().toStdString());
+        core::SetDecimalSeparator(l.decimalPoint().toStdString());
+        core::SetLocalZeroDigit(l.zeroDigit().toStdString());
+        EXPECT_EQ(core::ReadNumber(core::LocalText("86.60254")), 86.60254);
+        for (double x : {0.5, -1.5e20, 1e-5, 299792.458})
+            EXPECT_EQ(core::ReadNumber(core::NumText(x)), x);
     }
 }
 
