@@ -109,47 +109,19 @@ std::string LocalText(std::string_view withPoint) {
 }
 
 std::string NumText(double x) {
+    // Negative zero too.
     if (x == 0) return "0";
     if (!std::isfinite(x)) return std::isnan(x) ? "NaN" : (x < 0 ? "-Infinity" : "Infinity");
-
-    // "d.dddddddddddddde+XX": the value rounded to 15 significant digits.
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
-    std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
-    const size_t ePos = sci.find('e');
-    std::string digits;
-    digits += sci[0];
-    digits.append(sci.substr(2, ePos - 2));
-    int exponent = std::atoi(std::string(sci.substr(ePos + 1)).c_str());
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    std::string out = x < 0 ? "-" : "";
-    if (exponent < -4 || exponent >= 15) {
-        out += digits[0];
-        if (digits.size() > 1) {
+    // %.15G without the C locale's say in it: 15 significant digits, no
+    // trailing zeros, the exponent form below 1E-04 and from 1E+15 on.
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15).ptr;
+    std::string out;
+    for (const char* p = buf; p != end; ++p) {
+        if (*p == '.')
             out += Separator();
-            out.append(digits, 1);
-        }
-        out += 'E';
-        out += exponent < 0 ? '-' : '+';
-        const int e = std::abs(exponent);
-        if (e < 10) out += '0';
-        out += std::to_string(e);
-    } else if (exponent < 0) {
-        out += '0';
-        out += Separator();
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out += digits;
-    } else {
-        const size_t whole = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            out += digits;
-            out.append(whole - digits.size(), '0');
-        } else {
-            out.append(digits, 0, whole);
-            out += Separator();
-            out.append(digits, whole);
-        }
+        else
+            out += *p == 'e' ? 'E' : *p;
     }
     return out;
 }

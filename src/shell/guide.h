@@ -4,8 +4,8 @@
 
 namespace ruvaru2::shell {
 
-// The About window's user guide: its pieces joined in order with the line
-// breaks between them, built anew at every load of the window.
+// The About window's user guide, laid out as guide.txt lays it out, built
+// anew at every load of the window.
 std::string GuideText();
 
 // The About window's two informational labels.

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/checked.h"
 
@@ -56,6 +62,99 @@ TEST_F(WithSeparator, NumTextFollowsTheFifteenDigitRules) {
     for (const auto& c : kTexts) {
         SCOPED_TRACE(testing::Message() << "x=" << c.x);
         EXPECT_EQ(NumText(c.x), c.comma);
+    }
+}
+
+// NumText as it was laid out by hand before it was the library's %.15G,
+// kept to show that both give the same text.
+std::string LaidOutByHand(double x, const std::string& separator) {
+    if (x == 0) return "0";
+    if (!std::isfinite(x)) return std::isnan(x) ? "NaN" : (x < 0 ? "-Infinity" : "Infinity");
+
+    // "d.dddddddddddddde+XX": the value rounded to 15 significant digits.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+    std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
+    const size_t ePos = sci.find('e');
+    std::string digits;
+    digits += sci[0];
+    digits.append(sci.substr(2, ePos - 2));
+    int exponent = std::atoi(std::string(sci.substr(ePos + 1)).c_str());
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = x < 0 ? "-" : "";
+    if (exponent < -4 || exponent >= 15) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += separator;
+            out.append(digits, 1);
+        }
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        const int e = std::abs(exponent);
+        if (e < 10) out += '0';
+        out += std::to_string(e);
+    } else if (exponent < 0) {
+        out += '0';
+        out += separator;
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
+    } else {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out += digits;
+            out.append(whole - digits.size(), '0');
+        } else {
+            out.append(digits, 0, whole);
+            out += separator;
+            out.append(digits, whole);
+        }
+    }
+    return out;
+}
+
+// Any bit pattern, the decimals users type, and the doubles at each power
+// of ten and at each place where rounding to 15 digits carries.
+std::vector<double> ManyDoubles() {
+    std::mt19937_64 random(20261224);
+    std::vector<double> xs;
+    for (int k = 0; k < 1'000'000; ++k) {
+        const double x = std::bit_cast<double>(random());
+        if (std::isfinite(x)) xs.push_back(x);
+    }
+    for (int k = 0; k < 300'000; ++k) {
+        const auto digits = static_cast<double>(random() % 2'000'000'001) - 1e9;
+        xs.push_back(digits / std::pow(10.0, static_cast<double>(random() % 14)));
+    }
+    for (int e = -320; e <= 308; ++e) {
+        for (const double at : {1.0, 1 - 5e-16, 1 - 4.9e-16, 1 - 5.1e-16, 5.0, 0.5}) {
+            double x = std::pow(10.0, e) * at;
+            for (int step = 0; step < 4; ++step) x = std::nextafter(x, 0.0);
+            for (int step = 0; step < 8; ++step, x = std::nextafter(x, HUGE_VAL)) {
+                xs.push_back(x);
+                xs.push_back(-x);
+            }
+        }
+    }
+    for (double x : {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                     std::numeric_limits<double>::denorm_min(), 0.0, -0.0})
+        xs.push_back(x);
+    return xs;
+}
+
+TEST_F(WithSeparator, NumTextIsTheHandMadeLayoutForEveryDouble) {
+    const std::vector<double> xs = ManyDoubles();
+    for (const char* separator : {",", "."}) {
+        SetDecimalSeparator(separator);
+        int differ = 0;
+        for (const double x : xs) {
+            const std::string text = NumText(x);
+            if (text == LaidOutByHand(x, separator)) continue;
+            if (++differ <= 5)
+                ADD_FAILURE() << std::hexfloat << x << ": " << text << " by hand "
+                              << LaidOutByHand(x, separator);
+        }
+        EXPECT_EQ(differ, 0) << "of " << xs.size() << " with " << separator;
     }
 }
 
