@@ -45,5 +45,6 @@ int main(int argc, char* argv[]) {
 
     ui::Desktop desktop;
     desktop.Start();
+    if (!line.file.empty()) desktop.experimentFiles().OpenFile(line.file);
     return app.exec();
 }

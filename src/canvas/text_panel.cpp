@@ -150,6 +150,21 @@ void TextPanel::Clear() {
 
 void TextPanel::Save(const std::string& path) { SaveImage(Rendered(), path); }
 
+std::string TextPanel::Text() const {
+    std::vector<const Line*> order;
+    for (const Line& line : impl_->lines) order.push_back(&line);
+    std::stable_sort(order.begin(), order.end(), [](const Line* a, const Line* b) {
+        return a->top != b->top ? a->top < b->top : a->penX < b->penX;
+    });
+    std::string text;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0) text += order[i]->top == order[i - 1]->top ? " " : "\n";
+        text += order[i]->text;
+    }
+    if (!text.empty()) text += '\n';
+    return text;
+}
+
 QImage TextPanel::Rendered(const QRect& area) const {
     const Impl& d = *impl_;
     QImage image(area.size(), QImage::Format_RGB32);

@@ -36,6 +36,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // What is printed, as a reader takes it in: the lines from top to bottom,
+    // those on one row from left to right and a blank apart, rows ended by
+    // "\n". For assistive technology, which cannot read the pixels.
+    std::string Text() const;
+
     // The panel's pixels inside area (panel pixels; the part outside the
     // panel is white), exactly as a kept image of its size would hold them.
     QImage Rendered(const QRect& area) const;

@@ -1,6 +1,14 @@
 #include "shell/experiment_file.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/checked.h"
 #include "core/translate.h"
@@ -22,15 +30,31 @@ constexpr const char* kNotAnExperimentLine = QT_TRANSLATE_NOOP(
     "строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), "
     "выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода "
     "(set TextN текст).");
+constexpr const char* kRefused =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Опыт «%1» не открыт, исходные данные не изменены.\n%2");
+constexpr const char* kCannotRead =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось прочитать файл опыта «%1»: %2");
+constexpr const char* kNotRegular = QT_TRANSLATE_NOOP("Ruvaru2", "это не обычный файл");
+constexpr const char* kTooLarge =
+    QT_TRANSLATE_NOOP("Ruvaru2", "файл больше 1 МиБ, такого файла опыта не бывает");
 constexpr const char* kCutLength = QT_TRANSLATE_NOOP("Ruvaru2", "… (%1 байт)");
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Replaces the first "%1" (or "%2") of a text with a value.
-std::string Filled(std::string text, std::string_view mark, std::string_view value) {
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
+// The text with %1, %2 ... replaced by the values, in one pass, so that a
+// value holding "%2" stays as it is.
+std::string Format(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t k = i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : values.size();
+        if (text[i] == '%' && k < values.size()) {
+            out += values.begin()[k];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 // A long line is shown by its start, cut between two characters, and its length.
@@ -40,7 +64,7 @@ std::string Echo(std::string_view line) {
     std::size_t end = kShown;
     while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
     return std::string(line.substr(0, end)) +
-           Filled(core::Tr(kCutLength), "%1", std::to_string(line.size()));
+           Format(core::Tr(kCutLength), {std::to_string(line.size())});
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -123,7 +147,7 @@ std::string ExperimentScript(core::Form1& form) {
         } else if (c.text && IsInputField(c.name)) {
             const std::string& text = c.text->text;
             if (text.find_first_of("\r\n") != std::string::npos)
-                throw core::Failure(Filled(core::Tr(kLineBreakInField), "%1", name));
+                throw core::Failure(Format(core::Tr(kLineBreakInField), {name}));
             fields += "set " + name + (text.empty() ? "" : " " + text) + '\n';
         }
     }
@@ -145,13 +169,43 @@ ExperimentRead ReadExperiment(std::string_view bytes) {
         ExperimentStep step;
         if (!ReadLine(line, names, step)) {
             read.steps.clear();
-            read.error = Filled(Filled(core::Tr(kNotAnExperimentLine), "%1",
-                                       std::to_string(number)),
-                                "%2", Echo(line));
+            read.error = Format(core::Tr(kNotAnExperimentLine), {std::to_string(number), Echo(line)});
             return read;
         }
         if (!step.control.empty()) read.steps.push_back(std::move(step));
     }
+    return read;
+}
+
+ExperimentRead ReadExperimentFile(const std::string& path) {
+    ExperimentRead read;
+    auto fail = [&](const std::string& reason) {
+        read.error = Format(core::Tr(kCannotRead), {path, reason});
+        return read;
+    };
+    // Non-blocking, so that opening a FIFO returns at once; it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } const closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail(core::Tr(kNotRegular));
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::strerror(errno));
+        if (n == 0) break;
+        bytes.append(buffer, std::size_t(n));
+        if (bytes.size() > kExperimentFileLimit) return fail(core::Tr(kTooLarge));
+    }
+    read = ReadExperiment(bytes);
+    if (!read.error.empty())
+        read.error = Format(core::Tr(kRefused), {path, read.error});
     return read;
 }
 

@@ -39,6 +39,12 @@ struct ExperimentRead {
 };
 ExperimentRead ReadExperiment(std::string_view bytes);
 
+// The same from a file, the name taken byte for byte. A file that cannot be
+// read, is not a regular file (a FIFO would never end) or is larger than
+// kExperimentFileLimit gives the reason in error; the message names the
+// file once.
+ExperimentRead ReadExperimentFile(const std::string& path);
+
 // Replays the steps as a script would: options and check boxes through
 // their click handlers, texts as typed.
 void ApplyExperiment(Program& program, const std::vector<ExperimentStep>& steps);

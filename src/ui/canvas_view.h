@@ -26,6 +26,8 @@ public:
     // pixel a pixel.
     void SetImage(KeptImage* image, KeptImage* sharp = nullptr);
     void SetPanel(TextPanel* panel);
+    // The panel shown, if it is one; assistive technology reads its text.
+    TextPanel* panel() const { return panel_; }
     // Schedules a repaint of what changed since the last call; false when
     // nothing did.
     bool UpdateDirty();

@@ -3,6 +3,9 @@
 #include "core/panel_sizes.h"
 #include "plot/plot_window.h"
 #include "shell/guide.h"
+#include "ui/accessibility.h"
+#include "ui/keys.h"
+#include "ui_form1.h"
 #include "ui_form2.h"
 #include "ui_form3.h"
 
@@ -12,7 +15,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTextCursor>
 
 namespace ruvaru2::ui {
@@ -23,6 +28,15 @@ namespace {
 
 // The screens' pixel ratio, rounded up, decides it once: a window moved to
 // another screen later shows the nearer of the two pictures, scaled.
+QString PlaceKey(FormId form) {
+    switch (form) {
+        case FormId::Form2: return QStringLiteral("windows/Form2");
+        case FormId::Form3: return QStringLiteral("windows/Form3");
+        case FormId::Form1: break;
+    }
+    return QStringLiteral("windows/Form1");
+}
+
 std::unique_ptr<canvas::KeptImage> SharpCopy() {
     const int ratio = static_cast<int>(std::ceil(qApp->devicePixelRatio()));
     if (ratio <= 1) return nullptr;
@@ -52,6 +66,13 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     reportViews_ = std::make_unique<ReportViews>(program_->report, dialogs_, std::move(sinks));
     reportViews_->AttachTo(*form1_);
     form1_->SetReportViews(reportViews_.get());
+    experimentFiles_ = std::make_unique<ExperimentFiles>(*program_, dialogs_, refresh);
+    experimentFiles_->AttachTo(*form1_);
+    form1_->SetExperimentFiles(experimentFiles_.get());
+    InstallReportAccessibility();
+    NameWindowFields(*form2_);
+    NameWindowFields(*form3_);
+    AddKeys();
     pump_.Attach(*this);
     windows_.Attach(*this);
     qtDialogs_.Attach(*this);
@@ -60,14 +81,36 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
 
 Desktop::~Desktop() = default;
 
+void Desktop::AddKeys() {
+    AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command8")), QKeySequence(Qt::Key_F1));
+    AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command16")),
+                  QKeySequence(Qt::CTRL | Qt::Key_Q));
+    AddCloseKeys(*form2_, [this] { form2_->ui().Command1->click(); });
+    AddKeysToTooltip(*form2_->ui().Command1, QStringLiteral("Esc, Ctrl+W"));
+    AddCloseKeys(*form3_, [this] { form3_->close(); });
+}
+
 void Desktop::Start() {
     program_->StartUp();
     Refresh();
+    RestorePlace(FormId::Form1);
     form1_->show();
+}
+
+void Desktop::RememberPlace(FormId form) {
+    QSettings().setValue(PlaceKey(form), Window(form).saveGeometry());
+}
+
+// Only onto a screen there is now: restoreGeometry moves a window that
+// would be off every screen back onto one.
+bool Desktop::RestorePlace(FormId form) {
+    const QByteArray geometry = QSettings().value(PlaceKey(form)).toByteArray();
+    return !geometry.isEmpty() && Window(form).restoreGeometry(geometry);
 }
 
 bool Desktop::Refresh() {
     form1_->SyncFromControls();
+    NameMainWindowControls(*form1_, program_->form1);
     if (program_->form2.open) form2_->view().SyncFromControls();
     if (program_->form3.open) form3_->view().SyncFromControls();
     reportViews_->Update();
@@ -90,7 +133,8 @@ void Desktop::Show(FormId form) {
     // widgets were new, even where a text equals the one shown before.
     for (auto* box : w.findChildren<QPlainTextEdit*>()) box->moveCursor(QTextCursor::Start);
     for (auto* edit : w.findChildren<QLineEdit*>()) edit->setCursorPosition(0);
-    if (!w.property("placed").toBool()) Place(form);
+    if (!w.property("placed").toBool() && !RestorePlace(form)) Place(form);
+    w.setProperty("placed", true);
     w.show();
     w.raise();
     w.activateWindow();
@@ -125,6 +169,7 @@ void Desktop::Place(FormId form) {
 
 void Desktop::Hide(FormId form) {
     QWidget& w = Window(form);
+    if (w.isVisible()) RememberPlace(form);
     if (w.isVisible()) w.close();
     // A run still in progress sees no open window at its next pump and
     // returns; the event loop then ends at once, the plot going with it.

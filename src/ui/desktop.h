@@ -10,6 +10,7 @@
 #include "ui/form1_window.h"
 #include "ui/form_window.h"
 #include "ui/qt_toolkit.h"
+#include "ui/experiment_files.h"
 #include "ui/report_views.h"
 
 namespace Ui {
@@ -55,9 +56,14 @@ public:
     canvas::TextPanel& picMain() { return picMain_; }
     core::EventPump& pump() { return pump_; }
     ReportViews& reportViews() { return *reportViews_; }
+    ExperimentFiles& experimentFiles() { return *experimentFiles_; }
 
 private:
     void Place(core::FormId form);
+    void AddKeys();
+    // Where each window was when it last closed, kept in the settings.
+    void RememberPlace(core::FormId form);
+    bool RestorePlace(core::FormId form);
 
     canvas::KeptImage picture1_;
     // Picture1 again at the screen's pixel ratio, on a high-density screen.
@@ -74,6 +80,7 @@ private:
     std::unique_ptr<Form3Window> form3_;
     // After the main window, which its F8 is on.
     std::unique_ptr<ReportViews> reportViews_;
+    std::unique_ptr<ExperimentFiles> experimentFiles_;
 };
 
 }  // namespace ruvaru2::ui

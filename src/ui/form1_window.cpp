@@ -11,6 +11,7 @@
 #include "core/checked.h"
 #include "core/toolkit.h"
 #include "engine/report_table.h"
+#include "ui/experiment_files.h"
 #include "ui/form_view.h"
 #include "ui/report_views.h"
 #include "ui/texts.h"
@@ -192,6 +193,7 @@ void Form1Window::ReportMenu(QMenu& menu) {
 void Form1Window::PictureMenu(QMenu& menu) {
     menu.addAction(Text(kCopyPictureEntry), this, &Form1Window::CopyPicture);
     menu.addAction(Text(kSavePictureEntry), this, &Form1Window::SavePicture);
+    if (experimentFiles_) experimentFiles_->AddTo(menu);
 }
 
 void Form1Window::CopyReport() {

@@ -34,6 +34,7 @@ namespace ruvaru2::ui {
 
 using canvas::KeptImage;
 using canvas::TextPanel;
+class ExperimentFiles;
 class FormView;
 class ReportViews;
 
@@ -63,6 +64,8 @@ public:
     void SetDialogs(core::Dialogs* dialogs) { dialogs_ = dialogs; }
     // The plot and the tone the report's menu offers.
     void SetReportViews(ReportViews* views) { reportViews_ = views; }
+    // The experiment file entries the drawing's menu offers.
+    void SetExperimentFiles(ExperimentFiles* files) { experimentFiles_ = files; }
     // The context menus of the report panel and of the drawing, an entry a line.
     void ReportMenu(QMenu& menu);
     void PictureMenu(QMenu& menu);
@@ -92,6 +95,7 @@ private:
     KeptImage& picture1_;
     core::Dialogs* dialogs_ = nullptr;
     ReportViews* reportViews_ = nullptr;
+    ExperimentFiles* experimentFiles_ = nullptr;
     QAction* copyReport_ = nullptr;
     TextPanel& picMain_;
     std::unique_ptr<Ui::Form1> ui_;

@@ -4,10 +4,12 @@
 
 #include "engine/report_table.h"
 #include "plot/plot_window.h"
+#include "ui/keys.h"
 #include "ui/texts.h"
 
 #include <QAction>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 
 namespace ruvaru2::ui {
@@ -16,6 +18,9 @@ namespace {
 
 // The narrowest plot window worth placing beside the main window.
 constexpr int kNarrowestPlot = 480;
+
+// Where the plot was when the program last ended, in the settings.
+const QString kPlotPlaceKey = QStringLiteral("windows/plot");
 
 }  // namespace
 
@@ -33,6 +38,7 @@ ReportViews::ReportViews(const engine::LastReport& report, core::Dialogs& dialog
 }
 
 ReportViews::~ReportViews() {
+    if (plot_) QSettings().setValue(kPlotPlaceKey, plot_->saveGeometry());
     if (mainWindow_) mainWindow_->removeAction(plotAction_.get());
 }
 
@@ -52,9 +58,15 @@ void ReportViews::Update() {
 
 void ReportViews::ShowPlot() {
     const bool first = !plot_;
-    if (first) plot_ = std::make_unique<plot::FrequencyPlotWindow>();
+    if (first) {
+        plot_ = std::make_unique<plot::FrequencyPlotWindow>();
+        AddCloseKeys(*plot_, [this] { plot_->close(); });
+    }
     plot_->Update(report_);
-    if (first && mainWindow_) {
+    const QByteArray place = QSettings().value(kPlotPlaceKey).toByteArray();
+    if (first && !place.isEmpty() && plot_->restoreGeometry(place)) {
+        // As the user left it.
+    } else if (first && mainWindow_) {
         // Beside the main window, as far as the screen allows.
         const QRect main = mainWindow_->frameGeometry();
         QPoint at(main.right() + 8, main.top());

@@ -203,6 +203,9 @@ class Session:
     def start_program(self):
         self.app_log = open(os.path.join(self.tmp, "ruvaru2.log"), "w")
         env = dict(self.env)
+        # Remembered window places and folders go to the scratch directory,
+        # never the user's settings, and none are there from an earlier run.
+        env["XDG_CONFIG_HOME"] = os.path.join(self.tmp, "config")
         # Qt's xcb platform loads libxkbcommon-x11, which strndup()s a keymap
         # name from a buffer with no NUL after it: legal, but AddressSanitizer's
         # strict string checks report it. The offscreen tests never load it.

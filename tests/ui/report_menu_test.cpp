@@ -99,7 +99,7 @@ TEST(ContextMenus, RightClickOpensTheEntriesOfEachCanvas) {
     const QStringList report{QStringLiteral("Копировать отчёт"), QStringLiteral("Сохранить отчёт…")};
     EXPECT_EQ(MenuOf(d.Find<QWidget>("picMain")).mid(0, 2), report);
     EXPECT_EQ(MenuOf(d.Find<QWidget>("picBox")).mid(0, 2), report);
-    EXPECT_EQ(MenuOf(d.Find<QWidget>("Picture1")),
+    EXPECT_EQ(MenuOf(d.Find<QWidget>("Picture1")).mid(0, 2),
               (QStringList{QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…")}));
 }
 

@@ -1,0 +1,111 @@
+#include "ui/experiment_files.h"
+
+#include "canvas/saved_file.h"
+#include "core/checked.h"
+#include "core/toolkit.h"
+#include "core/translate.h"
+#include "shell/experiment_file.h"
+#include "shell/program.h"
+#include "ui/file_dialogs.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace ruvaru2::ui {
+
+namespace {
+
+constexpr const char* kSaveEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить опыт…");
+constexpr const char* kOpenEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Открыть опыт…");
+constexpr const char* kDefaultsEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Исходные данные");
+constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить опыт");
+constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Открыть опыт");
+constexpr const char* kFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт Ruvaru2 (*.r2s)");
+constexpr const char* kSaveFailed =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось сохранить опыт в «%1»: %2");
+constexpr const char* kFolderKind = "experiment";
+
+QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
+std::string ToStd(const QString& s) { return s.toUtf8().toStdString(); }
+
+}  // namespace
+
+ExperimentFiles::ExperimentFiles(shell::Program& program, core::Dialogs& dialogs,
+                                 std::function<void()> refresh)
+    : program_(program),
+      dialogs_(dialogs),
+      refresh_(std::move(refresh)),
+      save_(std::make_unique<QAction>(Text(kSaveEntry))),
+      open_(std::make_unique<QAction>(Text(kOpenEntry))),
+      defaults_(std::make_unique<QAction>(Text(kDefaultsEntry))) {
+    save_->setShortcut(QKeySequence::Save);
+    open_->setShortcut(QKeySequence::Open);
+    for (QAction* a : {save_.get(), open_.get()}) a->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(save_.get(), &QAction::triggered, [this] { Save(); });
+    QObject::connect(open_.get(), &QAction::triggered, [this] { Open(); });
+    QObject::connect(defaults_.get(), &QAction::triggered, [this] { RestoreDefaults(); });
+}
+
+ExperimentFiles::~ExperimentFiles() {
+    if (!mainWindow_) return;
+    mainWindow_->removeAction(save_.get());
+    mainWindow_->removeAction(open_.get());
+}
+
+void ExperimentFiles::AttachTo(QWidget& mainWindow) {
+    mainWindow_ = &mainWindow;
+    mainWindow.addAction(save_.get());
+    mainWindow.addAction(open_.get());
+}
+
+void ExperimentFiles::AddTo(QMenu& menu) {
+    menu.addSeparator();
+    menu.addAction(save_.get());
+    menu.addAction(open_.get());
+    menu.addAction(defaults_.get());
+}
+
+void ExperimentFiles::Save() {
+    const QString file = AskSaveFileName(mainWindow_, Text(kSaveTitle), {Text(kFilter)},
+                                         {QStringLiteral("r2s")}, QLatin1String(kFolderKind));
+    if (!file.isEmpty()) SaveTo(file);
+}
+
+void ExperimentFiles::Open() {
+    const QString file = AskOpenFileName(mainWindow_, Text(kOpenTitle), {Text(kFilter)},
+                                         QLatin1String(kFolderKind));
+    if (!file.isEmpty()) OpenFile(ToStd(file));
+}
+
+bool ExperimentFiles::SaveTo(const QString& file) {
+    const std::string path = ToStd(file);
+    try {
+        canvas::SaveFile(path, shell::ExperimentScript(program_.form1));
+        return true;
+    } catch (const core::Failure& failure) {
+        std::string text = core::Tr(kSaveFailed);
+        text.replace(text.find("%1"), 2, path);
+        text.replace(text.rfind("%2"), 2, failure.what());
+        dialogs_.ShowMessage(text, core::Tr(kSaveTitle));
+        return false;
+    }
+}
+
+bool ExperimentFiles::OpenFile(const std::string& path) {
+    const shell::ExperimentRead read = shell::ReadExperimentFile(path);
+    if (!read.error.empty()) {
+        dialogs_.ShowMessage(read.error, core::Tr(kOpenTitle));
+        return false;
+    }
+    shell::ApplyExperiment(program_, read.steps);
+    if (refresh_) refresh_();
+    return true;
+}
+
+void ExperimentFiles::RestoreDefaults() {
+    shell::RestoreStartUpInputs(program_);
+    if (refresh_) refresh_();
+}
+
+}  // namespace ruvaru2::ui
