@@ -14,6 +14,7 @@
 #include "core/translate.h"
 #include "engine/start.h"
 #include "shell/program.h"
+#include "shell/texts.h"
 
 namespace ruvaru2::shell {
 
@@ -21,23 +22,6 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kOutputFields{"Text13", "Text14", "Text15", "Text16",
                                                         "Text17", "Text20", "Text24"};
-
-constexpr const char* kHeader = QT_TRANSLATE_NOOP("Ruvaru2", "# Ruvaru2: исходные данные опыта");
-constexpr const char* kLineBreakInField =
-    QT_TRANSLATE_NOOP("Ruvaru2", "в поле %1 есть перевод строки, его нельзя записать в файл опыта");
-constexpr const char* kNotAnExperimentLine = QT_TRANSLATE_NOOP(
-    "Ruvaru2",
-    "строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), "
-    "выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода "
-    "(set TextN текст).");
-constexpr const char* kRefused =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Опыт «%1» не открыт, исходные данные не изменены.\n%2");
-constexpr const char* kCannotRead =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось прочитать файл опыта «%1»: %2");
-constexpr const char* kNotRegular = QT_TRANSLATE_NOOP("Ruvaru2", "это не обычный файл");
-constexpr const char* kTooLarge =
-    QT_TRANSLATE_NOOP("Ruvaru2", "файл больше 1 МиБ, такого файла опыта не бывает");
-constexpr const char* kCutLength = QT_TRANSLATE_NOOP("Ruvaru2", "… (%1 байт)");
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -64,7 +48,7 @@ std::string Echo(std::string_view line) {
     std::size_t end = kShown;
     while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
     return std::string(line.substr(0, end)) +
-           Format(core::Tr(kCutLength), {std::to_string(line.size())});
+           Format(core::Tr(kCutLineLength), {std::to_string(line.size())});
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -151,7 +135,7 @@ std::string ExperimentScript(core::Form1& form) {
             fields += "set " + name + (text.empty() ? "" : " " + text) + '\n';
         }
     }
-    return core::Tr(kHeader) + '\n' + options + checks + fields;
+    return core::Tr(kExperimentHeader) + '\n' + options + checks + fields;
 }
 
 ExperimentRead ReadExperiment(std::string_view bytes) {
@@ -169,7 +153,8 @@ ExperimentRead ReadExperiment(std::string_view bytes) {
         ExperimentStep step;
         if (!ReadLine(line, names, step)) {
             read.steps.clear();
-            read.error = Format(core::Tr(kNotAnExperimentLine), {std::to_string(number), Echo(line)});
+            read.error =
+                Format(core::Tr(kNotAnExperimentLine), {std::to_string(number), Echo(line)});
             return read;
         }
         if (!step.control.empty()) read.steps.push_back(std::move(step));
@@ -180,7 +165,7 @@ ExperimentRead ReadExperiment(std::string_view bytes) {
 ExperimentRead ReadExperimentFile(const std::string& path) {
     ExperimentRead read;
     auto fail = [&](const std::string& reason) {
-        read.error = Format(core::Tr(kCannotRead), {path, reason});
+        read.error = Format(core::Tr(kExperimentUnreadable), {path, reason});
         return read;
     };
     // Non-blocking, so that opening a FIFO returns at once; it is refused below.
@@ -192,7 +177,7 @@ ExperimentRead ReadExperimentFile(const std::string& path) {
     } const closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) return fail(core::Tr(kNotRegular));
+    if (!S_ISREG(st.st_mode)) return fail(core::Tr(kNotARegularFile));
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -201,11 +186,11 @@ ExperimentRead ReadExperimentFile(const std::string& path) {
         if (n < 0) return fail(std::strerror(errno));
         if (n == 0) break;
         bytes.append(buffer, std::size_t(n));
-        if (bytes.size() > kExperimentFileLimit) return fail(core::Tr(kTooLarge));
+        if (bytes.size() > kExperimentFileLimit) return fail(core::Tr(kExperimentTooLarge));
     }
     read = ReadExperiment(bytes);
     if (!read.error.empty())
-        read.error = Format(core::Tr(kRefused), {path, read.error});
+        read.error = Format(core::Tr(kExperimentRefused), {path, read.error});
     return read;
 }
 

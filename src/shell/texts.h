@@ -30,6 +30,26 @@ inline constexpr const char* kGuideTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Рук�
 inline constexpr const char* kAboutLine =
     QT_TRANSLATE_NOOP("Ruvaru2", "Эффект Доплера: движущиеся источник и приемник");
 
+// Experiment files: the first line of a saved one, and why one cannot be
+// saved or opened.
+inline constexpr const char* kExperimentHeader =
+    QT_TRANSLATE_NOOP("Ruvaru2", "# Ruvaru2: исходные данные опыта");
+inline constexpr const char* kLineBreakInField = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "в поле %1 есть перевод строки, его нельзя записать в файл опыта");
+inline constexpr const char* kNotAnExperimentLine = QT_TRANSLATE_NOOP(
+    "Ruvaru2",
+    "строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), "
+    "выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода "
+    "(set TextN текст).");
+inline constexpr const char* kExperimentRefused =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Опыт «%1» не открыт, исходные данные не изменены.\n%2");
+inline constexpr const char* kExperimentUnreadable =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось прочитать файл опыта «%1»: %2");
+inline constexpr const char* kNotARegularFile = QT_TRANSLATE_NOOP("Ruvaru2", "это не обычный файл");
+inline constexpr const char* kExperimentTooLarge =
+    QT_TRANSLATE_NOOP("Ruvaru2", "файл больше 1 МиБ, такого файла опыта не бывает");
+inline constexpr const char* kCutLineLength = QT_TRANSLATE_NOOP("Ruvaru2", "… (%1 байт)");
+
 // "Сохранить№" writes Ruvaru<number>.bmp: a file name, never translated.
 inline constexpr const char* kPictureName = "Ruvaru";
 inline constexpr const char* kPictureExtension = ".bmp";

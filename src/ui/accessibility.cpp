@@ -12,6 +12,7 @@
 #include "core/forms.h"
 #include "core/translate.h"
 #include "ui/canvas_view.h"
+#include "ui/texts.h"
 
 namespace ruvaru2::ui {
 
@@ -67,8 +68,6 @@ constexpr const char* kReportName = QT_TRANSLATE_NOOP("Ruvaru2", "Отчёт");
 constexpr const char* kReportDescription = QT_TRANSLATE_NOOP(
     "Ruvaru2", "Условия опыта и отчёт о каждом принятом условном периоде");
 constexpr const char* kGuideName = QT_TRANSLATE_NOOP("Ruvaru2", "Руководство");
-
-QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
 
 void SetName(QWidget& widget, const QString& name) {
     if (widget.accessibleName() != name) widget.setAccessibleName(name);

@@ -7,6 +7,7 @@
 #include "shell/experiment_file.h"
 #include "shell/program.h"
 #include "ui/file_dialogs.h"
+#include "ui/texts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,17 +17,8 @@ namespace ruvaru2::ui {
 
 namespace {
 
-constexpr const char* kSaveEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить опыт…");
-constexpr const char* kOpenEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Открыть опыт…");
-constexpr const char* kDefaultsEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Исходные данные");
-constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить опыт");
-constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Открыть опыт");
-constexpr const char* kFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт Ruvaru2 (*.r2s)");
-constexpr const char* kSaveFailed =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось сохранить опыт в «%1»: %2");
 constexpr const char* kFolderKind = "experiment";
 
-QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
 std::string ToStd(const QString& s) { return s.toUtf8().toStdString(); }
 
 }  // namespace

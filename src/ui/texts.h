@@ -18,6 +18,16 @@ inline constexpr const char* kCopyPictureEntry =
 inline constexpr const char* kSavePictureEntry =
     QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить рисунок…");
 
+// The experiment file entries of the drawing's menu and their dialogs.
+inline constexpr const char* kSaveEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить опыт…");
+inline constexpr const char* kOpenEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Открыть опыт…");
+inline constexpr const char* kDefaultsEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Исходные данные");
+inline constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить опыт");
+inline constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Открыть опыт");
+inline constexpr const char* kFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт Ruvaru2 (*.r2s)");
+inline constexpr const char* kSaveFailed =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось сохранить опыт в «%1»: %2");
+
 // One of the program's texts in the chosen language, for a widget.
 inline QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
 
