@@ -52,11 +52,7 @@ void Prepare(Experiment& e) {
     s.Yn2[1] = s.Y2;
     s.Xn2[0] = s.X2;
     s.Yn2[0] = s.Y2;
-    s.X1 = Sub(s.X1, Mul(s.T00, s.VX1));
-    s.Y1 = Sub(s.Y1, Mul(s.T00, s.VY1));
-    s.Xn1[0] = s.X1;
-    s.Yn1[0] = s.Y1;
-    s.Tn1[0] = 0;
+    PutReceiverBack(s, s.X1, s.Y1);
 
     s.V1 = core::Sqrt(Add(core::Sq(s.VX1), core::Sq(s.VY1)));
     s.V2 = core::Sqrt(Add(core::Sq(s.VX2), core::Sq(s.VY2)));
@@ -103,6 +99,14 @@ void Prepare(Experiment& e) {
 }
 
 }  // namespace
+
+void PutReceiverBack(ExperimentState& s, double x1, double y1) {
+    s.X1 = Sub(x1, Mul(s.T00, s.VX1));
+    s.Y1 = Sub(y1, Mul(s.T00, s.VY1));
+    s.Xn1[0] = s.X1;
+    s.Yn1[0] = s.Y1;
+    s.Tn1[0] = 0;
+}
 
 void StartUp(Experiment& e) {
     e.s.deg = core::kDegPerRadian;

@@ -7,6 +7,10 @@ namespace ruvaru2::engine {
 // The transmitter's frequency after start-up, Hz.
 inline constexpr double kStartUpV0 = 0.2;
 
+// The receiver one conditional period back from (x1, y1): where it is when
+// period 0 begins, at time 0.
+void PutReceiverBack(ExperimentState& s, double x1, double y1);
+
 // The main window's start-up initialisation.
 void StartUp(Experiment& e);
 

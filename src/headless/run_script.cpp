@@ -44,18 +44,6 @@ struct ScriptError : std::runtime_error {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
-
 std::optional<FormId> ParseForm(std::string_view name) {
     if (name == "Form1") return FormId::Form1;
     if (name == "Form2") return FormId::Form2;
@@ -152,7 +140,7 @@ void Interpreter::RunLine(std::string_view line, int number) {
     if (command == "set") return Set(rest);
     if (command == "save") return Save(rest);
 
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = shell::Words(line);
     auto expect = [&](std::size_t n, const char* form) {
         if (words.size() != n) throw ScriptError(std::string("expected \"") + form + "\"");
     };

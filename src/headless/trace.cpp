@@ -25,14 +25,12 @@ JsonObject Op(std::string_view op) {
 }
 
 std::string RgbJson(core::Rgb c) {
-    std::string s = "[";
-    AppendJsonInteger(s, c.r);
-    s += ',';
-    AppendJsonInteger(s, c.g);
-    s += ',';
-    AppendJsonInteger(s, c.b);
-    s += ']';
-    return s;
+    std::string s;
+    for (const int channel : {c.r, c.g, c.b}) {
+        s += s.empty() ? '[' : ',';
+        AppendJsonInteger(s, channel);
+    }
+    return s + ']';
 }
 
 std::string ArrayJson(const core::PeriodArray& a) {

@@ -6,6 +6,7 @@
 #include "engine/grid.h"
 #include "engine/inputs.h"
 #include "engine/labels.h"
+#include "engine/start.h"
 #include "engine/palette.h"
 #include "engine/texts.h"
 
@@ -102,11 +103,7 @@ bool SetUp(engine::Experiment& e, const GivenPositions& p) {
     s.Xn2[0] = s.X2;
     s.Yn2[0] = s.Y2;
 
-    s.X1 = Sub(p.X1n, Mul(s.T00, s.VX1));
-    s.Y1 = Sub(p.Y1n, Mul(s.T00, s.VY1));
-    s.Xn1[0] = s.X1;
-    s.Yn1[0] = s.Y1;
-    s.Tn1[0] = 0;
+    engine::PutReceiverBack(s, p.X1n, p.Y1n);
 
     const double F = Div(1, s.T00);
     s.Nv0 = Div(s.v0, F);

@@ -51,18 +51,6 @@ std::string Echo(std::string_view line) {
            Format(core::Tr(kCutLineLength), {std::to_string(line.size())});
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
-
 // A main-window control as a script names it, with or without "Form1.".
 std::string_view Form1Name(std::string_view word) {
     constexpr std::string_view kPrefix = "Form1.";
@@ -113,6 +101,18 @@ bool ReadLine(std::string_view line, core::Form1& form, ExperimentStep& step) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
 
 bool IsInputField(std::string_view name) {
     for (std::string_view output : kOutputFields)

@@ -10,6 +10,10 @@ namespace ruvaru2::shell {
 
 class Program;
 
+// A script line's words, between blanks and tabs, as the runner and an
+// experiment file read them.
+std::vector<std::string_view> Words(std::string_view line);
+
 // The main window's text fields a user types into; the others (Text13 to
 // Text17, Text20, Text24) show results and are never saved or opened.
 bool IsInputField(std::string_view name);
