@@ -13,6 +13,7 @@
 #include "plot/texts.h"
 
 #include <QApplication>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLocale>
@@ -91,9 +92,22 @@ std::pair<double, double> Padded(double lo, double hi) {
     double pad = (hi - lo) * 0.05;
     if (!(pad > 0)) pad = std::max(std::abs(hi) * 1e-3, 1e-3);
     const double bottom = lo - pad, top = hi + pad;
-    // Values near the largest doubles: the frame on them rather than at infinity.
-    if (!std::isfinite(bottom) || !std::isfinite(top)) return {lo, hi};
-    return {bottom, top};
+    if (std::isfinite(bottom) && std::isfinite(top) && std::isfinite(top - bottom))
+        return {bottom, top};
+    // Near the largest doubles there is no room outside the values: the
+    // frame on them, a band just inside one flat value, or, when even their
+    // span overflows, the middle half. Never an infinite or empty range,
+    // which the axis turns into NaN.
+    if (lo < hi && std::isfinite(hi - lo)) return {lo, hi};
+    if (lo == hi) return lo > 0 ? std::pair{lo * (1 - 1e-3), hi} : std::pair{lo, hi * (1 - 1e-3)};
+    return {lo / 2, hi / 2};
+}
+
+// Rounding a range out to nice numbers moves each end by less than its
+// width; where that could pass the largest double the range stays as it is.
+bool RoomForNiceNumbers(double bottom, double top) {
+    const double width = top - bottom;
+    return std::isfinite(width) && std::isfinite(top + width) && std::isfinite(bottom - width);
 }
 
 }  // namespace
@@ -156,14 +170,18 @@ void ShowFrequencies(QChart& chart, const engine::LastReport& report) {
     const auto [yMin, yMax] = Padded(lo, hi);
     chart.zoomReset();
     QValueAxis* periods = Axis(chart, Qt::Horizontal);
-    const qreal first = data.sent.first().x() - 0.5, last = data.sent.last().x() + 0.5;
+    const qreal first = data.firstPeriod - 0.5, last = data.lastPeriod + 0.5;
     // The interval first: 99 periods at the old interval of 1 would lay out
     // a hundred labels only to drop them.
     PeriodTicks(periods, first, last);
     periods->setRange(first, last);
     QValueAxis* frequency = Axis(chart, Qt::Vertical);
+    // The labels' format first, as for the periods: the labels are made
+    // when the range changes, and a saved plot is drawn before any later
+    // layout would make them again.
+    FrequencyLabels(frequency, yMin, yMax);
     frequency->setRange(yMin, yMax);
-    frequency->applyNiceNumbers();
+    if (RoomForNiceNumbers(yMin, yMax)) frequency->applyNiceNumbers();
 }
 
 void SaveChart(QChart& chart, QSize size, const std::string& path) {
@@ -171,6 +189,10 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
     const QRectF target(QPointF(0, 0), QSizeF(size));
     QGraphicsScene* scene = chart.scene();
     Q_ASSERT(scene);
+    // Laid out for the labels it now has: the layout would otherwise wait
+    // for the event loop, and the axes keep the widths of their old labels.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (chart.layout()) chart.layout()->activate();
     const QRectF source = chart.sceneBoundingRect();
     // Encoded in memory, then written as every other file of the program:
     // under the name byte for byte, and complete or not at all.

@@ -1,6 +1,7 @@
 #include "plot/frequency_series.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/report_table.h"
 
@@ -11,12 +12,15 @@ FrequencySeries SeriesOf(const engine::LastReport& report) {
     s.observed.reserve(qsizetype(report.rows.size()));
     s.formula.reserve(qsizetype(report.rows.size()));
     s.exact.reserve(qsizetype(report.rows.size()));
+    const auto add = [](QList<QPointF>& points, int i, double y) {
+        if (std::isfinite(y)) points.append({double(i), y});
+    };
     for (const engine::ReportRow& row : report.rows) {
         if (row.dT > 0) {
-            s.observed.append({double(row.i), row.v});
-            s.formula.append({double(row.i), row.v1});
+            add(s.observed, row.i, row.v);
+            add(s.formula, row.i, row.v1);
         }
-        if (row.v_exact) s.exact.append({double(row.i), *row.v_exact});
+        if (row.v_exact) add(s.exact, row.i, *row.v_exact);
     }
     int first = 1, last = 1;
     if (!report.rows.empty()) {
@@ -26,7 +30,9 @@ FrequencySeries SeriesOf(const engine::LastReport& report) {
         first = lo->i;
         last = hi->i;
     }
-    s.sent = {{double(first), report.v0}, {double(last), report.v0}};
+    s.firstPeriod = first;
+    s.lastPeriod = last;
+    if (std::isfinite(report.v0)) s.sent = {{double(first), report.v0}, {double(last), report.v0}};
     return s;
 }
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -146,6 +148,72 @@ TEST(FrequencySeries, AReportWithoutRowsHasOnlyTheTransmitter) {
     EXPECT_TRUE(s.formula.isEmpty());
     EXPECT_TRUE(s.exact.isEmpty());
     EXPECT_EQ(s.sent, (QList<QPointF>{{1, 0.2}, {1, 0.2}}));
+}
+
+// Qt's warnings while a block runs: a NaN range is one ("Attempting to set
+// invalid range"), a non-finite point another.
+class QtWarnings {
+public:
+    QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::Collect); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static std::vector<std::string>& Seen() {
+        static std::vector<std::string> seen;
+        return seen;
+    }
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+        Seen().push_back(message.toStdString());
+    }
+    QtMessageHandler previous_;
+};
+
+// Reports whose numbers are not finite, or at the end of the doubles: the
+// plot leaves those points out and its axes stay finite and wide, in the
+// window and in a saved picture.
+TEST_F(SavedPlot, NumbersThatAreNotFiniteLeaveTheirPointsOutAndTheAxesFinite) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const engine::LastReport base = DefaultRunReport();
+    const struct {
+        const char* what;
+        double v0;
+        double v;  // the observed frequency of the first row
+        int sent, observed;
+    } cases[] = {
+        {"an infinite v0", kInf, 0.25, 0, 3},
+        {"a NaN v0", std::nan(""), 0.25, 0, 3},
+        {"an infinite frequency", 0.2, kInf, 2, 2},
+        {"the largest double for v0", kMax, 0.25, 2, 3},
+        {"the largest double everywhere", kMax, kMax, 2, 3},
+        {"both ends of the doubles", kMax, -kMax, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LastReport report = base;
+        report.v0 = c.v0;
+        report.rows[0].v = c.v;
+        for (auto& row : report.rows) row.v_exact.reset();
+        if (c.v == kMax || c.v == -kMax)
+            for (auto& row : report.rows) row.v1 = c.v0;
+        QtWarnings warnings;
+        QtWarnings::Seen().clear();
+        QChart* chart = MakeFrequencyChart();
+        ShowFrequencies(*chart, report);
+        EXPECT_EQ(Points(*chart, "sent").size(), c.sent);
+        EXPECT_EQ(Points(*chart, "observed").size(), c.observed);
+        for (QAbstractAxis* axis : chart->axes()) {
+            const auto* value = static_cast<QValueAxis*>(axis);
+            EXPECT_TRUE(std::isfinite(value->min()) && std::isfinite(value->max()));
+            EXPECT_LT(value->min(), value->max());
+            EXPECT_TRUE(std::isfinite(value->max() - value->min()));
+        }
+        delete chart;
+        SavePlot(report, File("plot.png"));
+        const QImage image(QString::fromStdString(File("plot.png")));
+        ASSERT_EQ(image.size(), QSize(800, 500));
+        EXPECT_EQ(QtWarnings::Seen(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(SavedPlot, IsAnSvgNamingItsSeriesOrAnEightHundredByFiveHundredPng) {
