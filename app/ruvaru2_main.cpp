@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
     core::SetLocalZeroDigit(QLocale::system().zeroDigit().toStdString());
 
     ui::Desktop desktop;
+    desktop.UseSettings();
     desktop.Start();
     if (!line.file.empty()) desktop.experimentFiles().OpenFile(line.file);
     return app.exec();

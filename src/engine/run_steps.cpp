@@ -263,16 +263,24 @@ bool ReadNC0(Experiment& e) {
 // The runs going on this thread, each inside the one before. The stack they
 // share is the thread's, so the count is too.
 thread_local int nestedRuns = 0;
+thread_local std::uint64_t runsStarted = 0;
 
 class NestedRun {
 public:
-    NestedRun() { ++nestedRuns; }
+    NestedRun() {
+        ++nestedRuns;
+        ++runsStarted;
+    }
     ~NestedRun() { --nestedRuns; }
     NestedRun(const NestedRun&) = delete;
     NestedRun& operator=(const NestedRun&) = delete;
 };
 
 }  // namespace
+
+int RunsGoing() { return nestedRuns; }
+
+std::uint64_t RunsStarted() { return runsStarted; }
 
 bool RunMayStart(core::Dialogs& dialogs) {
     if (nestedRuns < kMaxNestedRuns) return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/experiment.h"
 
 namespace ruvaru2::engine {
@@ -16,6 +18,11 @@ inline constexpr int kMaxNestedRuns = 500;
 
 // Whether one more run may start inside those going; if not, says so.
 bool RunMayStart(core::Dialogs& dialogs);
+
+// The runs going now, each inside the one before, and how many runs have
+// started so far: a run's own number tells it from one started later.
+int RunsGoing();
+std::uint64_t RunsStarted();
 
 // "Остановить"
 void StopRun(ExperimentState& s);

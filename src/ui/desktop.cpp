@@ -73,6 +73,10 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     NameWindowFields(*form2_);
     NameWindowFields(*form3_);
     AddKeys();
+    pacer_.SetSecondsPerPeriod(0);
+    paceActions_ = std::make_unique<PaceActions>(pacer_);
+    paceActions_->AttachTo(*form1_, form1_->Drawing());
+    form1_->SetPaceActions(paceActions_.get());
     pump_.Attach(*this);
     windows_.Attach(*this);
     qtDialogs_.Attach(*this);
@@ -114,7 +118,19 @@ bool Desktop::Refresh() {
     if (program_->form2.open) form2_->view().SyncFromControls();
     if (program_->form3.open) form3_->view().SyncFromControls();
     reportViews_->Update();
+    paceActions_->SyncPause();
     return form1_->UpdateCanvases();
+}
+
+void Desktop::UseSettings() { paceActions_->Restore(); }
+
+void Desktop::PaceRun() {
+    const engine::ExperimentState& s = program_->state;
+    const double T = s.T;
+    pacer_.Wait(T, s.T00, [&] {
+        // A stop, a closed main window or a nested run: the run goes on at once.
+        return s.StopFlag == 1 || !program_->form1.open || s.T != T;
+    });
 }
 
 QWidget& Desktop::Window(FormId form) {

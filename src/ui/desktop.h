@@ -9,6 +9,8 @@
 #include "shell/program.h"
 #include "ui/form1_window.h"
 #include "ui/form_window.h"
+#include "ui/pace_actions.h"
+#include "ui/pacer.h"
 #include "ui/qt_toolkit.h"
 #include "ui/experiment_files.h"
 #include "ui/report_views.h"
@@ -41,6 +43,18 @@ public:
     // Every open window's widgets from the controls, and what changed on the
     // canvases scheduled for painting; true when a canvas changed.
     bool Refresh();
+
+    // What the user chose last time, from the default-constructed QSettings,
+    // and remembered from now on: main() calls it, the tests do not, so a
+    // desktop of theirs runs unpaced and leaves the settings alone.
+    void UseSettings();
+
+    // Seconds of wall time a conditional period takes; 0 when unpaced ("без
+    // задержки"). An animation recorded from the desktop follows it.
+    double PaceSecondsPerPeriod() const { return pacer_.SecondsPerPeriod(); }
+    PaceActions& pace() { return *paceActions_; }
+    // After a pump has let Qt show the run: holds it to its pace or pause.
+    void PaceRun();
 
     // The Qt window of a form.
     QWidget& Window(core::FormId form);
@@ -81,6 +95,9 @@ private:
     // After the main window, which its F8 is on.
     std::unique_ptr<ReportViews> reportViews_;
     std::unique_ptr<ExperimentFiles> experimentFiles_;
+    // Unpaced until UseSettings.
+    Pacer pacer_;
+    std::unique_ptr<PaceActions> paceActions_;
 };
 
 }  // namespace ruvaru2::ui

@@ -13,6 +13,7 @@
 #include "engine/report_table.h"
 #include "ui/experiment_files.h"
 #include "ui/form_view.h"
+#include "ui/pace_actions.h"
 #include "ui/report_views.h"
 #include "ui/texts.h"
 #include "engine/texts.h"
@@ -194,7 +195,13 @@ void Form1Window::PictureMenu(QMenu& menu) {
     menu.addAction(Text(kCopyPictureEntry), this, &Form1Window::CopyPicture);
     menu.addAction(Text(kSavePictureEntry), this, &Form1Window::SavePicture);
     if (experimentFiles_) experimentFiles_->AddTo(menu);
+    if (pace_) {
+        menu.addSeparator();
+        pace_->FillMenu(menu);
+    }
 }
+
+QWidget& Form1Window::Drawing() { return *ui_->Picture1; }
 
 void Form1Window::CopyReport() {
     const std::string& text = program_.report.text;

@@ -37,6 +37,7 @@ using canvas::TextPanel;
 class ExperimentFiles;
 class FormView;
 class ReportViews;
+class PaceActions;
 
 // The main window: a view of the program's Form1 controls. Edits and clicks
 // go to the program; after every handler the widgets are set from the
@@ -66,6 +67,9 @@ public:
     void SetReportViews(ReportViews* views) { reportViews_ = views; }
     // The experiment file entries the drawing's menu offers.
     void SetExperimentFiles(ExperimentFiles* files) { experimentFiles_ = files; }
+    // The pause and the pace the drawing's menu offers.
+    void SetPaceActions(PaceActions* pace) { pace_ = pace; }
+    QWidget& Drawing();
     // The context menus of the report panel and of the drawing, an entry a line.
     void ReportMenu(QMenu& menu);
     void PictureMenu(QMenu& menu);
@@ -96,6 +100,7 @@ private:
     core::Dialogs* dialogs_ = nullptr;
     ReportViews* reportViews_ = nullptr;
     ExperimentFiles* experimentFiles_ = nullptr;
+    PaceActions* pace_ = nullptr;
     QAction* copyReport_ = nullptr;
     TextPanel& picMain_;
     std::unique_ptr<Ui::Form1> ui_;

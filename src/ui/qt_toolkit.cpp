@@ -80,6 +80,7 @@ void QtEventPump::Dispatch() {
     // The fields first, so that a frame and the numbers under it show together.
     desktop_->Refresh();
     QCoreApplication::processEvents();
+    desktop_->PaceRun();
     lastDispatch_ = std::chrono::steady_clock::now();
 }
 

@@ -28,6 +28,19 @@ inline constexpr const char* kFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт Ru
 inline constexpr const char* kSaveFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось сохранить опыт в «%1»: %2");
 
+// The pace of a run and its pause: the drawing's menu and tooltip.
+inline constexpr const char* kPauseEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Пауза");
+inline constexpr const char* kPaceMenu = QT_TRANSLATE_NOOP("Ruvaru2", "Темп");
+inline constexpr const char* kSlowerEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Медленнее");
+inline constexpr const char* kFasterEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Быстрее");
+inline constexpr const char* kUnpacedEntry = QT_TRANSLATE_NOOP("Ruvaru2", "без задержки");
+// %1 the seconds, with the locale's separator.
+inline constexpr const char* kPacedEntry = QT_TRANSLATE_NOOP("Ruvaru2", "%1 с на период");
+inline constexpr const char* kPaceTip =
+    QT_TRANSLATE_NOOP("Ruvaru2",
+                      "Темп опыта: %1. F2 - медленнее, F3 - быстрее, P - пауза; выбор и в "
+                      "меню правой кнопки мыши");
+
 // One of the program's texts in the chosen language, for a widget.
 inline QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
 

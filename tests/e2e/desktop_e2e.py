@@ -296,6 +296,12 @@ class Session:
         self.keep_shot("start")
         print("main window at", (self.main_x, self.main_y), "shows the grid")
 
+        # From the default 2 s a period to "без задержки" (F3: faster), so
+        # the runs below take no longer than they compute.
+        self.xdo("windowfocus", "--sync", self.main)
+        for _ in range(3):
+            self.xdo("key", "F3")
+
         # T00 shorter than the signal's travel time: the warning comes over
         # the new scene, whose lines of sight are already drawn.
         self.type_into("Text18", "4")

@@ -1,0 +1,192 @@
+// The pace of a run in the desktop program: the choices, their keys and
+// menu, the pause, and a paced run that still answers at once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/run_steps.h"
+#include "shell/program.h"
+#include "ui/pace_actions.h"
+#include "ui/pacer.h"
+#include "widget_fixture.h"
+
+namespace ruvaru2::ui {
+namespace {
+
+using core::FormId;
+using fixture::RecordingDialogs;
+
+struct PacedDesktop {
+    // Keys reach window shortcuts in the active window only.
+    PacedDesktop() {
+        desktop->Start();
+        QWidget& main = desktop->Window(FormId::Form1);
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+
+    void Press(const char* name) {
+        auto* button = desktop->Window(FormId::Form1).findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    // A key as the user presses it, in a field of the main window.
+    void Key(int key) {
+        auto* field = desktop->Window(FormId::Form1).findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key(key));
+    }
+
+    RecordingDialogs dialogs;
+    std::unique_ptr<Desktop> desktop = fixture::MakeDesktop(dialogs);
+    shell::Program& program = desktop->program();
+};
+
+TEST(Pacer, ChoicesAndTheirEnds) {
+    Pacer p;
+    EXPECT_EQ(p.SecondsPerPeriod(), 2);
+    p.SetSecondsPerPeriod(3);  // not a choice
+    EXPECT_EQ(p.SecondsPerPeriod(), 2);
+    const double slower[] = {4, 8, 8};
+    for (double s : slower) {
+        p.Slower();
+        EXPECT_EQ(p.SecondsPerPeriod(), s);
+    }
+    const double faster[] = {4, 2, 1, 0.5, 0, 0};
+    for (double s : faster) {
+        p.Faster();
+        EXPECT_EQ(p.SecondsPerPeriod(), s);
+    }
+}
+
+TEST(PaceKeys, F2AndF3ChangeThePaceAndTheTooltipSaysIt) {
+    PacedDesktop d;
+    d.desktop->pace().Choose(2);
+    d.Key(Qt::Key_F3);
+    EXPECT_EQ(d.desktop->PaceSecondsPerPeriod(), 1);
+    d.Key(Qt::Key_F2);
+    d.Key(Qt::Key_F2);
+    EXPECT_EQ(d.desktop->PaceSecondsPerPeriod(), 4);
+    const QString tip = d.desktop->form1().Drawing().toolTip();
+    EXPECT_TRUE(tip.contains(QStringLiteral("4 с на период"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("F2"))) << tip.toStdString();
+}
+
+TEST(PaceSettings, RememberedForTheNextStartAndADefaultForNonsense) {
+    const QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("ruvaru2-pace-test"));
+    {
+        PacedDesktop d;
+        d.desktop->UseSettings();
+        EXPECT_EQ(d.desktop->PaceSecondsPerPeriod(), 2);
+        d.desktop->pace().Choose(0.5);
+    }
+    {
+        PacedDesktop d;
+        EXPECT_EQ(d.desktop->PaceSecondsPerPeriod(), 0);  // a test's desktop is unpaced
+        d.desktop->UseSettings();
+        EXPECT_EQ(d.desktop->PaceSecondsPerPeriod(), 0.5);
+    }
+    QSettings().setValue(QStringLiteral("view/pace"), QStringLiteral("fast"));
+    PacedDesktop d;
+    d.desktop->UseSettings();
+    EXPECT_EQ(d.desktop->PaceSecondsPerPeriod(), 2);
+    QCoreApplication::setOrganizationName(QString());
+}
+
+TEST(PaceMenu, TheDrawingsMenuHasThePauseAndEveryPace) {
+    PacedDesktop d;
+    d.desktop->pace().Choose(0.5);
+    QMenu menu;
+    d.desktop->form1().PictureMenu(menu);
+    QStringList entries;
+    QMenu* pace = nullptr;
+    for (QAction* a : menu.actions()) {
+        entries << a->text();
+        if (a->menu()) pace = a->menu();
+    }
+    EXPECT_TRUE(entries.contains(QStringLiteral("Пауза")));
+    // No run: nothing to pause.
+    EXPECT_FALSE(d.desktop->pace().PauseAction()->isEnabled());
+    ASSERT_NE(pace, nullptr);
+    QStringList checked;
+    QStringList names;
+    for (QAction* a : pace->actions()) {
+        if (a->isSeparator()) continue;
+        names << a->text();
+        if (a->isChecked()) checked << a->text();
+    }
+    EXPECT_EQ(names, (QStringList{"8 с на период", "4 с на период", "2 с на период",
+                                  "1 с на период", "0,5 с на период", "без задержки",
+                                  "Медленнее", "Быстрее"}));
+    EXPECT_EQ(checked, QStringList{"0,5 с на период"});
+    // A choice from the menu takes effect.
+    pace->actions()[5]->trigger();
+    EXPECT_EQ(d.desktop->PaceSecondsPerPeriod(), 0);
+}
+
+// Paced at half a second a period, the default run needs about 1.3 s to
+// reach period 4 (its start leaves at T = 13 s); meanwhile P holds
+// it, a field takes no P, and Esc stops it at once with its report.
+TEST(PacedRun, WaitsPausesAndStopsAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    PacedDesktop d;
+    d.Press("Command13");
+    d.desktop->pace().Choose(0.5);
+    auto* field = d.desktop->Window(FormId::Form1).findChild<QLineEdit*>(QStringLiteral("Text21"));
+    ASSERT_NE(field, nullptr);
+
+    const Clock::time_point start = Clock::now();
+    double reachedPeriod4After = 0;
+    double pausedT = -1;
+    double stopTook = 1e9;
+    bool pausedHeld = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const auto& s = d.program.state;
+        if (reachedPeriod4After == 0 && s.PeriodNo >= 4) {
+            reachedPeriod4After = std::chrono::duration<double>(Clock::now() - start).count();
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_P);  // pauses, types nothing
+            pausedT = s.T;
+            QTimer::singleShot(300, [&] {
+                pausedHeld = d.program.state.T == pausedT && d.desktop->pace().PauseAction()->isChecked();
+                const Clock::time_point esc = Clock::now();
+                QTest::keyClick(field, Qt::Key_Escape);
+                QTimer::singleShot(0, [&, esc] {
+                    stopTook = std::chrono::duration<double>(Clock::now() - esc).count();
+                });
+            });
+        }
+    });
+    poll.start();
+    QTimer::singleShot(0, [&] { d.Press("Command1"); });
+    QTimer::singleShot(20000, [&] { d.program.state.StopFlag = 1; });
+    while (engine::RunsGoing() == 0 && Clock::now() - start < std::chrono::seconds(5))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (engine::RunsGoing() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    poll.stop();
+
+    EXPECT_GE(reachedPeriod4After, 1.2);
+    EXPECT_TRUE(pausedHeld);
+    EXPECT_EQ(field->text(), QStringLiteral("1"));
+    EXPECT_LT(stopTook, 0.1);
+    EXPECT_EQ(d.program.state.StopFlag, 1);
+    EXPECT_NE(d.program.report.text.find("условного периода № 3"), std::string::npos);
+    EXPECT_FALSE(d.desktop->pace().PauseAction()->isChecked());
+}
+
+}  // namespace
+}  // namespace ruvaru2::ui
