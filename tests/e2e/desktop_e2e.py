@@ -30,6 +30,10 @@ RUN_WAIT = 120.0
 # The program must be gone this soon after its last window has gone.
 EXIT_WITHIN = 0.5
 
+# Where a default-constructed QSettings of the program lives, under
+# XDG_CONFIG_HOME/ruvaru2.
+SETTINGS_FILE = "io.github.ruvaru2.Ruvaru2.conf"
+
 GRID_GREY = (200, 200, 200)
 FRONT_RED = (255, 0, 0)
 SIGHT_LILAC = (255, 0, 255)
@@ -200,12 +204,19 @@ class Session:
 
     # --- the program --------------------------------------------------------
 
-    def start_program(self):
+    def start_program(self, pace=None):
+        """pace: the seconds a period the program remembers from an earlier
+        start (0 for "без задержки"); None leaves its default."""
         self.app_log = open(os.path.join(self.tmp, "ruvaru2.log"), "w")
         env = dict(self.env)
         # Remembered window places and folders go to the scratch directory,
         # never the user's settings, and none are there from an earlier run.
         env["XDG_CONFIG_HOME"] = os.path.join(self.tmp, "config")
+        if pace is not None:
+            settings = os.path.join(env["XDG_CONFIG_HOME"], "ruvaru2")
+            os.makedirs(settings, exist_ok=True)
+            with open(os.path.join(settings, SETTINGS_FILE), "w") as f:
+                f.write(f"[view]\npace={pace}\n")
         # Qt's xcb platform loads libxkbcommon-x11, which strndup()s a keymap
         # name from a buffer with no NUL after it: legal, but AddressSanitizer's
         # strict string checks report it. The offscreen tests never load it.
@@ -285,7 +296,8 @@ class Session:
 
     def run(self):
         self.start_x()
-        self.start_program()
+        # Unpaced: the runs below take no longer than they compute.
+        self.start_program(pace=0)
         self.main = self.wait("the main window", lambda: (self.windows() or [None])[0], WINDOW_WAIT)
         self.main_x, self.main_y, width, height = self.geometry(self.main)
         if (width, height) != (792, 559):
@@ -296,11 +308,6 @@ class Session:
         self.keep_shot("start")
         print("main window at", (self.main_x, self.main_y), "shows the grid")
 
-        # From the default 2 s a period to "без задержки" (F3: faster), so
-        # the runs below take no longer than they compute.
-        self.xdo("windowfocus", "--sync", self.main)
-        for _ in range(3):
-            self.xdo("key", "F3")
 
         # T00 shorter than the signal's travel time: the warning comes over
         # the new scene, whose lines of sight are already drawn.
