@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "core/controls.h"
+#include "core/form_tables.h"
+#include "core/num_text.h"
+#include "core/texts.h"
+#include "core/translate.h"
 #include "core/toolkit.h"
 
 namespace ruvaru2::core {
@@ -25,48 +29,60 @@ enum Form1Group { kUnitGroup = 1, kFormulaGroup = 2, kGraphBodyGroup = 3 };
 // Option groups of the calculator.
 enum Form3Group { kCoordinateGroup = 1, kCalcFormulaGroup = 2 };
 
+enum class ControlKind { Field, Check, Option, Label, Scroll, Button };
+
+// Defaults as the tables write them.
+inline OptionButton InGroup(int group, bool selected) { return {selected, group}; }
+inline ScrollBar EmptyRange() { return {.max = 0}; }
+
+// The members and the control list of a form, made from its table.
+#define RUVARU2_CONTROL_MEMBER(id, kind, value)                                     \
+    static_assert(ControlKind::kind != ControlKind::Button,                         \
+                  "the button " #id " needs a CLICKED row with its handler");       \
+    RUVARU2_MEMBER_##kind(id, value)
+#define RUVARU2_CLICKED_MEMBER(id, kind, value, handler) RUVARU2_MEMBER_##kind(id, value)
+#define RUVARU2_MEMBER_Field(id, value) TextField id{value};
+#define RUVARU2_MEMBER_Check(id, value) CheckBox id{value};
+#define RUVARU2_MEMBER_Option(id, value) OptionButton id = value;
+#define RUVARU2_MEMBER_Label(id, value) Label id{value};
+#define RUVARU2_MEMBER_Scroll(id, value) ScrollBar id = value;
+#define RUVARU2_MEMBER_Button(id, value)
+
+#define RUVARU2_CONTROL_ENTRY(id, kind, value) RUVARU2_ENTRY_##kind(id)
+#define RUVARU2_CLICKED_ENTRY(id, kind, value, handler) RUVARU2_ENTRY_##kind(id)
+#define RUVARU2_ENTRY_Field(id) Control{.name = #id, .text = &id},
+#define RUVARU2_ENTRY_Check(id) Control{.name = #id, .check = &id},
+#define RUVARU2_ENTRY_Option(id) Control{.name = #id, .option = &id},
+#define RUVARU2_ENTRY_Label(id) Control{.name = #id, .label = &id},
+#define RUVARU2_ENTRY_Scroll(id) Control{.name = #id, .scroll = &id},
+#define RUVARU2_ENTRY_Button(id) Control{.name = #id},
+
+#define RUVARU2_FORM_CONTROLS(TABLE)                                                \
+    TABLE(RUVARU2_CONTROL_MEMBER, RUVARU2_CLICKED_MEMBER)                           \
+    std::vector<Control> Controls() {                                               \
+        return {TABLE(RUVARU2_CONTROL_ENTRY, RUVARU2_CLICKED_ENTRY)};               \
+    }
+
 // The main window's controls with their default texts and states. Default
 // numbers are shown with the locale's separator, so build it after
 // SetDecimalSeparator.
 struct Form1 {
-    Form1();
-
     bool open = true;
-
-    TextField Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text12,
-        Text13, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21, Text22, Text23,
-        Text24;
-    CheckBox Check1, Check2, Check3, Check4;
-    OptionButton Option1, Option2, Option3, Option4, Option5, Option6, Option7;
-    Label Label14;
-    ScrollBar vsbScroll;
+    RUVARU2_FORM_CONTROLS(RUVARU2_FORM1_CONTROLS)
     // picMain's top edge inside picBox, in pixels; the scroll bar moves it.
     int picMainTop = 0;
-
-    std::vector<Control> Controls();
 };
 
 // The About window.
 struct Form2 {
-    Form2();
-
     bool open = false;
-    TextField Text1;
-
-    std::vector<Control> Controls();
+    RUVARU2_FORM_CONTROLS(RUVARU2_FORM2_CONTROLS)
 };
 
-// The calculator window; each load shows these defaults again.
+// The calculator window.
 struct Form3 {
-    Form3();
-
     bool open = false;
-    TextField Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11,
-        Text12, Text13, Text14, Text15, Text16;
-    OptionButton Option1, Option2, Option3, Option4;
-    Label Label14;
-
-    std::vector<Control> Controls();
+    RUVARU2_FORM_CONTROLS(RUVARU2_FORM3_CONTROLS)
 };
 
 // Finds a control by name; nullptr when the window has none of that name.

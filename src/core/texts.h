@@ -4,13 +4,8 @@
 
 namespace ruvaru2::core {
 
-// The default captions of the windows' labels; shown through Tr when a
-// window is loaded.
+// The default caption of the main window's scale label, which the unit's
+// options change; shown through Tr when the window is loaded.
 inline constexpr const char* kScaleCaption = QT_TRANSLATE_NOOP("Ruvaru2", "ML, м/см");
-inline constexpr const char* kCalculatorNote = QT_TRANSLATE_NOOP(
-    "Ruvaru2",
-    "координаты источника и приемника задаются для текущего времени, но по формуле "
-    "Duzozize  рассчет ведется с учетом запаздывания по координатам, т.е. с учетом "
-    "времени движения сигнала от источника до приемника и получается");
 
 }  // namespace ruvaru2::core

@@ -31,32 +31,32 @@ void Program::StartUp() {
     engine::StartUp(e);
 }
 
+// The click tables, from the windows' tables: a row a clicked control.
+#define RUVARU2_NO_COMMAND(id, kind, value)
+#define RUVARU2_COMMAND(id, kind, value, handler) Command{#id, &Program::handler},
+
 const std::vector<Program::Command>& Program::Commands(FormId form) {
     static const std::vector<Command> form1Commands{
-        {"Command1", &Program::Command1Click},   {"Command2", &Program::Command2Click},
-        {"Command3", &Program::Command3Click},   {"Command4", &Program::Command4Click},
-        {"Command5", &Program::Command5Click},   {"Command6", &Program::Command6Click},
-        {"Command8", &Program::Command8Click},   {"Command9", &Program::Command9Click},
-        {"Command10", &Program::Command10Click}, {"Command11", &Program::Command11Click},
-        {"Command12", &Program::Command12Click}, {"Command13", &Program::Command13Click},
-        {"Command14", &Program::Command14Click}, {"Command15", &Program::Command15Click},
-        {"Command16", &Program::Command16Click}, {"Option4", &Program::Option4Click},
-        {"Option5", &Program::Option5Click},     {"Check2", &Program::Check2Click},
-        {"Check3", &Program::Check3Click},
-    };
+        RUVARU2_FORM1_CONTROLS(RUVARU2_NO_COMMAND, RUVARU2_COMMAND)};
     static const std::vector<Command> form2Commands{
-        {"Command1", &Program::Form2Command1Click},
-    };
+        RUVARU2_FORM2_CONTROLS(RUVARU2_NO_COMMAND, RUVARU2_COMMAND)};
     static const std::vector<Command> form3Commands{
-        {"Command1", &Program::Form3Command1Click},
-        {"Command2", &Program::Form3Command2Click},
-    };
+        RUVARU2_FORM3_CONTROLS(RUVARU2_NO_COMMAND, RUVARU2_COMMAND)};
     switch (form) {
         case FormId::Form1: return form1Commands;
         case FormId::Form2: return form2Commands;
         case FormId::Form3: return form3Commands;
     }
     return form1Commands;
+}
+
+#undef RUVARU2_NO_COMMAND
+#undef RUVARU2_COMMAND
+
+bool Program::Handles(FormId form, std::string_view control) {
+    for (const Command& command : Commands(form))
+        if (command.name == control) return true;
+    return false;
 }
 
 std::vector<core::Control> Program::Controls(FormId form) {

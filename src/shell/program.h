@@ -55,6 +55,9 @@ public:
     // Closes and unloads; a window that is not open is left alone.
     void CloseWindow(core::FormId form);
 
+    // Whether the window's table gives the control a click handler.
+    static bool Handles(core::FormId form, std::string_view control);
+
     int OpenWindows() const;
     bool IsOpen(core::FormId form) const;
     std::vector<core::Control> Controls(core::FormId form);
