@@ -2,6 +2,7 @@
 
 #include "canvas/saved_file.h"
 #include "core/checked.h"
+#include "core/save_formats.h"
 #include "core/toolkit.h"
 #include "core/translate.h"
 #include "shell/experiment_file.h"
@@ -72,6 +73,11 @@ void ExperimentFiles::Open() {
 
 bool ExperimentFiles::SaveTo(const QString& file) {
     const std::string path = ToStd(file);
+    if (!core::WritesFormat(core::SavedKind::Experiment, path)) {
+        dialogs_.ShowMessage(core::FormatRefusedText(core::SavedKind::Experiment),
+                             core::Tr(kSaveTitle));
+        return false;
+    }
     try {
         canvas::SaveFile(path, shell::ExperimentScript(program_.form1));
         return true;

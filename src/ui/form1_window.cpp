@@ -12,6 +12,7 @@
 #include "core/toolkit.h"
 #include "engine/report_table.h"
 #include "ui/experiment_files.h"
+#include "ui/file_dialogs.h"
 #include "ui/form_view.h"
 #include "ui/pace_actions.h"
 #include "ui/report_views.h"
@@ -26,7 +27,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QShortcut>
@@ -63,20 +63,6 @@ std::string ToStd(const QString& s) { return s.toUtf8().toStdString(); }
 std::string SaveFailedText(const char* message, const std::string& path,
                            const core::Failure& failure) {
     return core::Tr(message) + "\n" + core::Echoed(path) + ": " + failure.what();
-}
-
-// A file dialog for saving, whose default extension follows the chosen filter.
-QString AskFileName(QWidget* parent, const QString& caption, const QStringList& filters,
-                    const QStringList& suffixes) {
-    QFileDialog dialog(parent, caption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(suffixes.first());
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(suffixes.value(filters.indexOf(filter), suffixes.first()));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
 }
 
 }  // namespace
@@ -214,9 +200,9 @@ void Form1Window::CopyReport() {
 
 void Form1Window::SaveReport() {
     const QString file =
-        AskFileName(this, Text(shell::kSaveReportTitle),
-                    {Text(shell::kTextFilter), Text(shell::kCsvFilter)},
-                    {QStringLiteral("txt"), QStringLiteral("csv")});
+        AskSaveFileName(this, Text(shell::kSaveReportTitle),
+                        {Text(shell::kTextFilter), Text(shell::kCsvFilter)},
+                        {QStringLiteral("txt"), QStringLiteral("csv")}, QStringLiteral("report"));
     if (!file.isEmpty()) SaveReportTo(file);
 }
 
@@ -235,9 +221,9 @@ void Form1Window::CopyPicture() { QGuiApplication::clipboard()->setImage(picture
 
 void Form1Window::SavePicture() {
     const QString file =
-        AskFileName(this, Text(shell::kSavePictureTitle),
-                    {Text(shell::kPngFilter), Text(shell::kBmpFilter)},
-                    {QStringLiteral("png"), QStringLiteral("bmp")});
+        AskSaveFileName(this, Text(shell::kSavePictureTitle),
+                        {Text(shell::kPngFilter), Text(shell::kBmpFilter)},
+                        {QStringLiteral("png"), QStringLiteral("bmp")}, QStringLiteral("picture"));
     if (!file.isEmpty()) SavePictureTo(file);
 }
 

@@ -5,6 +5,7 @@
 
 #include "canvas/text_panel.h"
 #include "core/forms.h"
+#include "core/save_formats.h"
 #include "shell/experiment_file.h"
 #include "shell/program.h"
 #include "ui/desktop.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
@@ -178,6 +180,17 @@ TEST(ExperimentFiles, ASaveThatFailsSaysTheReason) {
                                                   file.toStdString() + "»: "))
         << d.dialogs.messages[0];
     EXPECT_NE(d.dialogs.messages[0].find("No such file or directory"), std::string::npos);
+}
+
+TEST(ExperimentFiles, ANameForAnotherFormatIsRefused) {
+    QTemporaryDir dir;
+    LessonDesktop d;
+    const QString file = dir.filePath(QStringLiteral("lesson.txt"));
+    EXPECT_FALSE(d.files->SaveTo(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_EQ(d.dialogs.messages.size(), 1u);
+    EXPECT_EQ(d.dialogs.messages[0], core::FormatRefusedText(core::SavedKind::Experiment));
+    EXPECT_NE(d.dialogs.messages[0].find(".r2s"), std::string::npos);
 }
 
 TEST(ExperimentFiles, StartUpDataBringBackTheExampleAfterAPreset) {
