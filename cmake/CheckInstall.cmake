@@ -4,6 +4,7 @@
 #   -DSTEP=desktop   -DPREFIX= -DAPP_ID=                desktop-file-validate the entry
 #   -DSTEP=metainfo  -DPREFIX= -DAPP_ID=                appstreamcli validate the metainfo
 #   -DSTEP=deb       -DBUILD_DIR= -DPREFIX= -DAPP_ID= -DCPACK=   build the .deb into PREFIX
+#   -DSTEP=lintian   -DPREFIX=                          lintian on the .deb the deb step built
 # A step whose tool is missing says so with "SKIPPED:", which CTest reports
 # as a skipped test.
 
@@ -12,7 +13,9 @@ cmake_minimum_required(VERSION 3.25)
 set(desktop_entry share/applications/${APP_ID}.desktop)
 set(icon share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
-set(notices share/doc/ruvaru2/copyright-dejavu-fonts share/doc/ruvaru2/copyright-qt-translations)
+set(notices share/doc/ruvaru2/copyright-dejavu-fonts share/doc/ruvaru2/copyright-qt-translations
+  share/doc/ruvaru2/copyright share/doc/ruvaru2/changelog.gz
+  share/man/man1/ruvaru2.1.gz share/man/man1/ruvaru2-run.1.gz)
 
 # Ends the step as skipped when a tool is missing.
 macro(require_tool var name package)
@@ -109,6 +112,20 @@ elseif(STEP STREQUAL "deb")
   # The packaged, stripped runner works from the unpacked tree.
   run("dpkg-deb --extract" ${DPKG_DEB} --extract ${debs} ${PREFIX}/root)
   check_runner(${PREFIX}/root/usr/bin/ruvaru2-run)
+
+elseif(STEP STREQUAL "lintian")
+  require_tool(LINTIAN lintian lintian)
+  file(GLOB debs ${PREFIX}/*.deb)
+  if(NOT debs)
+    message(FATAL_ERROR "no .deb in ${PREFIX}: the deb step builds it")
+  endif()
+  # Any error or warning fails; the informational tags are shown in the log.
+  execute_process(COMMAND ${LINTIAN} --info --display-info --fail-on error,warning ${debs}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  message("lintian ${debs}:\n${out}")
+  if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "lintian found errors or warnings (${rc})")
+  endif()
 
 else()
   message(FATAL_ERROR "unknown STEP \"${STEP}\"")

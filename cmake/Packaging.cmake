@@ -22,6 +22,32 @@ configure_file(${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${RUVARU2_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual pages, with the version in their headers, and the package's
+# changelog, gzipped as Debian installs them: -n keeps no name or time, so
+# the bytes are the same on every build.
+find_program(RUVARU2_GZIP gzip REQUIRED)
+set(RUVARU2_DOCS_DIR ${PROJECT_BINARY_DIR}/packaging)
+set(RUVARU2_GZIPPED "")
+foreach(page ruvaru2.1 ruvaru2-run.1)
+  configure_file(${RUVARU2_PACKAGING_DIR}/man/${page} ${RUVARU2_DOCS_DIR}/${page} @ONLY)
+  list(APPEND RUVARU2_GZIPPED ${page})
+endforeach()
+configure_file(${RUVARU2_PACKAGING_DIR}/changelog ${RUVARU2_DOCS_DIR}/changelog COPYONLY)
+list(APPEND RUVARU2_GZIPPED changelog)
+set(RUVARU2_GZ_FILES "")
+foreach(name ${RUVARU2_GZIPPED})
+  add_custom_command(OUTPUT ${RUVARU2_DOCS_DIR}/${name}.gz
+    COMMAND ${RUVARU2_GZIP} -9nkf ${RUVARU2_DOCS_DIR}/${name}
+    DEPENDS ${RUVARU2_DOCS_DIR}/${name}
+    COMMENT "gzip ${name}")
+  list(APPEND RUVARU2_GZ_FILES ${RUVARU2_DOCS_DIR}/${name}.gz)
+endforeach()
+add_custom_target(ruvaru2_docs ALL DEPENDS ${RUVARU2_GZ_FILES})
+install(FILES ${RUVARU2_DOCS_DIR}/ruvaru2.1.gz ${RUVARU2_DOCS_DIR}/ruvaru2-run.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${RUVARU2_DOCS_DIR}/changelog.gz ${RUVARU2_PACKAGING_DIR}/copyright
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ruvaru2)
+
 # The embedded font's licence asks for its notice beside every copy, and
 # Qt's translation comes with its own; both go with the program's docs.
 set(RUVARU2_NOTICES
@@ -40,12 +66,16 @@ endforeach()
 
 set(CPACK_PACKAGE_NAME ruvaru2)
 set(CPACK_PACKAGE_VENDOR "Ruvaru2")
-set(CPACK_PACKAGE_CONTACT "Ruvaru2 developers")
+# The project's list, so that questions reach whoever maintains it then.
+set(CPACK_PACKAGE_CONTACT "Ruvaru2 developers <ruvaru2-devel@lists.ruvaru2.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/ruvaru2/ruvaru2")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teach and calculate the Doppler effect")
+# Lines under 80 columns, as the Debian control file wants them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "A numerical experiment of the Doppler effect between a source and a receiver that both\n"
-  "move in a plane, with the observed received frequency set against Lorentz's, Einstein's\n"
-  "and the author's formulas. Formula graphs, a calculator, and ruvaru2-run for scripts.\n"
+  "A numerical experiment of the Doppler effect between a source and a\n"
+  "receiver that both move in a plane, with the observed received frequency\n"
+  "set against Lorentz's, Einstein's and the author's formulas. Formula\n"
+  "graphs, a calculator, and ruvaru2-run for scripts.\n"
   "The interface is in Russian.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
@@ -76,4 +106,10 @@ add_test(NAME Packaging.DebianPackage
     -DPREFIX=${PROJECT_BINARY_DIR}/deb-check -DAPP_ID=${RUVARU2_APP_ID}
     -DCPACK=${CMAKE_CPACK_COMMAND} -P ${RUVARU2_INSTALL_CHECK})
 set_tests_properties(Packaging.DebianPackage PROPERTIES
-  SKIP_REGULAR_EXPRESSION "SKIPPED:" TIMEOUT 300)
+  SKIP_REGULAR_EXPRESSION "SKIPPED:" TIMEOUT 300 FIXTURES_SETUP ruvaru2_deb)
+# A package a distribution can take: no lintian error or warning.
+add_test(NAME Packaging.LintianClean
+  COMMAND ${CMAKE_COMMAND} -DSTEP=lintian -DPREFIX=${PROJECT_BINARY_DIR}/deb-check
+    -P ${RUVARU2_INSTALL_CHECK})
+set_tests_properties(Packaging.LintianClean PROPERTIES
+  FIXTURES_REQUIRED ruvaru2_deb SKIP_REGULAR_EXPRESSION "SKIPPED:" TIMEOUT 300)

@@ -219,7 +219,7 @@ void SaveFile(const std::string& path, std::string_view bytes) {
     int error = 0;
     if (exists && ::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) error = errno;
     if (exists && error == 0 && ::geteuid() != 0 && old.st_gid != ::getegid())
-        (void)::fchown(fd, uid_t(-1), old.st_gid);  // a group of the user's own, if it is
+        if (::fchown(fd, uid_t(-1), old.st_gid) != 0) {}  // a group of the user's own, if it is
     if (exists && error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
     if (error == 0 && !WriteAll(fd, bytes)) error = errno;
     if (error == 0 && ::fdatasync(fd) != 0) error = errno;
