@@ -588,10 +588,3 @@ TEST(KeptImageSave, FailureThrowsAndLeavesNothingBehind) {
 
 }  // namespace
 }  // namespace ruvaru2::canvas
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

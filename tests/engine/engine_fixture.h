@@ -12,21 +12,9 @@
 #include "engine/state.h"
 #include "recording_canvas.h"
 #include "setup/setup.h"
+#include "support/recording_dialogs.h"
 
-namespace ruvaru2::testing {
-
-class RecordingDialogs : public core::Dialogs {
-public:
-    void ShowMessage(std::string_view text, std::string_view title) override {
-        messages.push_back(std::string(title) + ": " + std::string(text));
-    }
-    bool AskYesNo(std::string_view text, std::string_view title) override {
-        messages.push_back(std::string(title) + "? " + std::string(text));
-        return answer;
-    }
-    std::vector<std::string> messages;
-    bool answer = true;
-};
+namespace ruvaru2::tests {
 
 class CallbackPump : public core::EventPump {
 public:
@@ -43,6 +31,8 @@ public:
 struct EngineFixture {
     EngineFixture() {
         core::SetDecimalSeparator(",");
+        // Manual mode's question goes on with the run.
+        dialogs.answer = true;
         engine::StartUp(e);
         picture1.ops.clear();
         picMain.ops.clear();
@@ -71,4 +61,4 @@ struct EngineFixture {
     engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve, report};
 };
 
-}  // namespace ruvaru2::testing
+}  // namespace ruvaru2::tests

@@ -9,7 +9,7 @@
 #include "engine_fixture.h"
 #include "engine/palette.h"
 
-namespace ruvaru2::testing {
+namespace ruvaru2::tests {
 namespace {
 
 using Kind = RecordingCanvas::Kind;
@@ -213,4 +213,4 @@ TEST_F(FrameTest, FaultsPropagateToTheCaller) {
 }
 
 }  // namespace
-}  // namespace ruvaru2::testing
+}  // namespace ruvaru2::tests

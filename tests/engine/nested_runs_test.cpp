@@ -9,7 +9,7 @@
 #include "engine/texts.h"
 #include "engine_fixture.h"
 
-namespace ruvaru2::testing {
+namespace ruvaru2::tests {
 namespace {
 
 struct NestedStart {
@@ -52,7 +52,7 @@ TEST(NestedRuns, RunsNestUpToTheBoundAndEveryKindOfStartBeyondIsRefused) {
         EXPECT_EQ(runs, engine::kMaxNestedRuns);
         EXPECT_TRUE(tried);
         EXPECT_EQ(f.dialogs.messages,
-                  std::vector<std::string>{std::string("Ruvaru2: ") + engine::kTooManyNestedRuns});
+                  std::vector<std::string>{std::string("[Ruvaru2] ") + engine::kTooManyNestedRuns});
         EXPECT_EQ(timeAfter, timeBefore);
         // Once every run has returned, a start is allowed again.
         f.pump.onPump = [&] { f.s.StopFlag = 1; };
@@ -64,4 +64,4 @@ TEST(NestedRuns, RunsNestUpToTheBoundAndEveryKindOfStartBeyondIsRefused) {
 }
 
 }  // namespace
-}  // namespace ruvaru2::testing
+}  // namespace ruvaru2::tests

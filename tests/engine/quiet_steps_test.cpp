@@ -8,10 +8,8 @@
 #include "engine_fixture.h"
 #include "support/stop_at_pump.h"
 
-namespace ruvaru2::testing {
+namespace ruvaru2::tests {
 namespace {
-
-using tests::StopAtPump;
 
 void ExpectSameArray(const core::PeriodArray& a, const core::PeriodArray& b, const char* name) {
     for (int i = 0; i <= 100; ++i) EXPECT_EQ(a[i], b[i]) << name << "(" << i << ")";
@@ -78,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(Runs, QuietStepsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ruvaru2::testing
+}  // namespace ruvaru2::tests

@@ -5,7 +5,7 @@
 
 #include "core/canvas.h"
 
-namespace ruvaru2::testing {
+namespace ruvaru2::tests {
 
 // Records what was drawn, in order, for tests that check the drawing itself.
 class RecordingCanvas : public core::Canvas {
@@ -60,4 +60,4 @@ private:
     double x_ = 0, y_ = 0;
 };
 
-}  // namespace ruvaru2::testing
+}  // namespace ruvaru2::tests

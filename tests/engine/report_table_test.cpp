@@ -14,17 +14,12 @@
 #include "engine/state.h"
 #include "support/run_trace.h"
 
+#include "support/read_file.h"
+
 namespace ruvaru2::tests {
 namespace {
 
 using engine::ExactArrival;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A CSV of plain cells (no quotes), as the report's table is: rows of cells.
 std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {

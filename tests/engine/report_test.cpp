@@ -8,18 +8,13 @@
 
 #include "support/run_trace.h"
 
+#include "support/read_file.h"
+
 namespace ruvaru2::tests {
 namespace {
 
 const std::string kSummaryHeader =
     "№ периода      угол       наблюдаемая частота     расчетная частота \r\n";
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The default experiment stopped while period 3 is tracked: blocks 1 and 2
 // and the summary, compared as a person reads them.

@@ -13,16 +13,13 @@
 #include "shell/experiment_file.h"
 #include "support/run_trace.h"
 
+#include "support/read_file.h"
+
 namespace ruvaru2::tests {
 namespace {
 
 using headless::kRanToEnd;
 using headless::kScriptError;
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The fields record without the display fields, which a file does not carry.
 std::string Inputs(const Json& fields) {
@@ -39,7 +36,7 @@ TEST(SaveExperiment, TheDefaultsAsAScript) {
     ASSERT_EQ(t.status, kRanToEnd) << t.err;
     EXPECT_EQ(t.Last("saved").Dump(),
               R"({"op":"saved","canvas":"experiment","file":")" + file.string() + R"("})");
-    EXPECT_EQ(ReadAll(file),
+    EXPECT_EQ(ReadFile(file),
               "# Ruvaru2: исходные данные опыта\n"
               "click Option2\nclick Option4\nclick Option6\n"
               "check Check1\nuncheck Check2\nuncheck Check3\ncheck Check4\n"
@@ -67,11 +64,11 @@ TEST(SaveExperiment, RunningTheFileGivesTheSameInputs) {
     ASSERT_NE(before, Inputs(RunScriptText("dump fields\n").Last("fields")));
 
     // Read as a script from a fresh start, and as the tail of a longer one.
-    const RunTrace replayed = RunScriptText(ReadAll(file) + "dump fields\n");
+    const RunTrace replayed = RunScriptText(ReadFile(file) + "dump fields\n");
     ASSERT_EQ(replayed.status, kRanToEnd) << replayed.err;
     EXPECT_EQ(Inputs(replayed.Last("fields")), before);
     const RunTrace over = RunScriptText("click Command10\ncheck Check3\nclick Option5\n" +
-                                        ReadAll(file) + "dump fields\n");
+                                        ReadFile(file) + "dump fields\n");
     EXPECT_EQ(Inputs(over.Last("fields")), before);
     EXPECT_EQ(replayed.Last("fields")["labels"]["Label14"].Str(), "ML,км/см");
 }

@@ -25,6 +25,8 @@
 #include "headless/run_script.h"
 #include "support/run_trace.h"
 
+#include "support/read_file.h"
+
 namespace ruvaru2::tests {
 namespace {
 
@@ -681,8 +683,7 @@ TEST(Save, TheFileIsNamedByteForByte) {
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
             names.push_back(entry.path().filename().native());
         EXPECT_EQ(names, std::vector<std::string>{c.name});
-        std::ifstream file(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+        const std::string bytes = tests::ReadFile(path);
         const std::string_view what = c.what;
         if (what != "report" && what != "sound" && !std::string_view(c.name).ends_with(".svg")) {
             EXPECT_FALSE(QImage::fromData(QByteArray(bytes.data(), qsizetype(bytes.size()))).isNull());

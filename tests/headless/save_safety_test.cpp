@@ -21,6 +21,8 @@
 #include "headless/run_script.h"
 #include "support/run_trace.h"
 
+#include "support/read_file.h"
+
 namespace ruvaru2::tests {
 namespace {
 
@@ -33,11 +35,6 @@ std::vector<std::string> Names(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 struct stat Stat(const fs::path& p) {
@@ -97,8 +94,8 @@ TEST(SaveTarget, WhatIsNotAWritableRegularFileIsRefusedAndKept) {
         EXPECT_EQ(now.st_mode, old.st_mode);
         EXPECT_EQ(Names(dir.path()), before);
     }
-    EXPECT_EQ(Read(dir / "readonly.csv"), "keep");
-    EXPECT_EQ(Read(dir / "other-name.txt"), "shared");
+    EXPECT_EQ(ReadFile(dir / "readonly.csv"), "keep");
+    EXPECT_EQ(ReadFile(dir / "other-name.txt"), "shared");
     ::close(sock);
 }
 
@@ -126,7 +123,7 @@ TEST(SaveTarget, TheProgramsOwnStandardOutputIsRefused) {
     EXPECT_EQ(toFile.status, kScriptError);
     EXPECT_EQ(toFile.err,
               "line 1: cannot save \"" + out + "\": it is the program's own standard output\n");
-    EXPECT_EQ(Read(traceFile), "the trace so far\n");
+    EXPECT_EQ(ReadFile(traceFile), "the trace so far\n");
     EXPECT_TRUE(fs::is_regular_file(traceFile));
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"out.txt", "trace.jsonl"}));
     EXPECT_EQ(toPipe.status, kScriptError);
@@ -141,7 +138,7 @@ TEST(SaveTarget, AReplacedFileKeepsItsMode) {
     const RunTrace t = RunScriptText("save report " + file.string() + "\n");
     ASSERT_EQ(t.status, kRanToEnd) << t.err;
     EXPECT_EQ(Stat(file).st_mode & 07777, 0640u);
-    EXPECT_EQ(Read(file), "");  // no report yet: the empty text
+    EXPECT_EQ(ReadFile(file), "");  // no report yet: the empty text
 }
 
 // Root saving over a user's file, directly or through a link, leaves it the

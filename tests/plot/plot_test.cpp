@@ -30,17 +30,14 @@
 #include "engine_fixture.h"
 #include "support/run_trace.h"
 
+#include "support/read_file.h"
+
 namespace ruvaru2::plot {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tests::ReadFile;
 
 // The report's CSV by column name; an empty cell is no value.
 struct Csv {
@@ -94,7 +91,7 @@ QList<QPointF> Points(QChart& chart, const char* name) {
 // The default experiment with T00 5, stopped while period 5 is tracked: four
 // blocks, the last without its end of reception.
 engine::LastReport DefaultRunReport() {
-    ruvaru2::testing::EngineFixture fx;
+    ruvaru2::tests::EngineFixture fx;
     fx.SetUp("5");
     fx.RunUntilPeriod(5);
     EXPECT_TRUE(fx.dialogs.messages.empty());

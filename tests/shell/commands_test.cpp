@@ -21,6 +21,8 @@
 #include "headless/run_script.h"
 #include "support/run_trace.h"
 
+#include "support/read_file.h"
+
 namespace ruvaru2::tests {
 namespace {
 
@@ -64,11 +66,6 @@ std::vector<std::string> Entries(const fs::path& dir) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
@@ -297,7 +294,7 @@ TEST(SavePicture, WritesTheKeptImageAsABmpNamedByText21) {
         EXPECT_EQ(t.Records("saved").front().Dump(),
                   std::string(R"({"op":"saved","canvas":"Picture1","file":")") + c.file + "\"}");
         EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{c.file, "kept.png"}));
-        ExpectValidBmp(FileBytes(dir / c.file), 779, 342);
+        ExpectValidBmp(ReadFile(dir / c.file), 779, 342);
 
         const QImage saved = Load(dir / c.file, "BMP");
         const QImage kept = Load(dir / "kept.png", "PNG");
@@ -352,7 +349,7 @@ TEST(SavePicture, FailureShowsItsMessageAndLeavesNothing) {
         EXPECT_TRUE(t.Records("saved").empty());
         EXPECT_EQ(Entries(dir.path()), before);
         EXPECT_TRUE(fs::is_empty(dir / "Ruvarud.bmp"));
-        EXPECT_EQ(FileBytes(dir / "Ruvaruf"), "not a directory");
+        EXPECT_EQ(ReadFile(dir / "Ruvaruf"), "not a directory");
         // The window goes on as it was.
         EXPECT_EQ(t.Last("fields")["texts"]["Text21"].Str(), c.number);
     }

@@ -14,17 +14,12 @@
 #include "core/toolkit.h"
 #include "engine/report_table.h"
 
+#include "support/recording_dialogs.h"
+
 namespace ruvaru2::ui {
 namespace {
 
-class RecordingDialogs : public core::Dialogs {
-public:
-    void ShowMessage(std::string_view text, std::string_view title) override {
-        messages.push_back("[" + std::string(title) + "] " + std::string(text));
-    }
-    bool AskYesNo(std::string_view, std::string_view) override { return false; }
-    std::vector<std::string> messages;
-};
+using tests::RecordingDialogs;
 
 struct SinkLog {
     int made = 0;

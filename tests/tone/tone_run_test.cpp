@@ -13,18 +13,13 @@
 #include "support/run_trace.h"
 #include "tone/peak_pitch.h"
 
+#include "support/read_file.h"
+
 namespace ruvaru2::tests {
 namespace {
 
 constexpr std::size_t kSegment = 17640;
 constexpr double kRate = 44100;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The dT column of the report's table.
 std::vector<double> DTColumn(const std::string& csv) {

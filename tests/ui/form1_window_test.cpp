@@ -50,18 +50,8 @@ public:
     int paints = 0;
 };
 
-// The desktop program as main() wires it, with the separator of the defaults
-// and message boxes recorded.
-struct TestDesktop {
-    TestDesktop() {
-        desktop->Start();
-    }
-
-    template <class W>
-    W* Find(const char* name) const {
-        return window->findChild<W*>(QString::fromLatin1(name));
-    }
-
+// The desktop program with its report panel and event pump at hand.
+struct PanelDesktop : fixture::TestDesktop {
     // A line of text at the foot of the report panel, so that the scroll
     // range, which follows the printed text, is the whole panel.
     void PrintAtPanelFoot() {
@@ -71,10 +61,6 @@ struct TestDesktop {
         window->SyncFromControls();
     }
 
-    RecordingDialogs dialogs;
-    std::unique_ptr<Desktop> desktop = MakeDesktop(dialogs);
-    shell::Program* program = &desktop->program();
-    Form1Window* window = &desktop->form1();
     canvas::TextPanel& picMain = desktop->picMain();
     core::EventPump& pump = desktop->pump();
 };
@@ -138,7 +124,7 @@ const ControlCase kControls[] = {
 };
 
 TEST(Form1Window, EveryControlHasItsTypeAndDefault) {
-    TestDesktop d;
+    PanelDesktop d;
     for (const ControlCase& c : kControls) {
         SCOPED_TRACE(c.name);
         const QString text = QString::fromUtf8(c.text);
@@ -191,7 +177,7 @@ TEST(Form1Window, EveryControlHasItsTypeAndDefault) {
 // Every field has its label just left of it on the same row, so a user reads
 // the right name beside each number.
 TEST(Form1Window, EachFieldHasItsLabelBesideIt) {
-    TestDesktop d;
+    PanelDesktop d;
     const std::pair<const char*, const char*> kLabels[] = {
         {"Text1", "X1n"},     {"Text2", "X2n"},    {"Text5", "Y1n"},
         {"Text6", "Y2n"},     {"Text3", "VX1"},    {"Text4", "VX2"},
@@ -221,7 +207,7 @@ TEST(Form1Window, EachFieldHasItsLabelBesideIt) {
 // Each option belongs to the frame whose group it is in: Qt keeps one
 // selected per parent, so a misplaced option would clear another group's.
 TEST(Form1Window, OptionsSitInTheirFrames) {
-    TestDesktop d;
+    PanelDesktop d;
     const std::pair<const char*, const char*> kOwners[] = {
         {"Option1", "Frame1"}, {"Option2", "Frame1"}, {"Option3", "Frame1"},
         {"Check2", "Frame1"},  {"Check3", "Frame1"},  {"Option4", "Frame2"},
@@ -236,7 +222,7 @@ TEST(Form1Window, OptionsSitInTheirFrames) {
 }
 
 TEST(Form1Window, HasItsFixedSizeCaptionAndRegions) {
-    TestDesktop d;
+    PanelDesktop d;
     EXPECT_EQ(d.window->windowTitle(), QStringLiteral("Ruvaru2"));
     EXPECT_EQ(d.window->size(), QSize(792, 559));
     EXPECT_EQ(d.window->minimumSize(), d.window->maximumSize());
@@ -264,7 +250,7 @@ TEST(Form1Window, HasItsFixedSizeCaptionAndRegions) {
 // The input area is dense: no control may cover another, leave its parent or
 // cut its caption or default text.
 TEST(Form1Window, InputAreaControlsNeitherOverlapNorCutTheirText) {
-    TestDesktop d;
+    PanelDesktop d;
     const QWidget* picBox = d.Find<QWidget>("picBox");
     std::map<QWidget*, std::vector<QWidget*>> siblings;
     for (QWidget* w : d.window->findChildren<QWidget*>()) {
@@ -298,7 +284,7 @@ TEST(Form1Window, InputAreaControlsNeitherOverlapNorCutTheirText) {
 }
 
 TEST(Form1Window, EditingAFieldReachesTheProgram) {
-    TestDesktop d;
+    PanelDesktop d;
     auto* edit = d.Find<QLineEdit>("Text18");
     Type(edit, "12,5");
     EXPECT_EQ(d.program->form1.Text18.text, "12,5");
@@ -311,7 +297,7 @@ TEST(Form1Window, EditingAFieldReachesTheProgram) {
 }
 
 TEST(Form1Window, ChecksAndOptionsFollowTheProgram) {
-    TestDesktop d;
+    PanelDesktop d;
     Click(d.Find<QCheckBox>("Check2"));
     EXPECT_EQ(d.program->form1.Check2.value, 1);
     EXPECT_TRUE(d.Find<QCheckBox>("Check2")->isChecked());
@@ -333,7 +319,7 @@ TEST(Form1Window, ChecksAndOptionsFollowTheProgram) {
 }
 
 TEST(Form1Window, ShowsWhatTheProgramSets) {
-    TestDesktop d;
+    PanelDesktop d;
     core::Form1& f = d.program->form1;
     f.Text13.text = "56,6025400000001";
     f.Check1.value = 0;
@@ -359,7 +345,7 @@ TEST(Form1Window, ShowsWhatTheProgramSets) {
 }
 
 TEST(Form1Window, ScrollingMovesTheReportPanel) {
-    TestDesktop d;
+    PanelDesktop d;
     d.PrintAtPanelFoot();
     auto* bar = d.Find<QScrollBar>("vsbScroll");
     bar->setValue(500);
@@ -373,7 +359,7 @@ TEST(Form1Window, ScrollingMovesTheReportPanel) {
 }
 
 TEST(Form1Window, MouseWheelOverTheReportScrollsIt) {
-    TestDesktop d;
+    PanelDesktop d;
     d.PrintAtPanelFoot();
     QWidget* panel = d.Find<QWidget>("picMain");
     auto wheel = [&](int delta) {
@@ -390,7 +376,7 @@ TEST(Form1Window, MouseWheelOverTheReportScrollsIt) {
 }
 
 TEST(Form1Window, ClosingTheWindowClosesForm1) {
-    TestDesktop d;
+    PanelDesktop d;
     d.window->close();
     EXPECT_FALSE(d.program->form1.open);
     EXPECT_EQ(d.program->OpenWindows(), 0);
@@ -411,7 +397,7 @@ QRect ReportArea() {
 }
 
 TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
-    TestDesktop d;
+    PanelDesktop d;
     PaintCounter counter;
     d.Find<QWidget>("Picture1")->installEventFilter(&counter);
 
@@ -448,7 +434,7 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
 // The window's own close control during a run ends the run at its next pump,
 // without a report.
 TEST(Form1Window, ClosingDuringARunEndsItWithoutAReport) {
-    TestDesktop d;
+    PanelDesktop d;
     PaintCounter counter;
     d.Find<QWidget>("Picture1")->installEventFilter(&counter);
     Click(d.Find<QPushButton>("Command13"));

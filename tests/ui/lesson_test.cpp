@@ -46,15 +46,8 @@ using core::FormId;
 using fixture::MakeDesktop;
 using fixture::RecordingDialogs;
 
-struct LessonDesktop {
-    LessonDesktop() {
-        desktop->Start();
-        QApplication::setActiveWindow(window);
-    }
-    template <class W>
-    W* Find(const char* name) const {
-        return window->findChild<W*>(QString::fromLatin1(name));
-    }
+struct LessonDesktop : fixture::TestDesktop {
+    LessonDesktop() { QApplication::setActiveWindow(window); }
     // Every control's value of the main window, for "nothing changed".
     std::string Inputs() {
         std::string all;
@@ -68,27 +61,6 @@ struct LessonDesktop {
         }
         return all + "v0=" + std::to_string(program->state.v0);
     }
-    // The entries of the drawing's menu, as a right click shows them.
-    QStringList PictureMenu() {
-        QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            for (QAction* a : menu->actions())
-                if (!a->isSeparator()) entries << a->text();
-            menu->close();
-        });
-        QWidget* picture = Find<QWidget>("Picture1");
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                                picture->mapToGlobal(QPoint(20, 20)));
-        QApplication::sendEvent(picture, &event);
-        return entries;
-    }
-
-    RecordingDialogs dialogs;
-    std::unique_ptr<Desktop> desktop = MakeDesktop(dialogs);
-    shell::Program* program = &desktop->program();
-    Form1Window* window = &desktop->form1();
     ExperimentFiles* files = &desktop->experimentFiles();
 };
 
@@ -98,7 +70,7 @@ void Write(const QString& path, const std::string& bytes) {
 
 TEST(ExperimentFiles, TheDrawingsMenuOffersThemWithTheirKeys) {
     LessonDesktop d;
-    const QStringList entries = d.PictureMenu();
+    const QStringList entries = fixture::MenuOf(d.Find<QWidget>("Picture1"));
     for (const char* entry : {"Сохранить опыт…", "Открыть опыт…", "Исходные данные"})
         EXPECT_TRUE(entries.contains(QString::fromUtf8(entry))) << entry;
     EXPECT_EQ(d.files->SaveAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -166,7 +138,8 @@ TEST(ExperimentFiles, ARefusedFileChangesNothingAndSaysWhy) {
         EXPECT_FALSE(d.files->OpenFile(c.file.toStdString()));
         EXPECT_EQ(d.Inputs(), before);
         ASSERT_EQ(d.dialogs.messages.size(), 1u);
-        EXPECT_TRUE(d.dialogs.messages[0].starts_with(c.message)) << d.dialogs.messages[0];
+        EXPECT_TRUE(d.dialogs.messages[0].starts_with("[Открыть опыт] " + c.message))
+            << d.dialogs.messages[0];
     }
 }
 
@@ -176,7 +149,7 @@ TEST(ExperimentFiles, ASaveThatFailsSaysTheReason) {
     const QString file = dir.filePath(QStringLiteral("no/such/lesson.r2s"));
     EXPECT_FALSE(d.files->SaveTo(file));
     ASSERT_EQ(d.dialogs.messages.size(), 1u);
-    EXPECT_TRUE(d.dialogs.messages[0].starts_with("Не удалось сохранить опыт в «" +
+    EXPECT_TRUE(d.dialogs.messages[0].starts_with("[Сохранить опыт] Не удалось сохранить опыт в «" +
                                                   file.toStdString() + "»: "))
         << d.dialogs.messages[0];
     EXPECT_NE(d.dialogs.messages[0].find("No such file or directory"), std::string::npos);

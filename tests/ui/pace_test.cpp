@@ -23,33 +23,24 @@ namespace ruvaru2::ui {
 namespace {
 
 using core::FormId;
-using fixture::RecordingDialogs;
-
-struct PacedDesktop {
+struct PacedDesktop : fixture::TestDesktop {
     // Keys reach window shortcuts in the active window only.
     PacedDesktop() {
-        desktop->Start();
-        QWidget& main = desktop->Window(FormId::Form1);
-        main.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
     void Press(const char* name) {
-        auto* button = desktop->Window(FormId::Form1).findChild<QPushButton*>(QLatin1String(name));
-        ASSERT_NE(button, nullptr) << name;
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        SCOPED_TRACE(name);
+        fixture::Click(Find<QPushButton>(name));
     }
     // A key as the user presses it, in a field of the main window.
     void Key(int key) {
-        auto* field = desktop->Window(FormId::Form1).findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* field = Find<QLineEdit>("Text1");
         ASSERT_NE(field, nullptr);
         field->setFocus();
         QTest::keyClick(field, Qt::Key(key));
     }
-
-    RecordingDialogs dialogs;
-    std::unique_ptr<Desktop> desktop = fixture::MakeDesktop(dialogs);
-    shell::Program& program = desktop->program();
 };
 
 TEST(Pacer, ChoicesAndTheirEnds) {
@@ -155,14 +146,14 @@ TEST(PacedRun, WaitsPausesAndStopsAtOnce) {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        const auto& s = d.program.state;
+        const auto& s = d.program->state;
         if (reachedPeriod4After == 0 && s.PeriodNo >= 4) {
             reachedPeriod4After = std::chrono::duration<double>(Clock::now() - start).count();
             field->setFocus();
             QTest::keyClick(field, Qt::Key_P);  // pauses, types nothing
             pausedT = s.T;
             QTimer::singleShot(300, [&] {
-                pausedHeld = d.program.state.T == pausedT && d.desktop->pace().PauseAction()->isChecked();
+                pausedHeld = d.program->state.T == pausedT && d.desktop->pace().PauseAction()->isChecked();
                 const Clock::time_point esc = Clock::now();
                 QTest::keyClick(field, Qt::Key_Escape);
                 QTimer::singleShot(0, [&, esc] {
@@ -173,7 +164,7 @@ TEST(PacedRun, WaitsPausesAndStopsAtOnce) {
     });
     poll.start();
     QTimer::singleShot(0, [&] { d.Press("Command1"); });
-    QTimer::singleShot(20000, [&] { d.program.state.StopFlag = 1; });
+    QTimer::singleShot(20000, [&] { d.program->state.StopFlag = 1; });
     while (engine::RunsGoing() == 0 && Clock::now() - start < std::chrono::seconds(5))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     while (engine::RunsGoing() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -183,8 +174,8 @@ TEST(PacedRun, WaitsPausesAndStopsAtOnce) {
     EXPECT_TRUE(pausedHeld);
     EXPECT_EQ(field->text(), QStringLiteral("1"));
     EXPECT_LT(stopTook, 0.1);
-    EXPECT_EQ(d.program.state.StopFlag, 1);
-    EXPECT_NE(d.program.report.text.find("условного периода № 3"), std::string::npos);
+    EXPECT_EQ(d.program->state.StopFlag, 1);
+    EXPECT_NE(d.program->report.text.find("условного периода № 3"), std::string::npos);
     EXPECT_FALSE(d.desktop->pace().PauseAction()->isChecked());
 }
 

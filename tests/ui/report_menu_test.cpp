@@ -9,6 +9,7 @@
 #include "engine/report_table.h"
 #include "shell/program.h"
 #include "ui/desktop.h"
+#include "support/read_file.h"
 #include "widget_fixture.h"
 #include "ui/form1_window.h"
 
@@ -37,26 +38,12 @@ namespace ruvaru2::ui {
 namespace {
 
 using fixture::Click;
-using fixture::MakeDesktop;
-using fixture::RecordingDialogs;
+using fixture::MenuOf;
 
-std::string ReadFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string ReadFile(const QString& path) { return tests::ReadFile(path.toStdString()); }
 
-struct TestDesktop {
-    TestDesktop() {
-        desktop->Start();
-        QApplication::setActiveWindow(window);
-    }
-
-    template <class W>
-    W* Find(const char* name) const {
-        return window->findChild<W*>(QString::fromLatin1(name));
-    }
+struct MenuDesktop : fixture::TestDesktop {
+    MenuDesktop() { QApplication::setActiveWindow(window); }
 
     // The default experiment with T00 = 5 stopped while period 3 is tracked:
     // a report of two periods.
@@ -72,30 +59,10 @@ struct TestDesktop {
         program->Click(core::FormId::Form1, "Command1");
         desktop->Refresh();
     }
-
-    RecordingDialogs dialogs;
-    std::unique_ptr<Desktop> desktop = MakeDesktop(dialogs);
-    shell::Program* program = &desktop->program();
-    Form1Window* window = &desktop->form1();
 };
 
-// What a right-click on the widget opens: the entries' texts, read while the
-// menu is up, which is then closed.
-QStringList MenuOf(QWidget* widget) {
-    QStringList entries;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* a : menu->actions()) entries << a->text();
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), widget->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(widget, &event);
-    return entries;
-}
-
 TEST(ContextMenus, RightClickOpensTheEntriesOfEachCanvas) {
-    TestDesktop d;
+    MenuDesktop d;
     const QStringList report{QStringLiteral("Копировать отчёт"), QStringLiteral("Сохранить отчёт…")};
     EXPECT_EQ(MenuOf(d.Find<QWidget>("picMain")).mid(0, 2), report);
     EXPECT_EQ(MenuOf(d.Find<QWidget>("picBox")).mid(0, 2), report);
@@ -104,7 +71,7 @@ TEST(ContextMenus, RightClickOpensTheEntriesOfEachCanvas) {
 }
 
 TEST(ContextMenus, CopyReportPutsTheWholeReportAsLines) {
-    TestDesktop d;
+    MenuDesktop d;
     QApplication::clipboard()->setText(QStringLiteral("before"));
     // No report yet: the clipboard keeps what it had.
     d.window->CopyReport();
@@ -133,7 +100,7 @@ TEST(ContextMenus, CopyReportPutsTheWholeReportAsLines) {
 }
 
 TEST(ContextMenus, SavedReportAndPictureReadBack) {
-    TestDesktop d;
+    MenuDesktop d;
     d.RunTwoPeriods();
     QTemporaryDir dir;
     const QString txt = dir.filePath(QStringLiteral("отчёт.txt"));
@@ -163,15 +130,16 @@ TEST(ContextMenus, SavedReportAndPictureReadBack) {
     d.window->SavePictureTo(dir.filePath(QStringLiteral("no/p.png")));
     EXPECT_EQ(d.dialogs.messages,
               (std::vector<std::string>{
-                  "Ошибка сохранения отчета\n" + no + "/r.csv: No such file or directory",
-                  "Ошибка сохранения изображения\n" + no + "/p.png: No such file or directory"}));
+                  "[Ruvaru2] Ошибка сохранения отчета\n" + no + "/r.csv: No such file or directory",
+                  "[Ruvaru2] Ошибка сохранения изображения\n" + no +
+                      "/p.png: No such file or directory"}));
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("no"))).exists());
 }
 
 // A name whose extension the menu does not write is refused with the
 // formats it does write, and no file appears.
 TEST(ContextMenus, SavesRefuseOtherExtensions) {
-    TestDesktop d;
+    MenuDesktop d;
     d.RunTwoPeriods();
     QTemporaryDir dir;
     d.window->SavePictureTo(dir.filePath(QStringLiteral("p.gif")));
@@ -179,8 +147,9 @@ TEST(ContextMenus, SavesRefuseOtherExtensions) {
     d.window->SaveReportTo(dir.filePath(QStringLiteral("r.pdf")));
     d.window->SaveReportTo(dir.filePath(QStringLiteral("report")));
     const std::string picture =
-        "Формат файла не поддерживается. Допустимые расширения: .png, .bmp";
-    const std::string report = "Формат файла не поддерживается. Допустимые расширения: .txt, .csv";
+        "[Ruvaru2] Формат файла не поддерживается. Допустимые расширения: .png, .bmp";
+    const std::string report =
+        "[Ruvaru2] Формат файла не поддерживается. Допустимые расширения: .txt, .csv";
     EXPECT_EQ(d.dialogs.messages, (std::vector<std::string>{picture, picture, report, report}));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -193,7 +162,7 @@ TEST(ButtonKeys, ClickTheirButtonsAndShowInTheTooltips) {
         const char* key;
     } kTips[] = {{"Command1", "F5"}, {"Command2", "Esc"}, {"Command3", "F6"},
                  {"Command4", "F7"}, {"Command13", "F4"}};
-    TestDesktop d;
+    MenuDesktop d;
     for (const auto& t : kTips) {
         SCOPED_TRACE(t.button);
         auto* button = d.Find<QPushButton>(t.button);
@@ -270,7 +239,7 @@ Sharpness Compare(const QImage& once, const QImage& twice) {
 // Registered a second time with QT_SCALE_FACTOR=2; skipped at a ratio of 1.
 TEST(HighDensity, CanvasesAreDrawnAtTheScreensResolution) {
     if (qApp->devicePixelRatio() < 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
-    TestDesktop d;
+    MenuDesktop d;
     d.window->show();
     d.RunTwoPeriods();
 

@@ -43,12 +43,3 @@ TEST(Translations, MessageBoxButtonsSayDaNetAndOk) {
 
 }  // namespace
 }  // namespace ruvaru2::ui
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The machine's language must not decide what the test sees.
-    qputenv("LANGUAGE", "en");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

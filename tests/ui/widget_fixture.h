@@ -1,8 +1,8 @@
 #pragma once
 
-// What the widget tests share: boxes that are recorded instead of shown, the
-// user's click and typing, and the desktop built with the decimal comma of
-// the defaults.
+// What the widget tests share: the desktop built with the decimal comma of
+// the defaults and its boxes recorded instead of shown, the user's click and
+// typing, and a right click's menu.
 
 #include <memory>
 #include <string>
@@ -11,36 +11,70 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include "core/forms.h"
 #include "core/num_text.h"
 #include "core/toolkit.h"
+#include "shell/program.h"
+#include "support/recording_dialogs.h"
 #include "ui/desktop.h"
+#include "ui/form1_window.h"
 
 namespace ruvaru2::ui::fixture {
 
-// Messages are recorded, never shown: a modal box would stop the test.
-// Questions are answered No.
-class RecordingDialogs : public core::Dialogs {
-public:
-    void ShowMessage(std::string_view text, std::string_view) override {
-        messages.emplace_back(text);
-    }
-    bool AskYesNo(std::string_view text, std::string_view) override {
-        messages.emplace_back(text);
-        return false;
-    }
-    std::vector<std::string> messages;
-};
+using tests::RecordingDialogs;
 
 // The desktop program as main() builds it, with these boxes and the decimal
 // comma of the defaults.
 inline std::unique_ptr<Desktop> MakeDesktop(core::Dialogs& dialogs) {
     core::SetDecimalSeparator(",");
     return std::make_unique<Desktop>(&dialogs);
+}
+
+// The desktop program as main() builds it, started, its boxes recorded.
+struct TestDesktop {
+    TestDesktop() { desktop->Start(); }
+
+    // A control of the main window, or of another.
+    template <class W>
+    W* Find(const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+    template <class W>
+    W* Find(core::FormId form, const char* name) const {
+        return desktop->Window(form).findChild<W*>(QString::fromLatin1(name));
+    }
+
+    RecordingDialogs dialogs;
+    std::unique_ptr<Desktop> desktop = MakeDesktop(dialogs);
+    shell::Program* program = &desktop->program();
+    Form1Window* window = &desktop->form1();
+};
+
+// What a right click on the widget opens: the entries' texts (a separator's
+// is empty), read while the menu is up, which is then closed.
+inline QStringList MenuOf(QWidget* widget) {
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions()) entries << a->text();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            widget->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(widget, &event);
+    return entries;
 }
 
 inline void Click(QWidget* w) {

@@ -36,28 +36,18 @@ using fixture::RecordingDialogs;
 
 using core::FormId;
 
-struct TestDesktop {
-    TestDesktop() { desktop->Start(); }
-
-    template <class W>
-    W* Find(FormId form, const char* name) {
-        return desktop->Window(form).findChild<W*>(QString::fromLatin1(name));
-    }
-
-    // Presses a button as the user does.
+// The desktop program, its windows pressed and typed into as a user does.
+struct WindowsDesktop : fixture::TestDesktop {
     void Press(FormId form, const char* name) {
         auto* button = Find<QPushButton>(form, name);
         ASSERT_NE(button, nullptr) << name;
         ASSERT_TRUE(button->isVisible()) << name;
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        fixture::Click(button);
     }
 
     void Type(FormId form, const char* name, const QString& text) {
-        auto* edit = Find<QLineEdit>(form, name);
-        ASSERT_NE(edit, nullptr) << name;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
+        SCOPED_TRACE(name);
+        fixture::Type(Find<QLineEdit>(form, name), text);
     }
 
     QString TextOf(FormId form, const char* name) {
@@ -66,10 +56,6 @@ struct TestDesktop {
     }
 
     QWidget& Window(FormId form) { return desktop->Window(form); }
-
-    RecordingDialogs dialogs;
-    std::unique_ptr<Desktop> desktop = MakeDesktop(dialogs);
-    shell::Program& program = desktop->program();
 };
 
 // --- The calculator ---------------------------------------------------------
@@ -110,7 +96,7 @@ std::pair<int, int> FrameBorderRows(QWidget* frame) {
     return {top, bottom};
 }
 
-void ExpectCalculatorDefaults(TestDesktop& d) {
+void ExpectCalculatorDefaults(WindowsDesktop& d) {
     for (const FieldCase& c : kCalculatorFields) {
         SCOPED_TRACE(c.name);
         auto* edit = d.Find<QLineEdit>(FormId::Form3, c.name);
@@ -150,12 +136,12 @@ void ExpectCalculatorDefaults(TestDesktop& d) {
 }
 
 TEST(CalculatorWindow, OpensWithItsCaptionSizeAndDefaults) {
-    TestDesktop d;
+    WindowsDesktop d;
     QWidget& w = d.Window(FormId::Form3);
     EXPECT_FALSE(w.isVisible());
     d.Press(FormId::Form1, "Command9");
     ASSERT_TRUE(w.isVisible());
-    EXPECT_TRUE(d.program.form3.open);
+    EXPECT_TRUE(d.program->form3.open);
 
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Калькулятор Ruvaru2 "));
     // 4845 × 4755 twips at 15 a pixel, and the user cannot change it.
@@ -190,12 +176,12 @@ TEST(CalculatorWindow, OpensWithItsCaptionSizeAndDefaults) {
 }
 
 TEST(CalculatorWindow, OpenedAgainKeepsItsContentsAndAfterClosingShowsTheDefaults) {
-    TestDesktop d;
+    WindowsDesktop d;
     d.Press(FormId::Form1, "Command9");
     d.Type(FormId::Form3, "Text1", QStringLiteral("7"));
     d.Find<QRadioButton>(FormId::Form3, "Option2")->click();
-    ASSERT_EQ(d.program.form3.Text1.text, "7");
-    ASSERT_TRUE(d.program.form3.Option2.value);
+    ASSERT_EQ(d.program->form3.Text1.text, "7");
+    ASSERT_TRUE(d.program->form3.Option2.value);
 
     d.Press(FormId::Form1, "Command9");
     EXPECT_TRUE(d.Window(FormId::Form3).isVisible());
@@ -204,7 +190,7 @@ TEST(CalculatorWindow, OpenedAgainKeepsItsContentsAndAfterClosingShowsTheDefault
 
     d.Window(FormId::Form3).close();  // its own close control
     EXPECT_FALSE(d.Window(FormId::Form3).isVisible());
-    EXPECT_FALSE(d.program.form3.open);
+    EXPECT_FALSE(d.program->form3.open);
     EXPECT_TRUE(d.Window(FormId::Form1).isVisible());
 
     d.Press(FormId::Form1, "Command9");
@@ -213,7 +199,7 @@ TEST(CalculatorWindow, OpenedAgainKeepsItsContentsAndAfterClosingShowsTheDefault
 }
 
 TEST(CalculatorWindow, ItsCommandsWriteTheirFields) {
-    TestDesktop d;
+    WindowsDesktop d;
     d.Press(FormId::Form1, "Command9");
     d.Press(FormId::Form3, "Command1");  // "Задать координаты", Cartesian
     // Fifteen digits with the decimal comma.
@@ -241,12 +227,12 @@ TEST(CalculatorWindow, ItsCommandsWriteTheirFields) {
 
 // --- The About window ------------------------------------------------------
 
-QScrollBar* GuideBar(TestDesktop& d) {
+QScrollBar* GuideBar(WindowsDesktop& d) {
     return d.Find<QPlainTextEdit>(FormId::Form2, "Text1")->verticalScrollBar();
 }
 
 TEST(AboutWindow, OpensWithItsCaptionSizeAndTheGuide) {
-    TestDesktop d;
+    WindowsDesktop d;
     d.Press(FormId::Form1, "Command8");
     QWidget& w = d.Window(FormId::Form2);
     ASSERT_TRUE(w.isVisible());
@@ -275,7 +261,7 @@ TEST(AboutWindow, OpensWithItsCaptionSizeAndTheGuide) {
 }
 
 TEST(AboutWindow, OpenedAgainKeepsItsPlaceAndClosingRebuildsIt) {
-    TestDesktop d;
+    WindowsDesktop d;
     d.Press(FormId::Form1, "Command8");
     GuideBar(d)->setValue(GuideBar(d)->maximum() / 2);
     const int scrolled = GuideBar(d)->value();
@@ -286,7 +272,7 @@ TEST(AboutWindow, OpenedAgainKeepsItsPlaceAndClosingRebuildsIt) {
 
     d.Press(FormId::Form2, "Command1");  // "Закрыть"
     EXPECT_FALSE(d.Window(FormId::Form2).isVisible());
-    EXPECT_FALSE(d.program.form2.open);
+    EXPECT_FALSE(d.program->form2.open);
 
     // A fresh load: the guide from its top.
     d.Press(FormId::Form1, "Command8");
@@ -300,7 +286,7 @@ TEST(AboutWindow, OpenedAgainKeepsItsPlaceAndClosingRebuildsIt) {
 // --- The three windows together --------------------------------------------
 
 TEST(Windows, AboutAndCalculatorAreIndependentAndTheMainWindowStaysUsable) {
-    TestDesktop d;
+    WindowsDesktop d;
     d.Press(FormId::Form1, "Command9");
     d.Press(FormId::Form1, "Command8");
     for (FormId form : {FormId::Form2, FormId::Form3}) {
@@ -315,7 +301,7 @@ TEST(Windows, AboutAndCalculatorAreIndependentAndTheMainWindowStaysUsable) {
     // The main window still takes input and runs its commands.
     d.Type(FormId::Form1, "Text18", QStringLiteral("6"));
     d.Press(FormId::Form1, "Command13");
-    EXPECT_EQ(d.program.state.T00, 6);
+    EXPECT_EQ(d.program->state.T00, 6);
     EXPECT_TRUE(d.dialogs.messages.empty());
 }
 
@@ -324,14 +310,14 @@ TEST(Windows, AboutAndCalculatorAreIndependentAndTheMainWindowStaysUsable) {
 // rest where the calculator's defaults put them, so its coordinates, which
 // the run shares, change nothing under it.
 TEST(Windows, CalculatorAboutAndClearWorkDuringARun) {
-    TestDesktop d;
+    WindowsDesktop d;
     d.Press(FormId::Form1, "Command9");
     d.Type(FormId::Form1, "Text3", QStringLiteral("0"));  // VX1
     d.Type(FormId::Form1, "Text4", QStringLiteral("0"));  // VX2
     d.Press(FormId::Form1, "Command13");
     bool calculated = false, aboutShown = false, cleared = false;
     QTimer::singleShot(50, [&] {
-        EXPECT_EQ(d.program.state.StopFlag, 0);
+        EXPECT_EQ(d.program->state.StopFlag, 0);
         d.Press(FormId::Form3, "Command1");
         calculated = d.TextOf(FormId::Form3, "Text5").startsWith(QStringLiteral("61,96568352283"));
         d.Press(FormId::Form1, "Command8");
@@ -344,20 +330,20 @@ TEST(Windows, CalculatorAboutAndClearWorkDuringARun) {
     // "Остановить" once two periods have been received.
     QTimer stopper;
     QObject::connect(&stopper, &QTimer::timeout, [&] {
-        if (!cleared || d.program.state.PeriodNo < 3) return;
+        if (!cleared || d.program->state.PeriodNo < 3) return;
         stopper.stop();
         d.Press(FormId::Form1, "Command2");
     });
     stopper.start(20);
     QTimer::singleShot(20000, [&] { d.Window(FormId::Form1).close(); });
     d.Press(FormId::Form1, "Command1");
-    EXPECT_TRUE(d.program.form1.open) << "the run ended only when the window closed";
-    EXPECT_EQ(d.program.state.StopFlag, 1);
+    EXPECT_TRUE(d.program->form1.open) << "the run ended only when the window closed";
+    EXPECT_EQ(d.program->state.StopFlag, 1);
     EXPECT_TRUE(calculated);
     EXPECT_TRUE(aboutShown);
     EXPECT_TRUE(cleared);
     // The report of the periods received, printed on the cleared panel.
-    EXPECT_NE(d.program.report.text.find("обрабатываем сигналы условного периода № 2"),
+    EXPECT_NE(d.program->report.text.find("обрабатываем сигналы условного периода № 2"),
               std::string::npos);
     EXPECT_GT(d.desktop->picMain().PrintedBottom(), 0);
     EXPECT_TRUE(d.dialogs.messages.empty()) << d.dialogs.messages.front();
@@ -365,7 +351,7 @@ TEST(Windows, CalculatorAboutAndClearWorkDuringARun) {
 
 // "Выход" hides all three and ends the application's event loop.
 TEST(Windows, ExitHidesAllThreeAndQuits) {
-    TestDesktop d;
+    WindowsDesktop d;
     d.Press(FormId::Form1, "Command9");
     d.Press(FormId::Form1, "Command8");
     bool quitInTime = true;
@@ -381,19 +367,19 @@ TEST(Windows, ExitHidesAllThreeAndQuits) {
     EXPECT_TRUE(quitInTime);
     for (FormId form : {FormId::Form1, FormId::Form2, FormId::Form3})
         EXPECT_FALSE(d.Window(form).isVisible());
-    EXPECT_EQ(d.program.OpenWindows(), 0);
+    EXPECT_EQ(d.program->OpenWindows(), 0);
 }
 
 // "Выход" during a run: the run returns at its next pump and the loop ends.
 TEST(Windows, ExitDuringARunEndsTheRunAndQuits) {
-    TestDesktop d;
+    WindowsDesktop d;
     d.Press(FormId::Form1, "Command9");
     d.Press(FormId::Form1, "Command13");
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(200, [&] { d.Press(FormId::Form1, "Command16"); });
         d.Press(FormId::Form1, "Command1");  // returns only when the run does
-        EXPECT_EQ(d.program.OpenWindows(), 0);
-        EXPECT_EQ(d.program.state.StopFlag, 0);
+        EXPECT_EQ(d.program->OpenWindows(), 0);
+        EXPECT_EQ(d.program->state.StopFlag, 0);
     });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
@@ -405,7 +391,7 @@ TEST(Windows, ExitDuringARunEndsTheRunAndQuits) {
 // without a report, the calculator and the plot close with it, and the
 // application ends.
 TEST(Windows, ClosingTheMainWindowEndsTheProgram) {
-    TestDesktop d;
+    WindowsDesktop d;
     d.Press(FormId::Form1, "Command9");
     d.Press(FormId::Form1, "Command13");
     bool runReturned = false;
@@ -413,13 +399,13 @@ TEST(Windows, ClosingTheMainWindowEndsTheProgram) {
         QTimer::singleShot(200, [&] { d.Window(FormId::Form1).close(); });
         d.Press(FormId::Form1, "Command1");
         runReturned = true;
-        EXPECT_EQ(d.program.state.StopFlag, 0);
-        EXPECT_EQ(d.program.report.text, "");
+        EXPECT_EQ(d.program->state.StopFlag, 0);
+        EXPECT_EQ(d.program->report.text, "");
     });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(runReturned);
-    EXPECT_EQ(d.program.OpenWindows(), 0);
+    EXPECT_EQ(d.program->OpenWindows(), 0);
     for (FormId form : {FormId::Form1, FormId::Form2, FormId::Form3})
         EXPECT_FALSE(d.Window(form).isVisible());
 }
