@@ -162,7 +162,8 @@ TEST(ExperimentFiles, ANameForAnotherFormatIsRefused) {
     EXPECT_FALSE(d.files->SaveTo(file));
     EXPECT_FALSE(QFileInfo::exists(file));
     ASSERT_EQ(d.dialogs.messages.size(), 1u);
-    EXPECT_EQ(d.dialogs.messages[0], core::FormatRefusedText(core::SavedKind::Experiment));
+    EXPECT_EQ(d.dialogs.messages[0],
+              "[Сохранить опыт] " + core::FormatRefusedText(core::SavedKind::Experiment));
     EXPECT_NE(d.dialogs.messages[0].find(".r2s"), std::string::npos);
 }
 
