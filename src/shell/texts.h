@@ -38,7 +38,7 @@ inline constexpr const char* kLineBreakInField = QT_TRANSLATE_NOOP(
     "Ruvaru2", "в поле %1 есть перевод строки, его нельзя записать в файл опыта");
 inline constexpr const char* kNotAnExperimentLine = QT_TRANSLATE_NOOP(
     "Ruvaru2",
-    "строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), "
+    "Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), "
     "выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода "
     "(set TextN текст).");
 inline constexpr const char* kExperimentRefused =

@@ -1,5 +1,6 @@
 #include "ui/file_dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,7 +12,12 @@ namespace {
 
 QString FolderKey(const QString& kind) { return QStringLiteral("folders/") + kind; }
 
+// The desktop's own font: the windows' small pixel font is for their fixed
+// layouts, and a dialog made over one would take it.
+void UseDesktopFont(QFileDialog& dialog) { dialog.setFont(QApplication::font()); }
+
 QString Chosen(QFileDialog& dialog, const QString& kind) {
+    UseDesktopFont(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString file = dialog.selectedFiles().first();
     RememberFolder(kind, file);

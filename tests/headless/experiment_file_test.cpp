@@ -142,7 +142,7 @@ TEST(OpenExperiment, RefusesAnyOtherLineNamingIt) {
         const auto read = shell::ReadExperiment(c.bytes);
         EXPECT_TRUE(read.steps.empty());
         EXPECT_EQ(read.error,
-                  "строка " + std::to_string(c.number) + ": «" + c.line +
+                  "Строка " + std::to_string(c.number) + ": «" + c.line +
                       "» — не строка опыта. Файл опыта содержит только комментарии (#), выбор "
                       "вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля "
                       "ввода (set TextN текст).");

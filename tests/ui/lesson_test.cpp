@@ -119,7 +119,7 @@ TEST(ExperimentFiles, ARefusedFileChangesNothingAndSaysWhy) {
         std::string message;
     } cases[] = {
         {clicks, "Опыт «" + clicks.toStdString() +
-                     "» не открыт, исходные данные не изменены.\nстрока 3: «click Command1» — "
+                     "» не открыт, исходные данные не изменены.\nСтрока 3: «click Command1» — "
                      "не строка опыта."},
         {dir.filePath(QStringLiteral("none.r2s")),
          "Не удалось прочитать файл опыта «" + dir.filePath(QStringLiteral("none.r2s")).toStdString() +
