@@ -17,6 +17,7 @@
 #include "headless/trace.h"
 #include "shell/program.h"
 #include "support/null_canvas.h"
+#include "support/scenarios.h"
 
 namespace {
 
@@ -54,10 +55,9 @@ void BM_ScriptedExperiment(benchmark::State& st) {
     std::ostream out(&sink);
     headless::RunOptions options;
     options.locale = "ru_RU";
+    const std::string text = tests::Scenario("default_four_periods") + "dump state\n";
     for (auto _ : st) {
-        std::istringstream script(
-            "set Text18 5\nclick Command13\non period 5 click Command2\nclick Command1\n"
-            "dump state\n");
+        std::istringstream script(text);
         std::ostringstream err;
         benchmark::DoNotOptimize(headless::RunScript(script, out, err, options));
     }

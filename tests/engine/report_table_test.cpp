@@ -16,6 +16,8 @@
 
 #include "support/read_file.h"
 
+#include "support/scenarios.h"
+
 namespace ruvaru2::tests {
 namespace {
 
@@ -75,7 +77,7 @@ const std::string kHeader =
 // The default experiment stopped while period 3 is tracked, saved both
 // ways; the table is the same whatever the locale prints with.
 TEST(SaveReport, KnownRunWritesItsTextAndTableWhole) {
-    const std::string script = ReadFile(RUVARU2_SCENARIOS "/default_two_periods.r2s");
+    const std::string script = Scenario("default_two_periods");
     for (const char* locale : {"ru_RU", "en_US"}) {
         SCOPED_TRACE(locale);
         ScratchDir dir;
@@ -125,7 +127,7 @@ TEST(SaveReport, FailedReportLeavesWhatItPrinted) {
     const std::string csv = (dir / "r.csv").string();
     const std::string txt = (dir / "r.txt").string();
     const RunTrace run = RunScriptText(
-        "set Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\n"
+        Scenario("default_two_periods") +
         "set Text3 30\nclick Command13\nset Text3 6\nclick Option1\ncheck Check3\n"
         "on period 3 click Command2\nclick Command1\nsave report " + csv + "\nsave report " +
         txt + "\n");

@@ -10,6 +10,8 @@
 
 #include "support/read_file.h"
 
+#include "support/scenarios.h"
+
 namespace ruvaru2::tests {
 namespace {
 
@@ -21,7 +23,7 @@ const std::string kSummaryHeader =
 TEST(ReportPeriods, ShortRunReadsExactlyAsPrinted) {
     headless::RunOptions text = TestOptions();
     text.text = true;
-    const std::string script = ReadFile(RUVARU2_SCENARIOS "/default_two_periods.r2s");
+    const std::string script = Scenario("default_two_periods");
     const RunTrace run = RunScriptText(script, text);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, ReadFile(RUVARU2_SCENARIOS "/default_two_periods.txt"));
@@ -50,7 +52,7 @@ TEST(ReportPeriods, StopBeforeTheFirstArrivalPrintsOnlyTheHeader) {
 
 TEST(ReportPeriods, StopBetweenArrivalsShowsANegativeLastPeriod) {
     const RunTrace run = RunScriptText(
-        "set Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\ndump state\n");
+        Scenario("default_two_periods") + "dump state\n");
     const Json& st = run.Last("state");
     EXPECT_EQ(st["Tk1"][2].Num(), 0);
     EXPECT_LT(st["dT"][2].Num(), 0);
@@ -148,14 +150,16 @@ TEST(Formulas, FactorMultipliesOrDividesEinsteinsFormula) {
 }
 
 TEST(Formulas, FactorsAreIgnoredByLorentzAndTheAuthor) {
-    const RunTrace a = RunScriptText("set Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\ndump state\n");
-    const RunTrace b = RunScriptText("check Check3\nset Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\ndump state\n");
+    const RunTrace a = RunScriptText(Scenario("default_two_periods") + "dump state\n");
+    const RunTrace b =
+        RunScriptText("check Check3\n" + Scenario("default_two_periods") + "dump state\n");
     EXPECT_EQ(a.Last("state")["v1"][1].Num(), b.Last("state")["v1"][1].Num());
 }
 
 TEST(Formulas, AuthorsLineOfSightFollowsTheSignal) {
-    const RunTrace author = RunScriptText("set Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\ndump state\n");
-    const RunTrace lorentz = RunScriptText("click Option3\nset Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\ndump state\n");
+    const RunTrace author = RunScriptText(Scenario("default_two_periods") + "dump state\n");
+    const RunTrace lorentz =
+        RunScriptText("click Option3\n" + Scenario("default_two_periods") + "dump state\n");
     const Json& a = author.Last("state");
     const Json& l = lorentz.Last("state");
     const double deg = 180 / 3.14159265359;

@@ -32,6 +32,8 @@
 
 #include "support/read_file.h"
 
+#include "support/scenarios.h"
+
 namespace ruvaru2::plot {
 namespace {
 
@@ -246,9 +248,8 @@ TEST_F(SavedPlot, AFailedSaveIsAFailureAndLeavesNoFile) {
 TEST_F(SavedPlot, ByTheRunnerWithItsSavedRecords) {
     const std::string svg = File("run.svg"), png = File("run.png"), early = File("early.png");
     const tests::RunTrace run = tests::RunScriptText(
-        "save plot " + early +
-        "\nset Text18 5\nclick Command13\non period 5 click Command2\nclick Command1\n"
-        "save plot " + svg + "\nsave plot " + png + "\n");
+        "save plot " + early + "\n" + tests::Scenario("default_four_periods") + "save plot " +
+        svg + "\nsave plot " + png + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto saved = run.Records("saved");
     ASSERT_EQ(saved.size(), 3u);

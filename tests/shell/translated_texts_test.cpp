@@ -10,6 +10,8 @@
 #include "shell/guide.h"
 #include "support/run_trace.h"
 
+#include "support/scenarios.h"
+
 namespace ruvaru2::tests {
 namespace {
 
@@ -55,7 +57,7 @@ TEST_F(WithMarkingTranslator, MessagesQuestionsAndCaptionsAreTranslatedWhenShown
 
 TEST_F(WithMarkingTranslator, TheReportsFixedWordsAreTranslatedAndItsNumbersKept) {
     const RunTrace t =
-        RunScriptText("set Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\n");
+        RunScriptText(Scenario("default_two_periods"));
     ASSERT_EQ(t.status, headless::kRanToEnd) << t.err;
     const std::string report = t.ReportText();
     for (const char* piece :
