@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include "core/echo.h"
 #include "headless/command_line.h"
 #include "headless/run_script.h"
 
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
 
     std::ifstream file;
     std::istream* script = &std::cin;
-    const std::string name = line->script == "-" ? "standard input" : line->script;
+    // Named once, and cut like any echoed input.
+    const std::string name = line->script == "-" ? "standard input" : ruvaru2::core::Echoed(line->script);
     if (line->script != "-") {
         file.open(line->script, std::ios::binary);
         if (!file) {

@@ -1,6 +1,7 @@
 // Every text field goes through ReadNumber: whatever the text, it gives a
 // finite number or NotANumber, and a number the program writes back into a
-// field reads again as nearly the same number.
+// field reads again as nearly the same number, in a locale with a comma and
+// in one with a separator and digits of its own.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -48,13 +49,15 @@ void CheckWhole(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    core::SetDecimalSeparator(",");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // As in ru_RU, and as in ar_EG, whose separator and digits are its own.
+    core::SetDecimalSeparator(",");
+    core::SetLocalZeroDigit("");
+    CheckNumber(text);
+    CheckWhole(text);
+    core::SetDecimalSeparator("٫");
+    core::SetLocalZeroDigit("٠");
     CheckNumber(text);
     CheckWhole(text);
     return 0;

@@ -80,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream script{std::string(text)};
     std::ostringstream out, err;
-    // A first comment line may choose the other trace modes; to the runner
-    // it is a comment like any other.
+    // A first comment line may choose the other trace modes or a locale with
+    // digits of its own; to the runner it is a comment like any other.
     headless::RunOptions options;
-    options.locale = "ru_RU";
+    options.locale = text.starts_with("# ar_EG\n") ? "ar_EG" : "ru_RU";
     options.maxSteps = 300;
     options.text = text.starts_with("# text\n");
     options.traceDrawing = text.starts_with("# drawing\n");

@@ -61,6 +61,9 @@ TEST(SaveTarget, WhatIsNotAWritableRegularFileIsRefusedAndKept) {
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // What /proc holds cannot be replaced, and the reason says why, not
+    // that a file is missing.
+    fs::create_symlink("/proc/version", dir / "version.txt");
     // A device node of our own, never a real one; only root may make it.
     const bool device = ::mknod((dir / "null.bmp").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     if (!device) std::cout << "[ NOTE ] no device node: mknod is not permitted here\n";
@@ -77,6 +80,7 @@ TEST(SaveTarget, WhatIsNotAWritableRegularFileIsRefusedAndKept) {
         {"save report", "shared.txt",
          "it has 1 other hard link(s), which a new file would not share"},
         {"save picMain", "socket.png", "it is a socket, not a regular file"},
+        {"save report", "version.txt", "Permission denied"},
         {"save Picture1", "null.bmp", "it is a device, not a regular file"},
     };
     const std::vector<std::string> before = Names(dir.path());
