@@ -81,7 +81,7 @@ std::string FormatRefusedText(SavedKind kind) {
         if (!list.empty()) list += ", ";
         list += e;
     }
-    return Tr(QT_TRANSLATE_NOOP("Ruvaru2", "Формат файла не поддерживается. Допустимые расширения: ")) + list;
+    return Tr(QT_TRANSLATE_NOOP("Ruvaru2", "Формат файла не поддерживается.\nДопустимые расширения: ")) + list;
 }
 
 }  // namespace ruvaru2::core

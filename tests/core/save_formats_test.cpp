@@ -63,7 +63,7 @@ TEST(SaveFormats, TheRefusalNamesTheFormats) {
     }
     EXPECT_NO_THROW(CheckSaveFormat(SavedKind::Plot, "p.PNG"));
     EXPECT_EQ(FormatRefusedText(SavedKind::Animation),
-              "Формат файла не поддерживается. Допустимые расширения: .mp4, .gif");
+              "Формат файла не поддерживается.\nДопустимые расширения: .mp4, .gif");
 }
 
 TEST(Echo, CutsLongInputAtACharacterWithItsLength) {

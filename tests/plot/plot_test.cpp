@@ -311,7 +311,7 @@ TEST_F(SavedPlot, FromTheDialogByTheNamesExtension) {
     EXPECT_EQ(save("plain", "PNG (*.png)"), QString());
     EXPECT_FALSE(QImage(QString::fromStdString(File("plain.png"))).isNull());
     EXPECT_EQ(save("p.gif", "PNG (*.png)").toStdString(),
-              "Формат файла не поддерживается. Допустимые расширения: .png, .svg");
+              "Формат файла не поддерживается.\nДопустимые расширения: .png, .svg");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("p.gif"))));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("p.gif.png"))));
     EXPECT_EQ(save("no/p.png", "PNG (*.png)").toStdString(),

@@ -147,9 +147,9 @@ TEST(ContextMenus, SavesRefuseOtherExtensions) {
     d.window->SaveReportTo(dir.filePath(QStringLiteral("r.pdf")));
     d.window->SaveReportTo(dir.filePath(QStringLiteral("report")));
     const std::string picture =
-        "[Ruvaru2] Формат файла не поддерживается. Допустимые расширения: .png, .bmp";
+        "[Ruvaru2] Формат файла не поддерживается.\nДопустимые расширения: .png, .bmp";
     const std::string report =
-        "[Ruvaru2] Формат файла не поддерживается. Допустимые расширения: .txt, .csv";
+        "[Ruvaru2] Формат файла не поддерживается.\nДопустимые расширения: .txt, .csv";
     EXPECT_EQ(d.dialogs.messages, (std::vector<std::string>{picture, picture, report, report}));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
