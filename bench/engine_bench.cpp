@@ -23,6 +23,7 @@
 #include "support/null_canvas.h"
 #include "support/stop_at_pump.h"
 #include "canvas/kept_image.h"
+#include "canvas/drawing_log.h"
 
 namespace {
 
@@ -136,6 +137,24 @@ void BM_DrawExperimentFrame(benchmark::State& state) {
     for (auto _ : state) engine::DrawExperimentFrame(b.s, b.form, picture, b.curve);
 }
 BENCHMARK(BM_DrawExperimentFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+
+// The same refresh on Picture1 kept for the printer, as the program draws it.
+void BM_DrawExperimentFrameLogged(benchmark::State& state) {
+    NullCanvas report;
+    canvas::KeptImage picture(core::kPicture1Width, core::kPicture1Height);
+    canvas::DrawingLog log(picture, core::kPicture1Width, core::kPicture1Height);
+    Bench b(log, report);
+    const int period = static_cast<int>(state.range(0));
+    b.pump.limit = 0;
+    b.form.Text10.text = "0";
+    b.pump.pumps = 0;
+    b.pump.limit = static_cast<long>(5000.0 * (period - 1) + 4000);
+    engine::StartExperiment(b.e);
+    if (b.s.PeriodNo != period) state.SkipWithError("the run did not reach the period");
+    for (auto _ : state) engine::DrawExperimentFrame(b.s, b.form, log, b.curve);
+}
+BENCHMARK(BM_DrawExperimentFrameLogged)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportPeriods99(benchmark::State& state) {
     NullCanvas picture;

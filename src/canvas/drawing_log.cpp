@@ -1,0 +1,238 @@
+#include "canvas/drawing_log.h"
+
+#include "canvas/kept_image.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+
+#include <QImage>
+
+namespace ruvaru2::canvas {
+
+namespace {
+
+enum class Kind : std::uint8_t { Line, Circle, Point, Text };
+
+constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v * 0x9e3779b97f4a7c15ULL;
+    h = (h << 29 | h >> 35) * 0xbf58476d1ce4e5b9ULL;
+    return h;
+}
+
+}  // namespace
+
+struct DrawingLog::Impl {
+    struct Op {
+        double a = 0, b = 0, c = 0, d = 0;
+        std::uint32_t textAt = 0, textSize = 0;
+        std::uint32_t scale = 0;
+        Kind kind = Kind::Line;
+        core::Rgb colour;
+        std::uint32_t chain = kNone;  // the next op of the same hash
+    };
+
+    Impl(int w, int h, std::size_t b) : width(w), height(h), bound(std::max<std::size_t>(b, 1)) {
+        scales.push_back({0, 0, double(w), double(h)});
+    }
+
+    const int width, height;
+    const std::size_t bound;
+    std::vector<std::array<double, 4>> scales;
+    std::uint32_t scale = 0;
+    double textX = 0, textY = 0;
+    std::vector<Op> ops;
+    // Beside each op: when it was last drawn, what followed it then.
+    std::vector<std::uint64_t> stamps;
+    std::vector<std::uint32_t> nexts;
+    std::string texts;
+    std::unordered_map<std::uint64_t, std::uint32_t> byHash;
+    std::uint64_t clock = 0;
+    std::uint32_t last = kNone, expected = kNone;
+    // What was drawn before the last bound was reached, at the print ratio.
+    std::unique_ptr<KeptImage> baked;
+
+    std::string_view Text(const Op& op) const { return {texts.data() + op.textAt, op.textSize}; }
+
+    bool Same(const Op& op, Kind kind, double a, double b, double c, double d, core::Rgb colour,
+              std::string_view text) const {
+        return op.kind == kind && op.a == a && op.b == b && op.c == c && op.d == d &&
+               op.colour == colour && op.scale == scale &&
+               (kind != Kind::Text || Text(op) == text);
+    }
+
+    std::uint64_t Hash(Kind kind, double a, double b, double c, double d, core::Rgb colour,
+                       std::string_view text) const {
+        std::uint64_t h = Mix(std::uint64_t(kind) | std::uint64_t(scale) << 8 |
+                                  std::uint64_t(colour.r) << 40 | std::uint64_t(colour.g) << 48 |
+                                  std::uint64_t(colour.b) << 56,
+                              0);
+        for (const double x : {a, b, c, d}) h = Mix(h, std::bit_cast<std::uint64_t>(x + 0.0));
+        if (kind == Kind::Text) h = Mix(h, std::hash<std::string_view>()(text));
+        // The finaliser of MurmurHash3: every input bit reaches every output bit.
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 33;
+        return h;
+    }
+
+    // The common case is the operation that followed this one the time
+    // before: a run draws the same picture at every refresh, in the same
+    // order.
+    void Record(Kind kind, double a, double b, double c, double d, core::Rgb colour,
+                std::string_view text = {}) {
+        std::uint32_t at = expected;
+        if (at == kNone || !Same(ops[at], kind, a, b, c, d, colour, text)) {
+            const std::uint64_t h = Hash(kind, a, b, c, d, colour, text);
+            auto found = byHash.find(h);
+            at = found == byHash.end() ? kNone : found->second;
+            while (at != kNone && !Same(ops[at], kind, a, b, c, d, colour, text)) at = ops[at].chain;
+            if (at == kNone) {
+                if (ops.size() >= bound) {
+                    Bake();
+                    found = byHash.end();
+                }
+                Op op;
+                op.a = a, op.b = b, op.c = c, op.d = d;
+                op.kind = kind;
+                op.colour = colour;
+                op.scale = scale;
+                if (kind == Kind::Text) {
+                    op.textAt = std::uint32_t(texts.size());
+                    op.textSize = std::uint32_t(text.size());
+                    texts.append(text);
+                }
+                at = std::uint32_t(ops.size());
+                if (found != byHash.end()) {
+                    op.chain = found->second;
+                    found->second = at;
+                } else {
+                    byHash.emplace(h, at);
+                }
+                ops.push_back(op);
+                stamps.push_back(0);
+                nexts.push_back(kNone);
+            }
+        }
+        stamps[at] = ++clock;
+        if (last != kNone && last != at) nexts[last] = at;
+        last = at;
+        expected = nexts[at];
+    }
+
+    // Draws the kept operations, oldest first, onto the baked image and
+    // forgets them; the picture they make is unchanged.
+    void Bake() {
+        if (!baked) baked = std::make_unique<KeptImage>(width, height, kPrintRatio);
+        std::vector<std::uint32_t> order(ops.size());
+        for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+        std::sort(order.begin(), order.end(),
+                  [&](std::uint32_t x, std::uint32_t y) { return stamps[x] < stamps[y]; });
+        std::uint32_t drawnScale = kNone;
+        for (const std::uint32_t k : order) {
+            const Op& op = ops[k];
+            if (op.scale != drawnScale) {
+                const auto& s = scales[op.scale];
+                baked->SetScale(s[0], s[1], s[2], s[3]);
+                drawnScale = op.scale;
+            }
+            switch (op.kind) {
+                case Kind::Line: baked->DrawLine(op.a, op.b, op.c, op.d, op.colour); break;
+                case Kind::Circle: baked->DrawCircle(op.a, op.b, op.c, op.colour); break;
+                case Kind::Point: baked->SetPoint(op.a, op.b, op.colour); break;
+                case Kind::Text:
+                    baked->MoveTextTo(op.a, op.b);
+                    baked->PrintText(Text(op));
+                    break;
+            }
+        }
+        Drop();
+    }
+
+    void Drop() {
+        ops.clear();
+        stamps.clear();
+        nexts.clear();
+        texts.clear();
+        byHash.clear();
+        last = expected = kNone;
+    }
+
+    void Forget() {
+        Drop();
+        baked.reset();
+    }
+};
+
+DrawingLog::DrawingLog(core::Canvas& picture, int width, int height, std::size_t bound)
+    : picture_(picture), impl_(std::make_unique<Impl>(width, height, bound)) {}
+
+DrawingLog::~DrawingLog() = default;
+
+void DrawingLog::SetScale(double left, double top, double right, double bottom) {
+    picture_.SetScale(left, top, right, bottom);
+    Impl& d = *impl_;
+    const std::array<double, 4> s{left, top, right, bottom};
+    if (d.scales[d.scale] == s) return;
+    const auto known = std::find(d.scales.begin(), d.scales.end(), s);
+    d.scale = std::uint32_t(known - d.scales.begin());
+    if (known == d.scales.end()) d.scales.push_back(s);
+}
+
+void DrawingLog::DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) {
+    picture_.DrawLine(x1, y1, x2, y2, colour);
+    ++changes_;
+    impl_->Record(Kind::Line, x1, y1, x2, y2, colour);
+}
+
+void DrawingLog::DrawCircle(double x, double y, double radius, core::Rgb colour) {
+    picture_.DrawCircle(x, y, radius, colour);
+    ++changes_;
+    impl_->Record(Kind::Circle, x, y, radius, 0, colour);
+}
+
+void DrawingLog::SetPoint(double x, double y, core::Rgb colour) {
+    picture_.SetPoint(x, y, colour);
+    ++changes_;
+    impl_->Record(Kind::Point, x, y, 0, 0, colour);
+}
+
+void DrawingLog::MoveTextTo(double x, double y) { picture_.MoveTextTo(x, y); }
+
+void DrawingLog::PrintText(std::string_view text) {
+    const double x = picture_.CurrentX();
+    const double y = picture_.CurrentY();
+    picture_.PrintText(text);
+    ++changes_;
+    impl_->Record(Kind::Text, x, y, 0, 0, {}, text);
+}
+
+void DrawingLog::Clear() {
+    picture_.Clear();
+    ++changes_;
+    impl_->Forget();
+}
+
+void DrawingLog::Save(const std::string& path) { picture_.Save(path); }
+
+double DrawingLog::CurrentX() const { return picture_.CurrentX(); }
+
+double DrawingLog::CurrentY() const { return picture_.CurrentY(); }
+
+QImage DrawingLog::Redrawn() {
+    Impl& d = *impl_;
+    if (!d.baked) d.baked = std::make_unique<KeptImage>(d.width, d.height, kPrintRatio);
+    d.Bake();
+    return d.baked->image().copy();
+}
+
+std::size_t DrawingLog::Kept() const { return impl_->ops.size(); }
+
+}  // namespace ruvaru2::canvas

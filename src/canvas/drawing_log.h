@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/canvas.h"
+
+class QImage;
+
+namespace ruvaru2::canvas {
+
+class KeptImage;
+
+// Passes every operation on to the picture and remembers what was drawn since
+// the last clear, so the same picture can be drawn again at a printer's
+// resolution. Each distinct operation is kept once, at its latest place: a
+// pixel's colour comes from the last operation that covers it, so the
+// repeats a run draws at every refresh add nothing. Past a bound the
+// operations are drawn onto a kept image at kPrintRatio and forgotten.
+class DrawingLog : public core::Canvas {
+public:
+    // Pixels of the drawing drawn again, per pixel of the picture.
+    static constexpr int kPrintRatio = 4;
+
+    DrawingLog(core::Canvas& picture, int width, int height, std::size_t bound = 400000);
+    ~DrawingLog() override;
+
+    void SetScale(double left, double top, double right, double bottom) override;
+    void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
+    void DrawCircle(double x, double y, double radius, core::Rgb colour) override;
+    void SetPoint(double x, double y, core::Rgb colour) override;
+    void MoveTextTo(double x, double y) override;
+    void PrintText(std::string_view text) override;
+    void Clear() override;
+    void Save(const std::string& path) override;
+    double CurrentX() const override;
+    double CurrentY() const override;
+
+    // The drawing since the last clear, drawn again at kPrintRatio pixels
+    // a pixel of the picture.
+    QImage Redrawn();
+    // Grows with every drawing operation and clear: a refresh shows as a change.
+    std::uint64_t Changes() const { return changes_; }
+    // Operations kept now, for the tests of the bound.
+    std::size_t Kept() const;
+
+private:
+    struct Impl;
+    core::Canvas& picture_;
+    std::uint64_t changes_ = 0;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ruvaru2::canvas
