@@ -23,7 +23,7 @@ class KeptImage;
 class DrawingLog : public core::Canvas {
 public:
     // Pixels of the drawing drawn again, per pixel of the picture.
-    static constexpr int kPrintRatio = 4;
+    static constexpr int kPrintRatio = 3;
 
     DrawingLog(core::Canvas& picture, int width, int height, std::size_t bound = 400000);
     ~DrawingLog() override;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QDateTime>
 #include <QLocale>
 
 #include "core/checked.h"
@@ -24,10 +25,12 @@
 #include "headless/tracing_canvas.h"
 #include "shell/experiment_file.h"
 #include "shell/program.h"
+#include "canvas/drawing_log.h"
 #include "canvas/kept_image.h"
 #include "canvas/saved_file.h"
 #include "canvas/text_panel.h"
 #include "engine/report_table.h"
+#include "labreport/lab_report.h"
 #include "plot/frequency_chart.h"
 #include "tone/tone.h"
 
@@ -70,14 +73,16 @@ struct ControlRef {
 class Interpreter {
 public:
     Interpreter(shell::Program& program, ScriptPump& pump, HeadlessDialogs& dialogs,
-                Trace& trace, std::ostream& err, TracingCanvas& picture1, TracingCanvas& picMain)
+                Trace& trace, std::ostream& err, TracingCanvas& picture1, TracingCanvas& picMain,
+                canvas::DrawingLog& drawing)
         : program_(program),
           pump_(pump),
           dialogs_(dialogs),
           trace_(trace),
           err_(err),
           picture1_(picture1),
-          picMain_(picMain) {}
+          picMain_(picMain),
+          drawing_(drawing) {}
 
     void RunLine(std::string_view line, int number);
     void Deliver(const ScheduledClick& click);
@@ -101,6 +106,7 @@ private:
     std::ostream& err_;
     TracingCanvas& picture1_;
     TracingCanvas& picMain_;
+    canvas::DrawingLog& drawing_;
     int line_ = 0;
 };
 
@@ -276,6 +282,15 @@ void Interpreter::Save(std::string_view rest) {
     } else if (canvasName == "sound") {
         SaveAs(core::SavedKind::Sound, file, [&] { canvas::SaveFile(file, tone::ToneWav(report)); });
         trace_.Saved("sound", file);
+    } else if (canvasName == "pdf") {
+        // With no report yet, the conditions and the drawing.
+        SaveAs(core::SavedKind::Pdf, file, [&] {
+            labreport::SaveLabReport(
+                {labreport::ConditionsOf(program_.form1, program_.state, report), &report,
+                 drawing_.Redrawn(), QDateTime::currentDateTime()},
+                file);
+        });
+        trace_.Saved("pdf", file);
     } else if (canvasName == "Picture1" || canvasName == "picMain") {
         TracingCanvas& canvas = canvasName == "Picture1" ? picture1_ : picMain_;
         SaveAs(core::SavedKind::Picture, file, [&] { canvas.Save(file); });
@@ -309,8 +324,10 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     HeadlessDialogs dialogs(trace);
     HeadlessWindows windows(trace);
     ScriptPump pump(options.maxSteps);
-    shell::Program program({picture1, picMain, dialogs, pump, windows});
-    Interpreter interpreter(program, pump, dialogs, trace, err, picture1, picMain);
+    // What the program draws on Picture1, kept so a lab report can draw it again.
+    canvas::DrawingLog drawing(picture1, core::kPicture1Width, core::kPicture1Height);
+    shell::Program program({drawing, picMain, dialogs, pump, windows});
+    Interpreter interpreter(program, pump, dialogs, trace, err, picture1, picMain, drawing);
     pump.Attach(program, [&](const ScheduledClick& click) { interpreter.Deliver(click); });
 
     auto limited = [&] {

@@ -49,10 +49,11 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     : picture1_(core::kPicture1Width, core::kPicture1Height),
       sharpPicture1_(SharpCopy()),
       picture1Drawn_(picture1_, sharpPicture1_.get()),
+      picture1Log_(picture1Drawn_, core::kPicture1Width, core::kPicture1Height),
       picMain_(core::kPicMainWidth, core::kPicMainHeight),
       dialogs_(dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_)) {
     program_ = std::make_unique<shell::Program>(
-        shell::Toolkit{picture1Drawn_, picMain_, dialogs_, pump_, windows_});
+        shell::Toolkit{picture1Log_, picMain_, dialogs_, pump_, windows_});
     auto refresh = [this] { Refresh(); };
     form1_ = std::make_unique<Form1Window>(*program_, picture1_, picMain_, refresh,
                                            sharpPicture1_.get());
@@ -77,6 +78,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     paceActions_ = std::make_unique<PaceActions>(pacer_);
     paceActions_->AttachTo(*form1_, form1_->Drawing());
     form1_->SetPaceActions(paceActions_.get());
+    form1_->SetDrawingLog(&picture1Log_);
     pump_.Attach(*this);
     windows_.Attach(*this);
     qtDialogs_.Attach(*this);

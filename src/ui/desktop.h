@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "canvas/canvas_pair.h"
+#include "canvas/drawing_log.h"
 #include "canvas/kept_image.h"
 #include "canvas/text_panel.h"
 #include "core/toolkit.h"
@@ -83,6 +84,8 @@ private:
     // Picture1 again at the screen's pixel ratio, on a high-density screen.
     std::unique_ptr<canvas::KeptImage> sharpPicture1_;
     canvas::CanvasPair picture1Drawn_;
+    // What the program draws, kept so the lab report can draw it again.
+    canvas::DrawingLog picture1Log_;
     canvas::TextPanel picMain_;
     QtDialogs qtDialogs_;
     RefreshedDialogs dialogs_;

@@ -3,6 +3,7 @@
 #include "core/forms.h"
 #include "core/panel_sizes.h"
 #include "shell/program.h"
+#include "canvas/drawing_log.h"
 #include "canvas/kept_image.h"
 #include "canvas/saved_file.h"
 #include "core/echo.h"
@@ -13,6 +14,7 @@
 #include "engine/report_table.h"
 #include "ui/experiment_files.h"
 #include "ui/file_dialogs.h"
+#include "labreport/lab_report.h"
 #include "ui/form_view.h"
 #include "ui/pace_actions.h"
 #include "ui/report_views.h"
@@ -27,6 +29,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QDateTime>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QShortcut>
@@ -113,6 +119,8 @@ void Form1Window::FitScrollRange() {
 
 void Form1Window::SyncFromControls() {
     view_->SyncFromControls();
+    // Ctrl+P too waits for a report.
+    if (print_) print_->setEnabled(program_.report.serial > 0);
     FitScrollRange();
     const core::Form1& form = program_.form1;
     const core::ScrollBar& scroll = form.vsbScroll;
@@ -153,6 +161,12 @@ void Form1Window::ConnectMenusAndKeys() {
     ui_->picBox->addAction(copyReport_);
     ui_->picBox->setFocusPolicy(Qt::ClickFocus);
 
+    print_ = new QAction(Text(kPrintEntry), this);
+    print_->setShortcut(QKeySequence::Print);
+    print_->setShortcutContext(Qt::WindowShortcut);
+    connect(print_, &QAction::triggered, this, &Form1Window::PrintLabReport);
+    addAction(print_);
+
     const auto menuOn = [this](QWidget* widget, void (Form1Window::*fill)(QMenu&)) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this, [this, widget, fill](QPoint at) {
@@ -173,6 +187,9 @@ void Form1Window::ReportMenu(QMenu& menu) {
     menu.addAction(copyReport_);
     menu.addAction(Text(kSaveReportEntry), this, &Form1Window::SaveReport)
         ->setEnabled(printed);
+    menu.addAction(Text(kLabReportEntry), this, &Form1Window::SaveLabReport)
+        ->setEnabled(printed);
+    menu.addAction(print_);
     if (reportViews_) menu.addAction(reportViews_->PlotAction());  // "График частот", F8
     if (reportViews_) menu.addAction(reportViews_->ToneAction());  // "Слушать"
 }
@@ -236,6 +253,53 @@ void Form1Window::SavePictureTo(const QString& file) {
     } catch (const core::Failure& failure) {
         ShowFailure(SaveFailedText(shell::kSaveFailed, path, failure));
     }
+}
+
+namespace {
+
+labreport::LabReport LabReportOf(shell::Program& program, canvas::DrawingLog* log,
+                                 const KeptImage& picture1) {
+    return {labreport::ConditionsOf(program.form1, program.state, program.report),
+            &program.report, log ? log->Redrawn() : picture1.image().copy(),
+            QDateTime::currentDateTime()};
+}
+
+}  // namespace
+
+void Form1Window::SaveLabReport() {
+    if (program_.report.serial == 0) return;
+    const QString file = AskSaveFileName(this, Text(kLabReportDialog), {Text(kLabReportFilter)},
+                                         {QStringLiteral("pdf")}, QStringLiteral("pdf"));
+    if (!file.isEmpty()) SaveLabReportTo(file);
+}
+
+void Form1Window::SaveLabReportTo(const QString& file) {
+    const std::string path = ToStd(file);
+    if (!core::WritesFormat(core::SavedKind::Pdf, path))
+        return ShowFailure(core::FormatRefusedText(core::SavedKind::Pdf));
+    try {
+        labreport::SaveLabReport(LabReportOf(program_, drawingLog_, picture1_), path);
+    } catch (const core::Failure& failure) {
+        ShowFailure(SaveFailedText(kLabReportFailed, path, failure));
+    }
+}
+
+// A machine without a printer is told so before any dialog opens: Qt's own
+// dialog would offer only a file there, which "Отчёт в PDF…" already writes.
+void Form1Window::PrintLabReport() {
+    if (program_.report.serial == 0) return;
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        ShowFailure(core::Tr(kNoPrinter));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const labreport::LabReport lab = LabReportOf(program_, drawingLog_, picture1_);
+    labreport::PaintLabReport(printer, lab);
+    if (printer.printerState() == QPrinter::Error) ShowFailure(core::Tr(kPrintFailed));
 }
 
 void Form1Window::ShowFailure(const std::string& text) {

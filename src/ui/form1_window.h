@@ -22,6 +22,7 @@ class Program;
 }
 
 namespace ruvaru2::canvas {
+class DrawingLog;
 class KeptImage;
 class TextPanel;
 }  // namespace ruvaru2::canvas
@@ -70,6 +71,8 @@ public:
     // The pause and the pace the drawing's menu offers.
     void SetPaceActions(PaceActions* pace) { pace_ = pace; }
     QWidget& Drawing();
+    // Picture1 as drawn, for the lab report.
+    void SetDrawingLog(canvas::DrawingLog* log) { drawingLog_ = log; }
     // The context menus of the report panel and of the drawing, an entry a line.
     void ReportMenu(QMenu& menu);
     void PictureMenu(QMenu& menu);
@@ -80,6 +83,9 @@ public:
     void CopyPicture();  // "Копировать рисунок"
     void SavePicture();  // "Сохранить рисунок…": PNG or BMP by the extension
     void SavePictureTo(const QString& file);
+    void SaveLabReport();  // "Отчёт в PDF…"
+    void SaveLabReportTo(const QString& file);
+    void PrintLabReport();  // "Печать…", Ctrl+P
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +108,8 @@ private:
     ExperimentFiles* experimentFiles_ = nullptr;
     PaceActions* pace_ = nullptr;
     QAction* copyReport_ = nullptr;
+    QAction* print_ = nullptr;
+    canvas::DrawingLog* drawingLog_ = nullptr;
     TextPanel& picMain_;
     std::unique_ptr<Ui::Form1> ui_;
     FormView* view_ = nullptr;

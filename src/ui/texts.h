@@ -17,6 +17,18 @@ inline constexpr const char* kCopyPictureEntry =
     QT_TRANSLATE_NOOP("Ruvaru2", "Копировать рисунок");
 inline constexpr const char* kSavePictureEntry =
     QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить рисунок…");
+inline constexpr const char* kLabReportEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Отчёт в PDF…");
+inline constexpr const char* kPrintEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Печать…");
+
+// The lab report's dialogs and messages.
+inline constexpr const char* kLabReportDialog = QT_TRANSLATE_NOOP("Ruvaru2", "Отчёт в PDF");
+inline constexpr const char* kLabReportFilter = QT_TRANSLATE_NOOP("Ruvaru2", "PDF (*.pdf)");
+inline constexpr const char* kLabReportFailed =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка сохранения отчета в PDF");
+inline constexpr const char* kNoPrinter =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Принтер не найден: печатать не на чем.");
+inline constexpr const char* kPrintFailed =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось напечатать отчет.");
 
 // The experiment file entries of the drawing's menu and their dialogs.
 inline constexpr const char* kSaveEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить опыт…");

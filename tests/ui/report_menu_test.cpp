@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,57 @@ TEST(ContextMenus, RightClickOpensTheEntriesOfEachCanvas) {
     EXPECT_EQ(MenuOf(d.Find<QWidget>("picBox")).mid(0, 2), report);
     EXPECT_EQ(MenuOf(d.Find<QWidget>("Picture1")).mid(0, 2),
               (QStringList{QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…")}));
+}
+
+// The report menu's entries with whether each can be chosen.
+QList<std::pair<QString, bool>> EntriesOf(QWidget* widget) {
+    QList<std::pair<QString, bool>> entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions()) entries.append({a->text(), a->isEnabled()});
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), widget->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(widget, &event);
+    return entries;
+}
+
+TEST(ContextMenus, LabReportAndPrintGreyedUntilAReportThenWriteThePdf) {
+    TestDesktop d;
+    const QString pdfEntry = QStringLiteral("Отчёт в PDF…"), printEntry = QStringLiteral("Печать…");
+    for (const bool reported : {false, true}) {
+        SCOPED_TRACE(reported);
+        if (reported) d.RunTwoPeriods();
+        const auto entries = EntriesOf(d.Find<QWidget>("picMain"));
+        EXPECT_TRUE(entries.contains(std::pair(pdfEntry, reported)));
+        EXPECT_TRUE(entries.contains(std::pair(printEntry, reported)));
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("лаба.pdf"));
+    d.window->SaveLabReportTo(pdf);
+    EXPECT_TRUE(d.dialogs.messages.empty());
+    EXPECT_EQ(ReadFile(pdf).substr(0, 5), "%PDF-");
+    // Another extension is refused before anything is written.
+    const QString txt = dir.filePath(QStringLiteral("lab.txt"));
+    d.window->SaveLabReportTo(txt);
+    ASSERT_EQ(d.dialogs.messages.size(), 1u);
+    EXPECT_NE(d.dialogs.messages[0].find(".pdf"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(txt));
+}
+
+TEST(ContextMenus, PrintingWithNoPrinterSaysSoAtOnce) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    TestDesktop d;
+    // With no report Ctrl+P has nothing to print.
+    QTest::keyClick(d.window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(d.dialogs.messages.empty());
+    d.RunTwoPeriods();
+    QApplication::setActiveWindow(d.window);
+    QTest::keyClick(d.window, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(d.dialogs.messages.size(), 1u);
+    EXPECT_EQ(d.dialogs.messages[0], "Принтер не найден: печатать не на чем.");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(ContextMenus, CopyReportPutsTheWholeReportAsLines) {
