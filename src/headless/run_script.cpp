@@ -33,6 +33,8 @@
 #include "labreport/lab_report.h"
 #include "plot/frequency_chart.h"
 #include "tone/tone.h"
+#include "video/encoder.h"
+#include "video/recorder.h"
 
 namespace ruvaru2::headless {
 
@@ -74,7 +76,7 @@ class Interpreter {
 public:
     Interpreter(shell::Program& program, ScriptPump& pump, HeadlessDialogs& dialogs,
                 Trace& trace, std::ostream& err, TracingCanvas& picture1, TracingCanvas& picMain,
-                canvas::DrawingLog& drawing)
+                canvas::DrawingLog& drawing, video::Recorder& recorder, double pace)
         : program_(program),
           pump_(pump),
           dialogs_(dialogs),
@@ -82,7 +84,13 @@ public:
           err_(err),
           picture1_(picture1),
           picMain_(picMain),
-          drawing_(drawing) {}
+          drawing_(drawing),
+          recorder_(recorder),
+          pace_(pace) {}
+
+    // The animation's file, written when recording stops; false when there
+    // was nothing to record.
+    bool StopRecording();
 
     void RunLine(std::string_view line, int number);
     void Deliver(const ScheduledClick& click);
@@ -107,7 +115,12 @@ private:
     TracingCanvas& picture1_;
     TracingCanvas& picMain_;
     canvas::DrawingLog& drawing_;
+    video::Recorder& recorder_;
+    double pace_;
+    std::string recordingFile_;
     int line_ = 0;
+
+    void Record(std::string_view rest);
 };
 
 ControlRef Interpreter::Resolve(std::string_view word) {
@@ -145,6 +158,7 @@ void Interpreter::RunLine(std::string_view line, int number) {
     const std::string_view rest = end == std::string_view::npos ? "" : line.substr(end + 1);
     if (command == "set") return Set(rest);
     if (command == "save") return Save(rest);
+    if (command == "record") return Record(rest);
 
     const std::vector<std::string_view> words = shell::Words(line);
     auto expect = [&](std::size_t n, const char* form) {
@@ -259,6 +273,43 @@ void SaveAs(core::SavedKind kind, const std::string& file, Write&& write) {
     }
 }
 
+// "record FILE" starts an animation of the refreshes to come, "record stop"
+// writes it. A second "record FILE" writes the first one before it starts.
+void Interpreter::Record(std::string_view rest) {
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    if (rest.empty()) throw ScriptError("expected \"record FILE\" or \"record stop\"");
+    if (rest == "stop") {
+        if (!StopRecording()) err_ << "line " << line_ << ": nothing to record\n";
+        return;
+    }
+    const std::string file(rest);
+    try {
+        core::CheckSaveFormat(core::SavedKind::Animation, file);
+    } catch (const core::Failure& failure) {
+        throw SaveError(file, failure);
+    }
+    if (recorder_.Active()) StopRecording();
+    recorder_.Start(file, pace_);
+    recordingFile_ = file;
+}
+
+bool Interpreter::StopRecording() {
+    if (!recorder_.Active()) return false;
+    const std::string file = recordingFile_;
+    recorder_.Sample();
+    if (!recorder_.HasFrames()) {
+        recorder_.Cancel();
+        return false;
+    }
+    try {
+        recorder_.Stop();
+    } catch (const core::Failure& failure) {
+        throw SaveError(file, failure);
+    }
+    trace_.Saved("animation", file);
+    return true;
+}
+
 void Interpreter::Save(std::string_view rest) {
     while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
     const std::size_t end = rest.find_first_of(" \t");
@@ -326,9 +377,31 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     ScriptPump pump(options.maxSteps);
     // What the program draws on Picture1, kept so a lab report can draw it again.
     canvas::DrawingLog drawing(picture1, core::kPicture1Width, core::kPicture1Height);
-    shell::Program program({drawing, picMain, dialogs, pump, windows});
-    Interpreter interpreter(program, pump, dialogs, trace, err, picture1, picMain, drawing);
+    // Every pump looks for a refresh first, for "record".
+    const engine::ExperimentState* state = nullptr;
+    video::Recorder recorder([&] { return picture1Image.image(); }, [&] { return drawing.Changes(); },
+                             [&] { return std::pair(state->T, state->T00); });
+    video::RecordingPump recordingPump(pump, recorder);
+    shell::Program program({drawing, picMain, dialogs, recordingPump, windows});
+    state = &program.state;
+    Interpreter interpreter(program, pump, dialogs, trace, err, picture1, picMain, drawing, recorder,
+                            options.pace);
     pump.Attach(program, [&](const ScheduledClick& click) { interpreter.Deliver(click); });
+
+    std::string line;
+    int number = 0;
+    // However the script ends, an animation still recording is written.
+    auto ended = [&](int status) {
+        try {
+            if (recorder.Active() && !interpreter.StopRecording())
+                err << "nothing to record for the animation\n";
+        } catch (const ScriptError& error) {
+            err << "line " << number << ": " << error.what() << '\n';
+            if (status == kRanToEnd) status = kScriptError;
+        }
+        trace.Flush();
+        return status;
+    };
 
     auto limited = [&] {
         if (!pump.LimitReached()) return false;
@@ -339,7 +412,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     };
 
     program.StartUp();
-    if (limited()) return kStepLimit;
+    if (limited()) return ended(kStepLimit);
 
     ScriptReader reader(script);
     std::string line;
@@ -357,19 +430,18 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
         } catch (const ScriptError& error) {
             trace.Flush();
             err << "line " << number << ": " << error.what() << '\n';
-            return kScriptError;
+            return ended(kScriptError);
         } catch (const std::exception& failure) {
             // A fault no handler trapped: the script cannot go on from here.
             trace.Flush();
             err << "line " << number << ": the program failed: " << failure.what() << '\n';
-            return kScriptError;
+            return ended(kScriptError);
         }
-        if (limited()) return kStepLimit;
+        if (limited()) return ended(kStepLimit);
         // A reader following a long script sees each line's trace as it ends.
         trace.Flush();
     }
-    trace.Flush();
-    return kRanToEnd;
+    return ended(kRanToEnd);
 }
 
 }  // namespace ruvaru2::headless

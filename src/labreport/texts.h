@@ -2,7 +2,8 @@
 
 #include "core/translate.h"
 
-// The lab report's Russian texts, together for review.
+// The lab report's Russian texts, together for review; each is shown
+// through core::Tr.
 namespace ruvaru2::labreport {
 
 inline constexpr const char* kTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Эффект Доплера: численный эксперимент");
@@ -31,9 +32,10 @@ inline constexpr const char* kMeanExact = QT_TRANSLATE_NOOP("Ruvaru2", "Сред
 inline constexpr const char* kWorst = QT_TRANSLATE_NOOP("Ruvaru2", "Наибольшее расхождение |v - v_exact|: ");
 inline constexpr const char* kRatio = QT_TRANSLATE_NOOP("Ruvaru2", "Отношение v / v0 в среднем: ");
 inline constexpr const char* kNoExact = QT_TRANSLATE_NOOP("Ruvaru2", "нет");
-inline constexpr const char* kExactNote =
+inline constexpr const char* kExactNote = QT_TRANSLATE_NOOP(
+    "Ruvaru2",
     "v_exact: точная частота для равномерного движения тел; v - v_exact показывает точность "
-    "численного опыта.";
+    "численного опыта.");
 
 inline constexpr const char* kMetre = QT_TRANSLATE_NOOP("Ruvaru2", "м");
 inline constexpr const char* kKilometre = QT_TRANSLATE_NOOP("Ruvaru2", "км");

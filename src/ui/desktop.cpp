@@ -51,9 +51,12 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
       picture1Drawn_(picture1_, sharpPicture1_.get()),
       picture1Log_(picture1Drawn_, core::kPicture1Width, core::kPicture1Height),
       picMain_(core::kPicMainWidth, core::kPicMainHeight),
-      dialogs_(dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_)) {
+      dialogs_(dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_)),
+      recorder_([this] { return picture1_.image(); }, [this] { return picture1Log_.Changes(); },
+                [this] { return std::pair(program_->state.T, program_->state.T00); }),
+      recordingPump_(pump_, recorder_) {
     program_ = std::make_unique<shell::Program>(
-        shell::Toolkit{picture1Log_, picMain_, dialogs_, pump_, windows_});
+        shell::Toolkit{picture1Log_, picMain_, dialogs_, recordingPump_, windows_});
     auto refresh = [this] { Refresh(); };
     form1_ = std::make_unique<Form1Window>(*program_, picture1_, picMain_, refresh,
                                            sharpPicture1_.get());
@@ -79,6 +82,11 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     paceActions_->AttachTo(*form1_, form1_->Drawing());
     form1_->SetPaceActions(paceActions_.get());
     form1_->SetDrawingLog(&picture1Log_);
+    // The video follows the class's pace; a run without one gets the default.
+    form1_->SetRecorder(&recorder_, [this] {
+        const double pace = PaceSecondsPerPeriod();
+        return pace > 0 ? pace : 2.0;
+    });
     pump_.Attach(*this);
     windows_.Attach(*this);
     qtDialogs_.Attach(*this);
@@ -121,7 +129,14 @@ bool Desktop::Refresh() {
     if (program_->form3.open) form3_->view().SyncFromControls();
     reportViews_->Update();
     paceActions_->SyncPause();
-    return form1_->UpdateCanvases();
+    const bool changed = form1_->UpdateCanvases();
+    EndRecordingAfterRun();
+    return changed;
+}
+
+void Desktop::EndRecordingAfterRun() {
+    if (!recorder_.HasFrames() || recordingPump_.InPump()) return;
+    form1_->StopRecording();
 }
 
 void Desktop::UseSettings() { paceActions_->Restore(); }

@@ -15,6 +15,7 @@
 #include "ui/qt_toolkit.h"
 #include "ui/experiment_files.h"
 #include "ui/report_views.h"
+#include "video/recorder.h"
 
 namespace Ui {
 class Form2;
@@ -72,9 +73,12 @@ public:
     core::EventPump& pump() { return pump_; }
     ReportViews& reportViews() { return *reportViews_; }
     ExperimentFiles& experimentFiles() { return *experimentFiles_; }
+    video::Recorder& recorder() { return recorder_; }
 
 private:
     void Place(core::FormId form);
+    // A recording that has frames ends with the run that made them.
+    void EndRecordingAfterRun();
     void AddKeys();
     // Where each window was when it last closed, kept in the settings.
     void RememberPlace(core::FormId form);
@@ -90,6 +94,9 @@ private:
     QtDialogs qtDialogs_;
     RefreshedDialogs dialogs_;
     QtEventPump pump_;
+    // Every pump looks for a refresh first, for "Записать анимацию…".
+    video::Recorder recorder_;
+    video::RecordingPump recordingPump_;
     QtWindowHost windows_;
     std::unique_ptr<shell::Program> program_;
     std::unique_ptr<Form1Window> form1_;

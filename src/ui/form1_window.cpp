@@ -15,6 +15,8 @@
 #include "ui/experiment_files.h"
 #include "ui/file_dialogs.h"
 #include "labreport/lab_report.h"
+#include "video/encoder.h"
+#include "video/recorder.h"
 #include "ui/form_view.h"
 #include "ui/pace_actions.h"
 #include "ui/report_views.h"
@@ -198,6 +200,10 @@ void Form1Window::PictureMenu(QMenu& menu) {
     menu.addAction(Text(kCopyPictureEntry), this, &Form1Window::CopyPicture);
     menu.addAction(Text(kSavePictureEntry), this, &Form1Window::SavePicture);
     if (experimentFiles_) experimentFiles_->AddTo(menu);
+    if (recorder_ && recorder_->Active())
+        menu.addAction(Text(kStopRecordingEntry), this, &Form1Window::StopRecording);
+    else if (recorder_)
+        menu.addAction(Text(kRecordEntry), this, &Form1Window::RecordAnimation);
     if (pace_) {
         menu.addSeparator();
         pace_->FillMenu(menu);
@@ -300,6 +306,38 @@ void Form1Window::PrintLabReport() {
     const labreport::LabReport lab = LabReportOf(program_, drawingLog_, picture1_);
     labreport::PaintLabReport(printer, lab);
     if (printer.printerState() == QPrinter::Error) ShowFailure(core::Tr(kPrintFailed));
+}
+
+void Form1Window::RecordAnimation() {
+    const QString file =
+        AskFileName(this, Text(kRecordDialog), {Text(kMp4Filter), Text(kGifFilter)},
+                    {QStringLiteral("mp4"), QStringLiteral("gif")});
+    if (!file.isEmpty()) RecordAnimationTo(file);
+}
+
+void Form1Window::RecordAnimationTo(const QString& file) {
+    if (!recorder_) return;
+    try {
+        recorder_->Start(ToStd(file), recordingPace_ ? recordingPace_() : 2);
+        recordingPath_ = ToStd(file);
+    } catch (const core::Failure&) {
+        ShowFailure(core::FormatRefusedText(core::SavedKind::Animation));
+    }
+}
+
+void Form1Window::StopRecording() {
+    if (!recorder_ || !recorder_->Active()) return;
+    recorder_->Sample();
+    if (!recorder_->HasFrames()) {
+        recorder_->Cancel();
+        return;
+    }
+    const std::string path = recordingPath_;
+    try {
+        recorder_->Stop();
+    } catch (const core::Failure& failure) {
+        ShowFailure(SaveFailedText(kRecordFailed, path, failure));
+    }
 }
 
 void Form1Window::ShowFailure(const std::string& text) {

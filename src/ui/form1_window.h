@@ -31,6 +31,10 @@ namespace ruvaru2::core {
 class Dialogs;
 }
 
+namespace ruvaru2::video {
+class Recorder;
+}
+
 namespace ruvaru2::ui {
 
 using canvas::KeptImage;
@@ -73,6 +77,12 @@ public:
     QWidget& Drawing();
     // Picture1 as drawn, for the lab report.
     void SetDrawingLog(canvas::DrawingLog* log) { drawingLog_ = log; }
+    // The animation of the runs to come.
+    // pace: seconds of video per conditional period when recording starts.
+    void SetRecorder(video::Recorder* recorder, std::function<double()> pace) {
+        recorder_ = recorder;
+        recordingPace_ = std::move(pace);
+    }
     // The context menus of the report panel and of the drawing, an entry a line.
     void ReportMenu(QMenu& menu);
     void PictureMenu(QMenu& menu);
@@ -86,6 +96,9 @@ public:
     void SaveLabReport();  // "Отчёт в PDF…"
     void SaveLabReportTo(const QString& file);
     void PrintLabReport();  // "Печать…", Ctrl+P
+    void RecordAnimation();  // "Записать анимацию…": the next run is recorded
+    void RecordAnimationTo(const QString& file);
+    void StopRecording();    // "Остановить запись", and the run's end: writes the file
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +123,9 @@ private:
     QAction* copyReport_ = nullptr;
     QAction* print_ = nullptr;
     canvas::DrawingLog* drawingLog_ = nullptr;
+    video::Recorder* recorder_ = nullptr;
+    std::string recordingPath_;
+    std::function<double()> recordingPace_;
     TextPanel& picMain_;
     std::unique_ptr<Ui::Form1> ui_;
     FormView* view_ = nullptr;

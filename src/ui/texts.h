@@ -53,6 +53,15 @@ inline constexpr const char* kPaceTip =
                       "Темп опыта: %1. F2 - медленнее, F3 - быстрее, P - пауза; выбор и в "
                       "меню правой кнопки мыши");
 
+// The animation.
+inline constexpr const char* kRecordEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Записать анимацию…");
+inline constexpr const char* kStopRecordingEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Остановить запись");
+inline constexpr const char* kRecordDialog = QT_TRANSLATE_NOOP("Ruvaru2", "Записать анимацию");
+inline constexpr const char* kMp4Filter = QT_TRANSLATE_NOOP("Ruvaru2", "Видео MP4 (*.mp4)");
+inline constexpr const char* kGifFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Анимация GIF (*.gif)");
+inline constexpr const char* kRecordFailed =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка записи анимации");
+
 // One of the program's texts in the chosen language, for a widget.
 inline QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
 

@@ -122,6 +122,27 @@ TEST(ContextMenus, PrintingWithNoPrinterSaysSoAtOnce) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST(ContextMenus, ARecordedRunIsWrittenWhenItEnds) {
+    TestDesktop d;
+    QTemporaryDir dir;
+    const QString gif = dir.filePath(QStringLiteral("опыт.gif"));
+    const QString record = QStringLiteral("Записать анимацию…"), stop = QStringLiteral("Остановить запись");
+    EXPECT_TRUE(MenuOf(d.Find<QWidget>("Picture1")).contains(record));
+    d.window->RecordAnimationTo(gif);
+    EXPECT_TRUE(MenuOf(d.Find<QWidget>("Picture1")).contains(stop));
+    // Before a run nothing is written.
+    d.desktop->Refresh();
+    EXPECT_FALSE(QFile::exists(gif));
+    d.RunTwoPeriods();
+    EXPECT_TRUE(d.dialogs.messages.empty());
+    EXPECT_EQ(ReadFile(gif).substr(0, 6), "GIF89a");
+    EXPECT_TRUE(MenuOf(d.Find<QWidget>("Picture1")).contains(record));
+    // Another name is refused at once.
+    d.window->RecordAnimationTo(dir.filePath(QStringLiteral("run.avi")));
+    ASSERT_EQ(d.dialogs.messages.size(), 1u);
+    EXPECT_FALSE(d.desktop->recorder().Active());
+}
+
 TEST(ContextMenus, CopyReportPutsTheWholeReportAsLines) {
     MenuDesktop d;
     QApplication::clipboard()->setText(QStringLiteral("before"));

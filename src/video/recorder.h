@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <QImage>
+
+#include "core/toolkit.h"
+
+namespace ruvaru2::video {
+
+class Recording;
+
+// Watches the picture for refreshes at every pump of a run and hands each to
+// the recording, when one is on. A change of the picture since the last pump
+// is a refresh, at the simulated time the state holds then.
+class Recorder {
+public:
+    // clock gives the simulated time T and the conditional period T00 now.
+    Recorder(std::function<QImage()> picture, std::function<std::uint64_t()> changes,
+             std::function<std::pair<double, double>()> clock);
+    ~Recorder();
+
+    // Throws core::Failure for a name that is neither .mp4 nor .gif. A
+    // recording already on is given up.
+    void Start(const std::string& path, double pace);
+    bool Active() const { return recording_ != nullptr; }
+    // Something has been recorded since Start.
+    bool HasFrames() const;
+    void Sample();
+    // Takes a last refresh drawn since the last pump, ends the recording and
+    // writes its file; returns its name. Throws
+    // core::Failure with the reason, nothing recorded included; either way
+    // the recording is over.
+    std::string Stop();
+    // Ends the recording and writes nothing.
+    void Cancel();
+
+private:
+    std::function<QImage()> picture_;
+    std::function<std::uint64_t()> changes_;
+    std::function<std::pair<double, double>()> clock_;
+    std::uint64_t seen_ = 0;
+    std::unique_ptr<Recording> recording_;
+};
+
+// The program's event pump with the recorder looking at every pump first.
+class RecordingPump : public core::EventPump {
+public:
+    RecordingPump(core::EventPump& inner, Recorder& recorder) : inner_(inner), recorder_(recorder) {}
+
+    int PumpEvents() override;
+    std::int64_t QuietPumps() override { return inner_.QuietPumps(); }
+    void SkipQuietPumps(std::int64_t pumps) override { inner_.SkipQuietPumps(pumps); }
+    // Inside a pump: a run is going on around it.
+    bool InPump() const { return depth_ > 0; }
+
+private:
+    core::EventPump& inner_;
+    Recorder& recorder_;
+    int depth_ = 0;
+};
+
+}  // namespace ruvaru2::video

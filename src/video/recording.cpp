@@ -1,0 +1,158 @@
+#include "video/recording.h"
+
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "canvas/saved_file.h"
+#include "core/checked.h"
+#include "video/encoder.h"
+
+namespace ruvaru2::video {
+
+namespace {
+
+constexpr double kFps = Encoder::kFramesPerSecond;
+// An hour of video at most: a tiny T00 would otherwise ask for years of it.
+constexpr std::int64_t kMostFrames = 3600 * Encoder::kFramesPerSecond;
+// Pictures waiting for the encoder; a run faster than it waits here.
+constexpr std::size_t kMostWaiting = 32;
+
+}  // namespace
+
+struct Recording::Worker {
+    explicit Worker(Container c) : container(c), thread([this] { Run(); }) {}
+    // A recording given up: what waits is dropped, not encoded.
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex);
+            waiting.clear();
+            done = true;
+        }
+        changed.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+
+    void Push(QImage picture, int count) {
+        std::unique_lock lock(mutex);
+        room.wait(lock, [&] { return waiting.size() < kMostWaiting || failure; });
+        if (failure) return;
+        waiting.emplace_back(std::move(picture), count);
+        changed.notify_one();
+    }
+
+    // Every picture encoded, then the file's bytes; the first failure's reason.
+    std::string Finish() {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        changed.notify_all();
+        thread.join();
+        if (failure) throw core::Failure(*failure);
+        if (!encoder) throw core::Failure("nothing was recorded");
+        return encoder->Finish();
+    }
+
+    int Frames() {
+        std::lock_guard lock(mutex);
+        return frames;
+    }
+
+    void Run() {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !waiting.empty() || done; });
+            if (waiting.empty()) return;
+            auto [picture, count] = std::move(waiting.front());
+            waiting.pop_front();
+            room.notify_one();
+            if (failure) continue;
+            lock.unlock();
+            std::optional<std::string> error;
+            try {
+                if (!encoder)
+                    encoder = std::make_unique<Encoder>(container, picture.width(), picture.height());
+                encoder->Add(picture, count);
+            } catch (const core::Failure& f) {
+                error = f.what();
+            }
+            lock.lock();
+            if (error) {
+                failure = error;
+                room.notify_all();
+            }
+            frames = encoder ? encoder->Frames() : 0;
+        }
+    }
+
+    Container container;
+    std::mutex mutex;
+    std::condition_variable changed, room;
+    std::deque<std::pair<QImage, int>> waiting;
+    bool done = false;
+    std::optional<std::string> failure;
+    std::unique_ptr<Encoder> encoder;  // the worker's alone until it ends
+    int frames = 0;
+    std::thread thread;  // last: it starts at once
+};
+
+Recording::Recording(std::string path, double pace) : path_(std::move(path)), pace_(pace) {
+    Container container;
+    if (!ContainerOf(path_, container))
+        throw core::Failure("an animation is written as .mp4 or .gif");
+    worker_ = std::make_unique<Worker>(container);
+}
+
+Recording::~Recording() = default;
+
+void Recording::Refresh(const QImage& picture, double T, double T00) {
+    if (!started_) {
+        started_ = true;
+        lastT_ = T;
+        pending_ = picture;
+        return;
+    }
+    // A new run starts its clock again: its time does not run back.
+    if (T > lastT_) videoTime_ += (T - lastT_) * pace_ / (T00 != 0 ? std::abs(T00) : 1);
+    lastT_ = T;
+    // The frames before this refresh show the one before it. They wait one
+    // refresh: the last of them may yet show the run's end.
+    const double before = std::ceil(videoTime_ * kFps);
+    const std::int64_t upTo = before < double(kMostFrames) ? std::int64_t(before) : kMostFrames;
+    if (upTo > nextFrame_) {
+        if (owed_ > 0) worker_->Push(owedPicture_, owed_);
+        owedPicture_ = pending_;
+        owed_ = int(upTo - nextFrame_);
+        nextFrame_ = upTo;
+    }
+    pending_ = picture;
+}
+
+bool Recording::HasFrames() const { return started_; }
+
+// The last refresh takes the last frame at or before its time and every
+// frame after it up to its own time, so the video ends on the run's end
+// and lasts to within a frame of the last refresh's time.
+void Recording::Finish() {
+    if (!started_) throw core::Failure("nothing was recorded");
+    const double last = std::floor(videoTime_ * kFps) + 1;
+    const std::int64_t upTo = last < double(kMostFrames) ? std::int64_t(last) : kMostFrames;
+    int lastFrames = int(std::max<std::int64_t>(upTo - nextFrame_, 0));
+    if (owed_ > 0) {
+        if (owed_ > 1) worker_->Push(owedPicture_, owed_ - 1);
+        ++lastFrames;
+    }
+    worker_->Push(pending_, std::max(lastFrames, 1));
+    owed_ = 0;
+    const std::string bytes = worker_->Finish();
+    canvas::SaveFile(path_, bytes);
+}
+
+int Recording::Frames() const { return worker_->Frames(); }
+
+}  // namespace ruvaru2::video

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <QImage>
+
+namespace ruvaru2::video {
+
+// An animation of the picture's refreshes, on the clock of the pace: a
+// refresh at simulated time T is shown from video time (T - T at the first
+// refresh) x pace / T00 (x 1 when T00 is 0), and each frame, 30 a second,
+// shows the latest refresh at or before its time. The frames are encoded
+// on a thread of their own, so the run that makes them does not wait.
+class Recording {
+public:
+    // pace: seconds of video per conditional period. Throws core::Failure
+    // for a name that is neither .mp4 nor .gif.
+    Recording(std::string path, double pace);
+    ~Recording();
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+    // The picture after a refresh at simulated time T.
+    void Refresh(const QImage& picture, double T, double T00);
+    bool HasFrames() const;
+    // Writes the file, complete or not at all. Throws core::Failure with the
+    // reason (nothing recorded is one).
+    void Finish();
+
+    const std::string& path() const { return path_; }
+    // Frames written so far, for the tests.
+    int Frames() const;
+
+private:
+    struct Worker;
+
+    std::string path_;
+    double pace_;
+    bool started_ = false;
+    double lastT_ = 0;
+    double videoTime_ = 0;  // of the latest refresh, in seconds
+    std::int64_t nextFrame_ = 0;
+    QImage pending_;       // the latest refresh
+    QImage owedPicture_;   // the one before it, for owed_ frames not yet encoded
+    int owed_ = 0;
+    std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace ruvaru2::video
