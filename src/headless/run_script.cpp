@@ -388,15 +388,14 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
                             options.pace);
     pump.Attach(program, [&](const ScheduledClick& click) { interpreter.Deliver(click); });
 
-    std::string line;
-    int number = 0;
+    int lineNumber = 0;
     // However the script ends, an animation still recording is written.
     auto ended = [&](int status) {
         try {
             if (recorder.Active() && !interpreter.StopRecording())
                 err << "nothing to record for the animation\n";
         } catch (const ScriptError& error) {
-            err << "line " << number << ": " << error.what() << '\n';
+            err << "line " << lineNumber << ": " << error.what() << '\n';
             if (status == kRanToEnd) status = kScriptError;
         }
         trace.Flush();
@@ -422,9 +421,10 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
         } catch (const ScriptTooLong& error) {
             trace.Flush();
             err << "line " << reader.Number() << ": " << error.what() << '\n';
-            return kScriptError;
+            return ended(kScriptError);
         }
         const int number = reader.Number();
+        lineNumber = number;
         try {
             interpreter.RunLine(line, number);
         } catch (const ScriptError& error) {

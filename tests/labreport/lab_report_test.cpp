@@ -198,7 +198,7 @@ TEST(LabReportPdf, ARefusedOrFailedSaveLeavesNoFile) {
         const char* reason;
     };
     const Case cases[] = {
-        {(dir / "report.txt").string(), "as .pdf"},
+        {(dir / "report.txt").string(), "end in .pdf"},
         {(dir / "missing" / "lab.pdf").string(), "cannot save"},
     };
     for (const Case& c : cases) {
