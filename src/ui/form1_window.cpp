@@ -310,8 +310,8 @@ void Form1Window::PrintLabReport() {
 
 void Form1Window::RecordAnimation() {
     const QString file =
-        AskFileName(this, Text(kRecordDialog), {Text(kMp4Filter), Text(kGifFilter)},
-                    {QStringLiteral("mp4"), QStringLiteral("gif")});
+        AskSaveFileName(this, Text(kRecordDialog), {Text(kMp4Filter), Text(kGifFilter)},
+                        {QStringLiteral("mp4"), QStringLiteral("gif")}, QStringLiteral("animation"));
     if (!file.isEmpty()) RecordAnimationTo(file);
 }
 
