@@ -86,7 +86,7 @@ QList<std::pair<QString, bool>> EntriesOf(QWidget* widget) {
 }
 
 TEST(ContextMenus, LabReportAndPrintGreyedUntilAReportThenWriteThePdf) {
-    TestDesktop d;
+    MenuDesktop d;
     const QString pdfEntry = QStringLiteral("Отчёт в PDF…"), printEntry = QStringLiteral("Печать…");
     for (const bool reported : {false, true}) {
         SCOPED_TRACE(reported);
@@ -110,7 +110,7 @@ TEST(ContextMenus, LabReportAndPrintGreyedUntilAReportThenWriteThePdf) {
 
 TEST(ContextMenus, PrintingWithNoPrinterSaysSoAtOnce) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
-    TestDesktop d;
+    MenuDesktop d;
     // With no report Ctrl+P has nothing to print.
     QTest::keyClick(d.window, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(d.dialogs.messages.empty());
@@ -118,12 +118,12 @@ TEST(ContextMenus, PrintingWithNoPrinterSaysSoAtOnce) {
     QApplication::setActiveWindow(d.window);
     QTest::keyClick(d.window, Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(d.dialogs.messages.size(), 1u);
-    EXPECT_EQ(d.dialogs.messages[0], "Принтер не найден: печатать не на чем.");
+    EXPECT_EQ(d.dialogs.messages[0], "[Ruvaru2] Принтер не найден: печатать не на чем.");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(ContextMenus, ARecordedRunIsWrittenWhenItEnds) {
-    TestDesktop d;
+    MenuDesktop d;
     QTemporaryDir dir;
     const QString gif = dir.filePath(QStringLiteral("опыт.gif"));
     const QString record = QStringLiteral("Записать анимацию…"), stop = QStringLiteral("Остановить запись");
