@@ -21,16 +21,30 @@ using core::Sq;
 using core::Sub;
 using engine::ExperimentState;
 
+// A value and the field it is read from.
+struct Reading {
+    double ExperimentState::*value;
+    core::TextField core::Form3::*field;
+};
+
 // Each value is stored as soon as it is read, so a bad field leaves the ones
 // before it stored.
-void ReadCoordinates(ExperimentState& s, const core::Form3& f) {
-    s.X1 = ReadNumber(f.Text3.text);
-    s.Y1 = ReadNumber(f.Text4.text);
-    s.X2 = ReadNumber(f.Text1.text);
-    s.Y2 = ReadNumber(f.Text2.text);
-    s.R = ReadNumber(f.Text5.text);
-    s.Alfa = ReadNumber(f.Text6.text);
+template <std::size_t N>
+void Read(ExperimentState& s, const core::Form3& f, const Reading (&readings)[N]) {
+    for (const Reading& r : readings) s.*r.value = ReadNumber((f.*r.field).text);
 }
+
+constexpr Reading kCoordinates[] = {
+    {&ExperimentState::X1, &core::Form3::Text3}, {&ExperimentState::Y1, &core::Form3::Text4},
+    {&ExperimentState::X2, &core::Form3::Text1}, {&ExperimentState::Y2, &core::Form3::Text2},
+    {&ExperimentState::R, &core::Form3::Text5},  {&ExperimentState::Alfa, &core::Form3::Text6},
+};
+
+constexpr Reading kMotion[] = {
+    {&ExperimentState::VX1, &core::Form3::Text10}, {&ExperimentState::VY1, &core::Form3::Text11},
+    {&ExperimentState::VX2, &core::Form3::Text8},  {&ExperimentState::VY2, &core::Form3::Text9},
+    {&ExperimentState::Vs, &core::Form3::Text7},   {&ExperimentState::v0, &core::Form3::Text12},
+};
 
 // One form of the receiver's position from the other. A typed Alfa is used
 // whatever its range.
@@ -49,15 +63,6 @@ void CompleteCoordinates(ExperimentState& s, core::Form3& f) {
         s.Y1 = Add(Mul(s.R, std::sin(Div(s.Alfa, s.deg))), s.Y2);
         f.Text4.text = NumText(s.Y1);
     }
-}
-
-void ReadMotion(ExperimentState& s, const core::Form3& f) {
-    s.VX1 = ReadNumber(f.Text10.text);
-    s.VY1 = ReadNumber(f.Text11.text);
-    s.VX2 = ReadNumber(f.Text8.text);
-    s.VY2 = ReadNumber(f.Text9.text);
-    s.Vs = ReadNumber(f.Text7.text);
-    s.v0 = ReadNumber(f.Text12.text);
 }
 
 // Moves the stored source back to where it sent what the receiver gets now,
@@ -124,7 +129,7 @@ void SetCoordinates(ExperimentState& s, core::Form3& form, core::Dialogs& dialog
                     SourceMemo& memo) {
     memo.Forget();
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
-                       [&] { ReadCoordinates(s, form); }))
+                       [&] { Read(s, form, kCoordinates); }))
         return;
     core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
                   [&] { CompleteCoordinates(s, form); });
@@ -133,7 +138,7 @@ void SetCoordinates(ExperimentState& s, core::Form3& form, core::Dialogs& dialog
 void ComputeFrequency(ExperimentState& s, core::Form3& form, core::Dialogs& dialogs,
                       SourceMemo& memo) {
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
-                       [&] { ReadMotion(s, form); }))
+                       [&] { Read(s, form, kMotion); }))
         return;
     core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
                   [&] { Frequency(s, form, memo); });
