@@ -37,7 +37,9 @@ namespace {
 
 // The arguments go through the parser byte for byte, one Latin-1 character a
 // byte, so a script's name that is not UTF-8 still opens the file it names.
-QString FromBytes(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString FromBytes(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 std::string ToBytes(const QString& s) { return s.toLatin1().toStdString(); }
 std::string Quoted(const QString& s) { return "\"" + ToBytes(s) + "\""; }
 

@@ -14,6 +14,7 @@
 #include "plot/texts.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -141,9 +142,13 @@ void FrequencyPlotWindow::SaveTo(const std::string& path) {
 
 void FrequencyPlotWindow::AskAndSave() {
     QString selected;
-    const QString name = QFileDialog::getSaveFileName(
-        this, Text(kSaveDialogTitle), Text(kDefaultFileName), Text(kSaveFilter), &selected);
+    const QString folder = lastFolder_ ? lastFolder_() : QString();
+    const QString start =
+        folder.isEmpty() ? Text(kDefaultFileName) : QDir(folder).filePath(Text(kDefaultFileName));
+    const QString name = QFileDialog::getSaveFileName(this, Text(kSaveDialogTitle), start,
+                                                      Text(kSaveFilter), &selected);
     if (name.isEmpty()) return;
+    if (rememberFolder_) rememberFolder_(name);
     const QString failed = SaveChosen(name, selected);
     if (failed.isEmpty()) return;
     QMessageBox box(QMessageBox::NoIcon, Text(engine::kTitle2), failed,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include <QWidget>
@@ -40,6 +42,14 @@ public:
     QChart* chart() const;
     QChartView* view() const { return view_; }
 
+    // Where the save dialog opens and what it remembers, from the program's
+    // settings; without them, the current directory.
+    void SetFolderMemory(std::function<QString()> last,
+                         std::function<void(const QString&)> remember) {
+        lastFolder_ = std::move(last);
+        rememberFolder_ = std::move(remember);
+    }
+
 private:
     void AskAndSave();
 
@@ -47,6 +57,8 @@ private:
     int shownSerial_ = -1;
     // The series whose value the tooltip shows.
     const QObject* tipSeries_ = nullptr;
+    std::function<QString()> lastFolder_;
+    std::function<void(const QString&)> rememberFolder_;
 };
 
 }  // namespace ruvaru2::plot

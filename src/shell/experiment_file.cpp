@@ -203,8 +203,8 @@ void ApplyExperiment(Program& program, const std::vector<ExperimentStep>& steps)
             case Kind::Uncheck: program.SetCheck(core::FormId::Form1, step.control, 0); break;
             case Kind::Set: {
                 const auto controls = program.form1.Controls();
-                if (const core::Control* c = core::FindControl(controls, step.control); c && c->text)
-                    c->text->text = step.text;
+                const core::Control* c = core::FindControl(controls, step.control);
+                if (c && c->text) c->text->text = step.text;
                 break;
             }
         }

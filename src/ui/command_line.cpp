@@ -21,7 +21,9 @@ constexpr const char* kQtValueOptions[] = {
 constexpr const char* kQtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
 // Byte for byte through the parser, so a file name that is not UTF-8 opens.
-QString FromBytes(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString FromBytes(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 std::string ToBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace
@@ -39,7 +41,8 @@ DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& argv)
     parser.addOption(version);
     QList<QCommandLineOption> qtValues, qtFlags;
     for (const char* name : kQtValueOptions)
-        qtValues.append(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("V")));
+        qtValues.append(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("V")));
     for (const char* name : kQtFlagOptions)
         qtFlags.append(QCommandLineOption(QString::fromLatin1(name), QString()));
     parser.addOptions(qtValues);

@@ -96,7 +96,8 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
 Desktop::~Desktop() = default;
 
 void Desktop::AddKeys() {
-    AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command8")), QKeySequence(Qt::Key_F1));
+    AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command8")),
+                  QKeySequence(Qt::Key_F1));
     AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command16")),
                   QKeySequence(Qt::CTRL | Qt::Key_Q));
     AddCloseKeys(*form2_, [this] { form2_->ui().Command1->click(); });

@@ -4,6 +4,7 @@
 
 #include "engine/report_table.h"
 #include "plot/plot_window.h"
+#include "ui/file_dialogs.h"
 #include "ui/keys.h"
 #include "ui/texts.h"
 
@@ -61,6 +62,9 @@ void ReportViews::ShowPlot() {
     if (first) {
         plot_ = std::make_unique<plot::FrequencyPlotWindow>();
         AddCloseKeys(*plot_, [this] { plot_->close(); });
+        plot_->SetFolderMemory(
+            [] { return LastFolder(QStringLiteral("plot")); },
+            [](const QString& file) { RememberFolder(QStringLiteral("plot"), file); });
     }
     plot_->Update(report_);
     const QByteArray place = QSettings().value(kPlotPlaceKey).toByteArray();

@@ -20,7 +20,9 @@ TEST(DesktopCommandLine, QtTakesItsOptionsAndTheProgramTheFile) {
         {{"ruvaru2", "--style=Windows", "-reverse", "x.r2s"}, "x.r2s",
          {"ruvaru2", "-style", "Windows", "-reverse"}},
         // After "--" a file may look like an option, and Qt never sees it.
-        {{"ruvaru2", "-platform", "xcb", "--", "-style"}, "-style", {"ruvaru2", "-platform", "xcb"}},
+        {{"ruvaru2", "-platform", "xcb", "--", "-style"},
+         "-style",
+         {"ruvaru2", "-platform", "xcb"}},
         {{"ruvaru2", "caf\xe9.r2s"}, "caf\xe9.r2s", {"ruvaru2"}},
     };
     for (const auto& c : cases) {

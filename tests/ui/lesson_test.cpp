@@ -122,7 +122,8 @@ TEST(ExperimentFiles, ARefusedFileChangesNothingAndSaysWhy) {
                      "» не открыт, исходные данные не изменены.\nСтрока 3: «click Command1» — "
                      "не строка опыта."},
         {dir.filePath(QStringLiteral("none.r2s")),
-         "Не удалось прочитать файл опыта «" + dir.filePath(QStringLiteral("none.r2s")).toStdString() +
+         "Не удалось прочитать файл опыта «" +
+             dir.filePath(QStringLiteral("none.r2s")).toStdString() +
              "»: No such file or directory"},
         {dir.path(), "Не удалось прочитать файл опыта «" + dir.path().toStdString() +
                          "»: это не обычный файл"},
@@ -186,7 +187,8 @@ TEST(ExperimentFiles, StartUpDataBringBackTheExampleAfterAPreset) {
 TEST(Keys, OpenTheGuideCloseTheSmallWindowsAndQuit) {
     LessonDesktop d;
     auto* about = d.Find<QPushButton>("Command8");
-    EXPECT_TRUE(about->toolTip().endsWith(QStringLiteral(" (F1)"))) << about->toolTip().toStdString();
+    EXPECT_TRUE(about->toolTip().endsWith(QStringLiteral(" (F1)")))
+        << about->toolTip().toStdString();
     EXPECT_TRUE(d.Find<QPushButton>("Command16")->toolTip().endsWith(QStringLiteral(" (Ctrl+Q)")));
     EXPECT_TRUE(d.desktop->Window(FormId::Form2)
                     .findChild<QPushButton*>(QStringLiteral("Command1"))
@@ -232,8 +234,10 @@ TEST(Keys, OpenTheGuideCloseTheSmallWindowsAndQuit) {
 
 TEST(Keys, EscAndCtrlWCloseThePlot) {
     LessonDesktop d;
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
-                                         std::pair{Qt::Key_W, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Escape, Qt::KeyboardModifiers{}},
+        {Qt::Key_W, Qt::KeyboardModifiers{Qt::ControlModifier}}};
+    for (const auto& [key, modifiers] : keys) {
         d.desktop->reportViews().ShowPlot();
         QWidget* plot = d.desktop->reportViews().plotWindow();
         ASSERT_TRUE(plot->isVisible());
@@ -310,7 +314,8 @@ TEST(Accessibility, EveryFieldButtonAndOptionHasAName) {
                   QStringLiteral("Text7"))),
               QStringLiteral("Vs, м/с"));
 
-    QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(d.Find<QWidget>("Picture1"));
+    QAccessibleInterface* drawing =
+        QAccessible::queryAccessibleInterface(d.Find<QWidget>("Picture1"));
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->text(QAccessible::Name), QStringLiteral("Рисунок"));
     EXPECT_FALSE(drawing->text(QAccessible::Description).isEmpty());
@@ -329,7 +334,8 @@ TEST(Accessibility, TheReportPanelGivesItsPrintedText) {
     d.program->Click(FormId::Form1, "Command1");
     d.desktop->Refresh();
 
-    QAccessibleInterface* report = QAccessible::queryAccessibleInterface(d.Find<QWidget>("picMain"));
+    QAccessibleInterface* report =
+        QAccessible::queryAccessibleInterface(d.Find<QWidget>("picMain"));
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->text(QAccessible::Name), QStringLiteral("Отчёт"));
     EXPECT_TRUE(report->state().readOnly);
@@ -344,7 +350,8 @@ TEST(Accessibility, TheReportPanelGivesItsPrintedText) {
     ASSERT_FALSE(firstLine.isEmpty());
     EXPECT_TRUE(all.contains(firstLine)) << firstLine.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("обрабатываем сигналы условного периода № 2")));
-    EXPECT_LT(all.indexOf(QStringLiteral("периода № 1")), all.indexOf(QStringLiteral("периода № 2")));
+    EXPECT_LT(all.indexOf(QStringLiteral("периода № 1")),
+              all.indexOf(QStringLiteral("периода № 2")));
     EXPECT_EQ(text->text(3, 1), QString());  // a reversed range is empty, not a crash
 }
 
