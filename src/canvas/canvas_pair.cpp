@@ -1,5 +1,7 @@
 #include "canvas/canvas_pair.h"
 
+#include <algorithm>
+
 namespace ruvaru2::canvas {
 
 void CanvasPair::SetScale(double left, double top, double right, double bottom) {
@@ -20,6 +22,25 @@ void CanvasPair::DrawCircle(double x, double y, double radius, core::Rgb colour)
 void CanvasPair::SetPoint(double x, double y, core::Rgb colour) {
     picture_.SetPoint(x, y, colour);
     if (copy_) copy_->SetPoint(x, y, colour);
+}
+
+void CanvasPair::SetPoints(const double* x, const double* y, std::size_t count,
+                           core::Rgb colour) {
+    picture_.SetPoints(x, y, count, colour);
+    if (copy_) copy_->SetPoints(x, y, count, colour);
+}
+
+core::Canvas::Range CanvasPair::PointRangeX() const {
+    Range r = picture_.PointRangeX();
+    if (copy_) {
+        const Range c = copy_->PointRangeX();
+        r = {std::min(r.lo, c.lo), std::max(r.hi, c.hi)};
+    }
+    return r;
+}
+
+bool CanvasPair::TextMayShow() const {
+    return picture_.TextMayShow() || (copy_ && copy_->TextMayShow());
 }
 
 void CanvasPair::MoveTextTo(double x, double y) {

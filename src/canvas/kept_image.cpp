@@ -364,6 +364,37 @@ void KeptImage::SetPoint(double x, double y, core::Rgb colour) {
     d.Touch(ix, iy, ix, iy);
 }
 
+// A curve's neighbouring points often fall on one pixel; it is set once.
+void KeptImage::SetPoints(const double* x, const double* y, std::size_t count,
+                          core::Rgb colour) {
+    Impl& d = *impl_;
+    const QRgb rgb = ToQRgb(colour);
+    int lastX = -1, lastY = -1;
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    uchar* pixels = nullptr;
+    for (std::size_t k = 0; k < count; ++k) {
+        const int ix = d.CellX(x[k]);
+        const int iy = d.CellY(y[k]);
+        if ((ix | iy) < 0 || (ix == lastX && iy == lastY)) continue;
+        lastX = ix, lastY = iy;
+        if (!pixels) pixels = d.Pixels();
+        d.Row(pixels, iy)[ix] = rgb;
+        x0 = std::min(x0, ix), x1 = std::max(x1, ix);
+        y0 = std::min(y0, iy), y1 = std::max(y1, iy);
+    }
+    if (x0 <= x1) d.Touch(x0, y0, x1, y1);
+}
+
+// The image's columns and a pixel more on either side: SetPoint still
+// decides the edge pixels exactly.
+core::Canvas::Range KeptImage::PointRangeX() const {
+    const Impl& d = *impl_;
+    const double pixel = (d.right - d.left) / d.width;
+    if (!std::isfinite(pixel) || pixel == 0) return Canvas::PointRangeX();
+    const double a = d.left - pixel, b = d.right + pixel;
+    return {std::min(a, b), std::max(a, b)};
+}
+
 void KeptImage::PrintLine(std::string_view line, int penX, int top) {
     impl_->TextLine(line, penX, top, glyphLeft_);
 }

@@ -25,6 +25,9 @@ public:
     void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
     void DrawCircle(double x, double y, double radius, core::Rgb colour) override;
     void SetPoint(double x, double y, core::Rgb colour) override;
+    void SetPoints(const double* x, const double* y, std::size_t count,
+                   core::Rgb colour) override;
+    Range PointRangeX() const override;
     void Clear() override;
     void Save(const std::string& path) override;
 

@@ -47,6 +47,13 @@ void TextLayout::PrintText(std::string_view text) {
     textY_ += lines * lineHeight_ * (bottom_ - top_) / height_;
 }
 
+// The first line's own tests in PlaceLine, before it touches anything.
+bool TextLayout::TextMayShow() const {
+    const double px = ToPixelX(textX_);
+    const double py = ToPixelY(textY_);
+    return py + glyphBelow_ > 0 && py - glyphAbove_ < height_ && px < width_ && px > -1e7;
+}
+
 void TextLayout::PlaceLine(std::string_view line, double px, double py) {
     if (line.empty()) return;
     if (!(py + glyphBelow_ > 0 && py - glyphAbove_ < height_)) return;

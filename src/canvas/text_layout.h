@@ -31,6 +31,7 @@ public:
     void SetScale(double left, double top, double right, double bottom) override;
     void MoveTextTo(double x, double y) override;
     void PrintText(std::string_view text) override;
+    bool TextMayShow() const override;
     double CurrentX() const override { return textX_; }
     double CurrentY() const override { return textY_; }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,20 @@ public:
     // A whole circle outline, the radius in x units.
     virtual void DrawCircle(double x, double y, double radius, Rgb colour) = 0;
     virtual void SetPoint(double x, double y, Rgb colour) = 0;
+    // The same picture as SetPoint for each point in turn.
+    virtual void SetPoints(const double* x, const double* y, std::size_t count, Rgb colour) {
+        for (std::size_t k = 0; k < count; ++k) SetPoint(x[k], y[k], colour);
+    }
+    // An x range, in user units, outside which SetPoint changes nothing, so a
+    // caller with many points may leave those out. A canvas that must see
+    // every point (one that records them) keeps the default, everything.
+    struct Range {
+        double lo, hi;
+    };
+    virtual Range PointRangeX() const {
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        return {-inf, inf};
+    }
     // The top-left corner of the next text's first line.
     virtual void MoveTextTo(double x, double y) = 0;
     // UTF-8; every CR LF starts a new line at the left edge, and afterwards the
@@ -41,8 +57,14 @@ public:
     virtual double CurrentX() const = 0;
     virtual double CurrentY() const = 0;
 
+    // Whether a line printed now, at the text position, can change the
+    // picture; false only when it certainly cannot, and then printing an
+    // empty line leaves the canvas as that line would. A canvas that records
+    // its texts keeps the default.
+    virtual bool TextMayShow() const { return true; }
+
     // A number printed as a number: one blank before it unless negative, one after.
-    void PrintNumber(double x) { PrintText(PrintedNumber(x)); }
+    void PrintNumber(double x) { PrintText(TextMayShow() ? PrintedNumber(x) : std::string()); }
 };
 
 }  // namespace ruvaru2::core

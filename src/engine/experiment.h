@@ -15,6 +15,7 @@ namespace ruvaru2::engine {
 // would cost more than drawing them.
 struct CurveCache {
     double periodDx = 0, ml = 0, nv0 = 0, x0 = 0;
+    int first = 0;  // the point number of x[0]
     std::vector<double> x, y;
 };
 

@@ -34,43 +34,16 @@ void DrawFront(ExperimentState& s, core::Canvas& picture, int i) {
     picture.DrawCircle(x, y, ToCanvas(s, s.Rs), kFrontRed);
 }
 
-// The transmitter's oscillation along the source's path: 2000 points per
-// completed period. The points depend only on the four keys, so they are
-// computed once and drawn again from the cache at later refreshes.
-void DrawCurve(const ExperimentState& s, core::Canvas& picture, CurveCache& curve, int i) {
-    const double x0 = ToCanvas(s, s.Xn2[1]);
-    if (curve.periodDx != s.PeriodDx || curve.ml != s.ML || curve.nv0 != s.Nv0 ||
-        curve.x0 != x0) {
-        curve = CurveCache{s.PeriodDx, s.ML, s.Nv0, x0, {}, {}};
-    }
-    const int count = core::ToInt32(Mul(i - 1, kCurvePointsPerPeriod));
-    if (count > 0 && static_cast<size_t>(count) > curve.x.capacity()) {
-        curve.x.reserve(static_cast<size_t>(count));
-        curve.y.reserve(static_cast<size_t>(count));
-    }
-    for (int j = 1; j <= count; ++j) {
-        const size_t k = static_cast<size_t>(j - 1);
-        if (k == curve.x.size()) {
-            const double jDx = Mul(j, s.PeriodDx);
-            const double x = Add(Div(jDx, kCurvePointsPerPeriod), x0);
-            const double arg = Div(Div(Div(Div(Mul(jDx, s.ML), 5), kCurvePointsPerPeriod), s.Nv0), 1.592);
-            curve.x.push_back(x);
-            curve.y.push_back(std::sin(arg));
-        }
-        picture.SetPoint(curve.x[k], curve.y[k], kSignalGreen);
-    }
-}
-
 void DrawStartMarks(const ExperimentState& s, core::Canvas& picture) {
     const double x1 = ToCanvas(s, s.Xn1[0]);
     const double y1 = ToCanvas(s, s.Yn1[0]);
-    PrintLabel(picture, x1 - 0.2, y1 + 0.9, LabelText("Xn1(0)= ", s.Xn1[0]));
+    PrintLabel(picture, x1 - 0.2, y1 + 0.9, "Xn1(0)= ", s.Xn1[0]);
     Mark(picture, x1, y1, kReceiverBlue);
-    PrintLabel(picture, x1 - 0.2, y1 + 1.9, LabelText("Tn1(0)= ", s.Tn1[0]));
+    PrintLabel(picture, x1 - 0.2, y1 + 1.9, "Tn1(0)= ", s.Tn1[0]);
     const double x2 = ToCanvas(s, s.Xn2[0]);
     const double y2 = ToCanvas(s, s.Yn2[0]);
-    PrintLabel(picture, x2 - 0.2, y2 + 0.9, LabelText("Xn2(", 1, s.Xn2[0]));
-    PrintLabel(picture, x2 - 0.2, y2 + 1.9, LabelText("Tn2(", 1, s.Tn2[0]));
+    PrintLabel(picture, x2 - 0.2, y2 + 0.9, "Xn2(", 1, s.Xn2[0]);
+    PrintLabel(picture, x2 - 0.2, y2 + 1.9, "Tn2(", 1, s.Tn2[0]);
     Mark(picture, x2, y2, kSourceRed);
 }
 
@@ -78,8 +51,8 @@ void DrawStartMarks(const ExperimentState& s, core::Canvas& picture) {
 void MarkSourceStart(const ExperimentState& s, core::Canvas& picture, int j) {
     const double x = ToCanvas(s, s.Xn2[j]);
     const double y = ToCanvas(s, s.Yn2[j]);
-    PrintLabel(picture, x - 0.2, y + 0.9, LabelText("Xn2(", j, s.Xn2[j]));
-    PrintLabel(picture, x - 0.2, y + 1.9, LabelText("Tn2(", j, s.Tn2[j]));
+    PrintLabel(picture, x - 0.2, y + 0.9, "Xn2(", j, s.Xn2[j]);
+    PrintLabel(picture, x - 0.2, y + 1.9, "Tn2(", j, s.Tn2[j]);
     Mark(picture, x, y, kSourceRed);
 }
 
@@ -94,20 +67,20 @@ void DrawCompletedPeriod(const ExperimentState& s, core::Canvas& picture, int j)
     if (s.sx2 * s.X2 >= s.sx2 * s.Xk2[j]) {
         const double x = ToCanvas(s, s.Xk2[j]);
         const double y = ToCanvas(s, s.Yk2[j]);
-        PrintLabel(picture, x - 0.2, y + 2.9, LabelText("Xk2(", j, s.Xk2[j]));
+        PrintLabel(picture, x - 0.2, y + 2.9, "Xk2(", j, s.Xk2[j]);
         Mark(picture, x, y, kSourceRed);
     }
 
     const double xn1 = ToCanvas(s, s.Xn1[j]);
     const double yn1 = ToCanvas(s, s.Yn1[j]);
-    PrintLabel(picture, xn1 - 0.2, yn1 + 0.9, LabelText("Xn1(", j, s.Xn1[j]));
+    PrintLabel(picture, xn1 - 0.2, yn1 + 0.9, "Xn1(", j, s.Xn1[j]);
     Mark(picture, xn1, yn1, kReceiverBlue);
-    PrintLabel(picture, xn1 - 0.2, yn1 + 1.9, LabelText("Tn1(", j, s.Tn1[j]));
+    PrintLabel(picture, xn1 - 0.2, yn1 + 1.9, "Tn1(", j, s.Tn1[j]);
 
     const double xk1 = ToCanvas(s, s.Xk1[j - 1]);
     const double yk1 = ToCanvas(s, s.Yk1[j - 1]);
-    PrintLabel(picture, xk1 - 0.2, yk1 + 2.9, LabelText("Xk1(", j - 1, s.Xk1[j - 1]));
-    PrintLabel(picture, xk1 - 0.2, yk1 + 3.9, LabelText("Tk1(", j - 1, s.Tk1[j - 1]));
+    PrintLabel(picture, xk1 - 0.2, yk1 + 2.9, "Xk1(", j - 1, s.Xk1[j - 1]);
+    PrintLabel(picture, xk1 - 0.2, yk1 + 3.9, "Tk1(", j - 1, s.Tk1[j - 1]);
     Mark(picture, xk1, yk1, kReceiverBlue);
 
     picture.DrawLine(xk1, yk1, ToCanvas(s, s.Xn2[j]), ToCanvas(s, s.Yn2[j]), kSignalGreen);
@@ -121,7 +94,87 @@ void DrawCompletedPeriod(const ExperimentState& s, core::Canvas& picture, int j)
     picture.DrawCircle(q, yk1 - 0.5, 0.6, kSignalGreen);
 }
 
+// Point j of the curve, each operation checked as the curve has always been.
+double CurveX(const ExperimentState& s, double x0, int j) {
+    return Add(Div(Mul(j, s.PeriodDx), kCurvePointsPerPeriod), x0);
+}
+
+double CurveY(const ExperimentState& s, int j) {
+    const double jDx = Mul(j, s.PeriodDx);
+    return std::sin(Div(Div(Div(Div(Mul(jDx, s.ML), 5), kCurvePointsPerPeriod), s.Nv0), 1.592));
+}
+
+// Whether point j fails a check; once one does, every later one does too,
+// since each step's magnitude only grows with j.
+bool CurvePointFails(const ExperimentState& s, double x0, int j) {
+    if (s.Nv0 == 0) return true;
+    const double jDx = j * s.PeriodDx;
+    const double x = jDx / kCurvePointsPerPeriod + x0;
+    const double arg = jDx * s.ML / 5 / kCurvePointsPerPeriod / s.Nv0 / 1.592;
+    return !(std::isfinite(jDx) && std::isfinite(x) && std::isfinite(arg));
+}
+
+// The first j in [from, to) for which holds(j) is true, or to; holds must
+// be false up to some j and true from there on.
+template <typename Holds>
+int FirstWhere(int from, int to, Holds holds) {
+    while (from < to) {
+        const int mid = from + (to - from) / 2;
+        if (holds(mid)) {
+            to = mid;
+        } else {
+            from = mid + 1;
+        }
+    }
+    return from;
+}
+
 }  // namespace
+
+// The transmitter's oscillation along the source's path: 2000 points per
+// completed period. x grows (or falls) steadily with j, so the points the
+// canvas can show form one run, found by bisection; the others are never
+// computed. The shown points depend only on the four keys, so they are
+// computed once and drawn again from the cache at later refreshes.
+void DrawCurve(const ExperimentState& s, core::Canvas& picture, CurveCache& curve, int i) {
+    const double x0 = ToCanvas(s, s.Xn2[1]);
+    const int count = core::ToInt32(Mul(i - 1, kCurvePointsPerPeriod));
+    if (count <= 0) return;
+    // A point that fails ends the curve there with the failure, as drawing
+    // every point in turn would; the points before it are drawn.
+    const int end = CurvePointFails(s, x0, count)
+                        ? FirstWhere(1, count, [&](int j) { return CurvePointFails(s, x0, j); })
+                        : count + 1;
+    const core::Canvas::Range range = picture.PointRangeX();
+    const bool rising = s.PeriodDx >= 0;
+    const int first = FirstWhere(1, end, [&](int j) {
+        const double x = CurveX(s, x0, j);
+        return rising ? x >= range.lo : x <= range.hi;
+    });
+    const int stop = FirstWhere(first, end, [&](int j) {
+        const double x = CurveX(s, x0, j);
+        return rising ? x > range.hi : x < range.lo;
+    });
+
+    if (curve.periodDx != s.PeriodDx || curve.ml != s.ML || curve.nv0 != s.Nv0 ||
+        curve.x0 != x0 || curve.first != first) {
+        curve = CurveCache{s.PeriodDx, s.ML, s.Nv0, x0, first, {}, {}};
+    }
+    const auto shown = static_cast<std::size_t>(stop - first);
+    if (shown > curve.x.size()) {
+        curve.x.reserve(shown);
+        curve.y.reserve(shown);
+        for (int j = first + static_cast<int>(curve.x.size()); j < stop; ++j) {
+            curve.x.push_back(CurveX(s, x0, j));
+            curve.y.push_back(CurveY(s, j));
+        }
+    }
+    picture.SetPoints(curve.x.data(), curve.y.data(), shown, kSignalGreen);
+    if (end <= count) {
+        CurveX(s, x0, end);
+        CurveY(s, end);
+    }
+}
 
 void DrawExperimentFrame(ExperimentState& s, const core::Form1& form, core::Canvas& picture,
                          CurveCache& curve) {

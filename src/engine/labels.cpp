@@ -21,4 +21,26 @@ void PrintLabel(core::Canvas& picture, double x, double y, const std::string& te
     picture.PrintText(text);
 }
 
+// Most of a long run's labels lie beyond the picture's right edge.
+void PrintLabel(core::Canvas& picture, double x, double y, std::string_view prefix, int index,
+                double value) {
+    picture.MoveTextTo(x, y);
+    if (picture.TextMayShow()) {
+        picture.PrintText(LabelText(prefix, index, value));
+    } else {
+        core::Cut(value, 10);
+        picture.PrintText({});
+    }
+}
+
+void PrintLabel(core::Canvas& picture, double x, double y, std::string_view prefix, double value) {
+    picture.MoveTextTo(x, y);
+    if (picture.TextMayShow()) {
+        picture.PrintText(LabelText(prefix, value));
+    } else {
+        core::Cut(value, 10);
+        picture.PrintText({});
+    }
+}
+
 }  // namespace ruvaru2::engine

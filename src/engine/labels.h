@@ -13,5 +13,10 @@ std::string LabelText(std::string_view prefix, int index, double value);
 std::string LabelText(std::string_view prefix, double value);
 
 void PrintLabel(core::Canvas& picture, double x, double y, const std::string& text);
+// The same as printing LabelText there, the text made only if it can show;
+// the value's cut is checked either way.
+void PrintLabel(core::Canvas& picture, double x, double y, std::string_view prefix, int index,
+                double value);
+void PrintLabel(core::Canvas& picture, double x, double y, std::string_view prefix, double value);
 
 }  // namespace ruvaru2::engine

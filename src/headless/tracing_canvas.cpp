@@ -33,6 +33,20 @@ void TracingCanvas::SetPoint(double x, double y, core::Rgb colour) {
     if (drawing_) trace_.Point(name_, x, y, colour);
 }
 
+void TracingCanvas::SetPoints(const double* x, const double* y, std::size_t count,
+                              core::Rgb colour) {
+    inner_.SetPoints(x, y, count, colour);
+    if (drawing_)
+        for (std::size_t k = 0; k < count; ++k) trace_.Point(name_, x[k], y[k], colour);
+}
+
+// A traced drawing lists every point, seen or not.
+core::Canvas::Range TracingCanvas::PointRangeX() const {
+    return drawing_ ? Canvas::PointRangeX() : inner_.PointRangeX();
+}
+
+bool TracingCanvas::TextMayShow() const { return prints_ || inner_.TextMayShow(); }
+
 void TracingCanvas::MoveTextTo(double x, double y) { inner_.MoveTextTo(x, y); }
 
 void TracingCanvas::PrintText(std::string_view text) {
