@@ -64,6 +64,11 @@ void TextLayout::PlaceLine(std::string_view line, double px, double py) {
     PrintLine(line, static_cast<int>(std::floor(px)), top);
 }
 
+int TextLayout::RowOf(double y) const {
+    const double row = std::floor(ToPixelY(y)) / ratio_;
+    return static_cast<int>(std::clamp(row, 0.0, double(height_ / ratio_)));
+}
+
 void TextLayout::ForgetText() {
     textX_ = left_;
     textY_ = top_;

@@ -40,6 +40,10 @@ public:
     // width x height; 0 when none. The report panel's scroll range ends there.
     int PrintedBottom() const { return (printedBottom_ + ratio_ - 1) / ratio_; }
 
+    // The row of pixels, in units of width x height, where text placed at
+    // user y starts.
+    int RowOf(double y) const;
+
 protected:
     // width x height units, ratio pixels a unit each way.
     TextLayout(int width, int height, int ratio);

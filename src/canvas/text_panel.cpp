@@ -42,6 +42,7 @@ struct TextPanel::Impl {
     const int width;
     const int height;
     std::vector<Line> lines;
+    int printedRight = 0;
     // Printing a line again where it stands changes no pixel, and every
     // report prints all its blocks again; such a line is kept once.
     std::unordered_set<std::string> keys;
@@ -62,7 +63,8 @@ struct TextPanel::Impl {
     }
 
     void AddLine(std::string_view text, int penX, int top);
-    void DrawLine(const Line& line, QImage& target, const QRect& area) const;
+    // rightEdge: the panel's width for its own pixels, further for a view.
+    void DrawLine(const Line& line, QImage& target, const QRect& area, int rightEdge) const;
     KeptImage& Pixels(const TextPanel& panel);
 
     // A glyph's reach around its line, as in the kept image.
@@ -74,17 +76,25 @@ struct TextPanel::Impl {
 void TextPanel::Impl::AddLine(std::string_view text, int penX, int top) {
     Line line{penX, top, std::string(text)};
     if (!keys.insert(LineKey(line)).second) return;
-    dirty |= QRect(0, line.top - kGlyphAbove, width, kGlyphBelow + kGlyphAbove + 1) & Bounds();
+    int right = line.penX;
+    ForEachGlyph(Glyphs(), line.text, line.penX, INT_MAX / 2,
+                 [&](char32_t, const Glyph& glyph, int pen) { right = pen + glyph.advance; });
+    printedRight = std::max(printedRight, right + kGlyphLeft);
+    // A view wider than the panel shows the rest of the line too.
+    const int dirtyRight = std::max(width, printedRight);
+    dirty |= QRect(0, line.top - kGlyphAbove, dirtyRight, kGlyphBelow + kGlyphAbove + 1) &
+             QRect(0, 0, dirtyRight, height);
     lines.push_back(std::move(line));
 }
 
 // The glyphs' runs clipped to the panel, as the kept image writes them, and
 // then to the area the target shows.
-void TextPanel::Impl::DrawLine(const Line& line, QImage& target, const QRect& area) const {
+void TextPanel::Impl::DrawLine(const Line& line, QImage& target, const QRect& area,
+                               int rightEdge) const {
     if (!Reaches(line, area.top(), area.bottom())) return;
     const int fromY = std::max(area.top(), 0), toY = std::min(area.bottom(), height - 1);
-    const int fromX = std::max(area.left(), 0), toX = std::min(area.right() + 1, width);
-    ForEachGlyph(Glyphs(), line.text, line.penX, width + kGlyphLeft,
+    const int fromX = std::max(area.left(), 0), toX = std::min(area.right() + 1, rightEdge);
+    ForEachGlyph(Glyphs(), line.text, line.penX, rightEdge + kGlyphLeft,
                  [&](char32_t, const Glyph& glyph, int pen) {
                      for (const Glyph::Run& run : glyph.runs) {
                          const int y = line.top + run.dy;
@@ -144,7 +154,8 @@ void TextPanel::Clear() {
     d.lines.clear();
     d.keys.clear();
     d.pixels.reset();
-    d.dirty = d.Bounds();
+    d.dirty = d.Bounds() | QRect(0, 0, d.printedRight, d.height);
+    d.printedRight = 0;
     ForgetText();
 }
 
@@ -176,7 +187,7 @@ QImage TextPanel::Rendered(const QRect& area) const {
         painter.drawImage(shown.topLeft() - area.topLeft(), d.pixels->image(), shown);
         return image;
     }
-    for (const Line& line : d.lines) d.DrawLine(line, image, area);
+    for (const Line& line : d.lines) d.DrawLine(line, image, area, d.width);
     return image;
 }
 
@@ -186,13 +197,20 @@ void TextPanel::Paint(QPainter& painter, const QRect& area) const {
     const Impl& d = *impl_;
     const QPaintDevice* device = painter.device();
     const double ratio = device ? device->devicePixelRatioF() : 1;
-    if (ratio == 1 || d.pixels) {
+    if (d.pixels) {
         painter.drawImage(area.topLeft(), Rendered(area));
+        return;
+    }
+    if (ratio == 1) {
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(kWhite);
+        for (const Line& line : d.lines) d.DrawLine(line, image, area, INT_MAX / 2);
+        painter.drawImage(area.topLeft(), image);
         return;
     }
     painter.save();
     painter.fillRect(area, Qt::white);
-    painter.setClipRect(area & d.Bounds());
+    painter.setClipRect(area & QRect(0, 0, std::max(d.width, d.printedRight), d.height));
     const QFont font = GlyphCache::TextFont();
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -218,5 +236,11 @@ QRect TextPanel::TakeDirty() {
     d.dirty = QRect();
     return dirty;
 }
+
+}  // namespace ruvaru2::canvas
+
+namespace ruvaru2::canvas {
+
+int TextPanel::PrintedRight() const { return impl_->printedRight; }
 
 }  // namespace ruvaru2::canvas

@@ -47,13 +47,17 @@ public:
     // The whole panel: as large as the kept image it replaces, so only for a
     // save or a test.
     QImage Rendered() const;
-    // Paints area with painter, whose origin is the panel's top-left corner.
+    // Paints area with painter, whose origin is the panel's top-left corner;
+    // right of the panel the lines go on as printed (a view of whole lines).
     // At a device pixel ratio above 1 the text is drawn with the canvas font
     // at that resolution, in the same places, instead of enlarged pixels.
     void Paint(QPainter& painter, const QRect& area) const;
     // The pixels that may have changed since the last call, then forgotten;
     // empty if none.
     QRect TakeDirty();
+    // One past the rightmost pixel any printed line would reach on a panel
+    // wide enough: a view shows whole lines that far. 0 when none.
+    int PrintedRight() const;
 
 private:
     void PrintLine(std::string_view line, int penX, int top) override;

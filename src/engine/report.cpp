@@ -93,13 +93,13 @@ void PrintPeriods(Experiment& e) {
         block += Observed(s, i);
         EvaluatePeriodFrequencies(s, e.form, i);
         block += Computed(s, i);
-        e.picMain.MoveTextTo(0, 601 - 10 * i);
+        e.picMain.MoveTextTo(0, BlockTop(i));
         e.picMain.PrintText(block);
         report.text += block;
         report.rows.push_back(ReportRowOf(s, i));
     }
     const std::string summary = Summary(s);
-    e.picMain.MoveTextTo(0, 601 - 10.0 * s.PeriodNo);
+    e.picMain.MoveTextTo(0, BlockTop(s.PeriodNo));
     e.picMain.PrintText(summary);
     report.text += summary;
 }

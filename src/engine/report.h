@@ -8,4 +8,8 @@ namespace ruvaru2::engine {
 // picMain. Handles its own failure.
 void ReportPeriods(Experiment& e);
 
+// The top of block i of a report on picMain, in its user units; the summary
+// stands where the block after the last would.
+inline double BlockTop(int i) { return 601 - 10.0 * i; }
+
 }  // namespace ruvaru2::engine

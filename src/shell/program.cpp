@@ -175,6 +175,8 @@ void Program::Command5Click() {
     engine::DrawExperimentGrid(toolkit_.picture1);
 }
 
+void Program::ClearReport() { toolkit_.picMain.Clear(); }
+
 // The number is taken as typed: a name the file system refuses fails the
 // save with its message, and nothing is left behind.
 void Program::Command6Click() {

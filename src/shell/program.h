@@ -90,6 +90,10 @@ public:
     void Check2Click();     // "*G"
     void Check3Click();     // "/G"
 
+    // "Очистить отчёт" in the report's menu: the report panel alone, as
+    // "Очистить" clears it; the drawing and the report last printed stay.
+    void ClearReport();
+
     // About window
     void Form2Command1Click();  // "Закрыть"
 

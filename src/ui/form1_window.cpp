@@ -11,6 +11,7 @@
 #include "canvas/text_panel.h"
 #include "core/checked.h"
 #include "core/toolkit.h"
+#include "engine/report.h"
 #include "engine/report_table.h"
 #include "ui/experiment_files.h"
 #include "ui/file_dialogs.h"
@@ -51,6 +52,9 @@
 namespace ruvaru2::ui {
 
 namespace {
+
+// Pixels the horizontal bar's arrows move the report.
+constexpr int kHorizontalStep = 6;
 
 // Keys that click a button, window-wide, as a mouse click on it would.
 struct ButtonKey {
@@ -102,8 +106,48 @@ void Form1Window::ConnectScrollBar() {
     connect(ui_->vsbScroll, &QScrollBar::valueChanged, this, [this](int value) {
         program_.form1.vsbScroll.value = value;
         program_.vsbScrollChange();
-        ui_->picMain->move(0, program_.form1.picMainTop);
+        PlacePanel();
     });
+    // Under the report, left of the vertical bar; only while lines reach
+    // past the view.
+    hsbScroll_ = new QScrollBar(Qt::Horizontal, ui_->picBox);
+    hsbScroll_->setObjectName(QStringLiteral("hsbScroll"));
+    hsbScroll_->setSingleStep(2 * kHorizontalStep);
+    hsbScroll_->hide();
+    connect(hsbScroll_, &QScrollBar::valueChanged, this, [this] { PlacePanel(); });
+}
+
+void Form1Window::PlacePanel() {
+    const int x = hsbScroll_ && hsbScroll_->isVisible() ? -hsbScroll_->value() : 0;
+    const int width = std::max(core::kPicMainWidth, picMain_.PrintedRight());
+    const QRect place(x, program_.form1.picMainTop, width, core::kPicMainHeight);
+    if (ui_->picMain->geometry() != place) ui_->picMain->setGeometry(place);
+}
+
+int Form1Window::ShownReportWidth() const { return ui_->vsbScroll->x(); }
+
+void Form1Window::FitHorizontalRange() {
+    const int shown = ShownReportWidth();
+    const int beyond = std::max(0, picMain_.PrintedRight() - shown);
+    const QSignalBlocker quiet(hsbScroll_);
+    hsbScroll_->setRange(0, beyond);
+    hsbScroll_->setPageStep(shown);
+    const int bar = ui_->vsbScroll->width();
+    const QRect place(0, ui_->picBox->height() - bar, shown, bar);
+    if (hsbScroll_->geometry() != place) hsbScroll_->setGeometry(place);
+    if (hsbScroll_->isVisible() != (beyond > 0)) hsbScroll_->setVisible(beyond > 0);
+}
+
+void Form1Window::ScrollToNewReport() {
+    const int serial = program_.report.serial;
+    if (serial == reportShown_) return;
+    reportShown_ = serial;
+    core::ScrollBar& scroll = program_.form1.vsbScroll;
+    // A line of the legend above it shows where the report begins.
+    const int row = picMain_.RowOf(engine::BlockTop(1)) - core::kTextLineHeight;
+    scroll.value = std::clamp(row, 0, scroll.max);
+    program_.vsbScrollChange();
+    if (hsbScroll_) hsbScroll_->setValue(0);
 }
 
 // The range ends a line below the lowest printed line: the bar reaches the
@@ -112,7 +156,9 @@ void Form1Window::ConnectScrollBar() {
 void Form1Window::FitScrollRange() {
     core::ScrollBar& scroll = program_.form1.vsbScroll;
     const int printed = picMain_.PrintedBottom();
-    const int end = printed == 0 ? 0 : printed + core::kTextLineHeight;
+    // The last line clears the horizontal bar when there is one.
+    const int under = hsbScroll_ && hsbScroll_->isVisible() ? hsbScroll_->height() : 0;
+    const int end = printed == 0 ? 0 : printed + core::kTextLineHeight + under;
     const int panelEnd = core::kPicMainHeight - core::kPicBoxHeight;
     // It only grows: "Очистить" leaves the scroll position where it was, and
     // the next report reaches as far again.
@@ -123,7 +169,9 @@ void Form1Window::SyncFromControls() {
     view_->SyncFromControls();
     // Ctrl+P too waits for a report.
     if (print_) print_->setEnabled(program_.report.serial > 0);
+    FitHorizontalRange();
     FitScrollRange();
+    ScrollToNewReport();
     const core::Form1& form = program_.form1;
     const core::ScrollBar& scroll = form.vsbScroll;
     QScrollBar* bar = ui_->vsbScroll;
@@ -132,7 +180,7 @@ void Form1Window::SyncFromControls() {
     bar->setSingleStep(scroll.smallChange);
     bar->setPageStep(scroll.largeChange);
     bar->setValue(scroll.value);
-    if (ui_->picMain->y() != form.picMainTop) ui_->picMain->move(0, form.picMainTop);
+    PlacePanel();
 }
 
 bool Form1Window::UpdateCanvases() {
@@ -192,6 +240,11 @@ void Form1Window::ReportMenu(QMenu& menu) {
     menu.addAction(Text(kLabReportEntry), this, &Form1Window::SaveLabReport)
         ->setEnabled(printed);
     menu.addAction(print_);
+    menu.addAction(Text(kClearReportEntry), this, [this] {
+            program_.ClearReport();
+            SyncFromControls();
+            UpdateCanvases();
+        })->setEnabled(picMain_.PrintedBottom() > 0);
     if (reportViews_) menu.addAction(reportViews_->PlotAction());  // "График частот", F8
     if (reportViews_) menu.addAction(reportViews_->ToneAction());  // "Слушать"
 }

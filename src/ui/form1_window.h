@@ -12,6 +12,7 @@ class QAction;
 class QCloseEvent;
 class QMenu;
 class QPaintEvent;
+class QScrollBar;
 
 namespace Ui {
 class Form1;
@@ -110,6 +111,14 @@ protected:
 
 private:
     void ConnectScrollBar();
+    // picMain's place and size in picBox, from both bars.
+    void PlacePanel();
+    // The horizontal bar shows when printed lines reach past the view.
+    void FitHorizontalRange();
+    // The width of the report the view shows, left of the vertical bar.
+    int ShownReportWidth() const;
+    // A new report: its first line at the top of the view.
+    void ScrollToNewReport();
     void ConnectMenusAndKeys();
     void ShowFailure(const std::string& text);
     void FitScrollRange();
@@ -120,6 +129,8 @@ private:
     ReportViews* reportViews_ = nullptr;
     ExperimentFiles* experimentFiles_ = nullptr;
     PaceActions* pace_ = nullptr;
+    QScrollBar* hsbScroll_ = nullptr;
+    int reportShown_ = 0;  // the serial of the report last scrolled to
     QAction* copyReport_ = nullptr;
     QAction* print_ = nullptr;
     canvas::DrawingLog* drawingLog_ = nullptr;

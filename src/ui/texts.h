@@ -11,6 +11,7 @@ namespace ruvaru2::ui {
 // files and in the rooms' own texts.
 inline constexpr const char* kCopyReportEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Копировать отчёт");
 inline constexpr const char* kSaveReportEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить отчёт…");
+inline constexpr const char* kClearReportEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Очистить отчёт");
 inline constexpr const char* kPlotEntry = QT_TRANSLATE_NOOP("Ruvaru2", "График частот");
 inline constexpr const char* kToneEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Слушать");
 inline constexpr const char* kCopyPictureEntry =

@@ -154,7 +154,9 @@ TEST(ContextMenus, CopyReportPutsTheWholeReportAsLines) {
     ASSERT_EQ(d.program->report.rows.size(), 2u);
     // Ctrl+C over the report panel, once a click has given it the focus.
     QWidget* box = d.Find<QWidget>("picBox");
-    QTest::mouseClick(d.Find<QWidget>("picMain"), Qt::LeftButton, {}, QPoint(30, 30));
+    // Where the panel shows in its box: it has scrolled to the new report.
+    QWidget* panel = d.Find<QWidget>("picMain");
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(30, 30) - panel->pos());
     ASSERT_TRUE(box->hasFocus());
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();

@@ -5,7 +5,9 @@
 #include "canvas/kept_image.h"
 #include "core/num_text.h"
 #include "core/panel_sizes.h"
+#include "engine/report.h"
 #include "engine/texts.h"
+#include "canvas/text_panel.h"
 #include "shell/program.h"
 #include "ui/desktop.h"
 #include "widget_fixture.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -115,10 +118,13 @@ void LookAtMainWindow(Fixture& f, Moment& m) {
     const QImage kept1 = f.desktop->picture1().image().convertToFormat(QImage::Format_RGB32);
     if (OnScreen(window, picture1->geometry()) != kept1) m.stale.emplace_back("Picture1");
 
-    // The part of picMain that picBox shows left of the scroll bar.
+    // The part of picMain that picBox shows left of the scroll bar and above
+    // the horizontal one.
     QWidget* picBox = f.Find<QWidget>("picBox");
     const int shown = f.Find<QWidget>("vsbScroll")->x();
-    const QRect inBox(0, -program.form1.picMainTop, shown, picBox->height());
+    QWidget* hsb = f.Find<QWidget>("hsbScroll");
+    const int under = hsb && hsb->isVisible() ? hsb->height() : 0;
+    const QRect inBox(0, -program.form1.picMainTop, shown, picBox->height() - under);
     const QImage kept2 =
         f.desktop->picMain().Rendered(inBox).convertToFormat(QImage::Format_RGB32);
     const QRect onScreen(picBox->pos(), inBox.size());
@@ -394,7 +400,9 @@ TEST(ReportScrollBar, RangeFollowsThePrintedReport) {
     EXPECT_EQ(top, bar->maximum());
     const QImage& report = f.desktop->picMain().Rendered();
     const int lines = 2 * core::kTextLineHeight;
-    const QRect foot(0, top + core::kPicBoxHeight - lines, shownWidth, lines);
+    QWidget* hsb = f.Find<QWidget>("hsbScroll");
+    const int under = hsb && hsb->isVisible() ? hsb->height() : 0;
+    const QRect foot(0, top + core::kPicBoxHeight - under - lines, shownWidth, lines);
     EXPECT_TRUE(AnyDarkPixel(report, foot));
 
     // "Продолжить" to two more arrivals: a longer report, a longer range.
@@ -417,6 +425,85 @@ TEST(ReportScrollBar, RangeFollowsThePrintedReport) {
     picMain.PrintText("foot");
     f.desktop->Refresh();
     EXPECT_EQ(bar->maximum(), core::kPicMainHeight - core::kPicBoxHeight);
+}
+
+// Printed lines wider than the view: the horizontal bar reaches their ends,
+// which the view shows past the panel's own width.
+TEST(ReportPanel, HorizontalBarReachesTheEndsOfTheLines) {
+    Fixture f;
+    f.Expose();
+    auto* hsb = f.Find<QScrollBar>("hsbScroll");
+    ASSERT_NE(hsb, nullptr);
+    const int shown = f.Find<QWidget>("vsbScroll")->x();
+    canvas::TextPanel& picMain = f.desktop->picMain();
+    EXPECT_FALSE(hsb->isVisible());
+    // A manual run that stops at its first arrival: the legend and a report.
+    Click(f.Find<QCheckBox>("Check1"));
+    Click(f.Find<QPushButton>("Command13"));
+    Click(f.Find<QPushButton>("Command1"));
+    // The legend's longest line is wider than the panel itself.
+    ASSERT_GT(picMain.PrintedRight(), core::kPicMainWidth);
+    EXPECT_TRUE(hsb->isVisible());
+    EXPECT_EQ(hsb->maximum(), picMain.PrintedRight() - shown);
+    EXPECT_EQ(hsb->width(), shown);
+
+    hsb->setValue(hsb->maximum());
+    QWidget* panel = f.Find<QWidget>("picMain");
+    EXPECT_EQ(panel->x(), -hsb->maximum());
+    QCoreApplication::processEvents();
+    // The last columns of the view hold the ends of lines beyond the panel.
+    QWidget* picBox = f.Find<QWidget>("picBox");
+    const QImage view = picBox->grab(QRect(0, 0, shown, picBox->height() - hsb->height())).toImage();
+    EXPECT_TRUE(AnyDarkPixel(view, QRect(shown - 60, 0, 60, view.height())));
+
+    // Cleared, nothing is wider than the view: no bar.
+    f.desktop->program().ClearReport();
+    f.desktop->Refresh();
+    EXPECT_FALSE(hsb->isVisible());
+    EXPECT_EQ(panel->x(), 0);
+}
+
+// Each new report scrolls the panel to its first line, wherever the user
+// had scrolled; "Очистить отчёт" clears the panel and leaves the drawing.
+TEST(ReportPanel, NewReportInViewAndClearReportLeavesTheDrawing) {
+    Fixture f;
+    f.Expose();
+    auto* bar = f.Find<QScrollBar>("vsbScroll");
+    canvas::TextPanel& picMain = f.desktop->picMain();
+    const int reportRow = picMain.RowOf(engine::BlockTop(1));
+    Click(f.Find<QCheckBox>("Check1"));
+    Click(f.Find<QPushButton>("Command13"));
+    for (int answers : {1, 2}) {
+        SCOPED_TRACE(answers);
+        bar->setValue(answers == 1 ? 0 : bar->maximum());
+        f.dialogs.yesAnswers = answers;
+        Click(f.Find<QPushButton>(answers == 1 ? "Command1" : "Command3"));
+        const int top = bar->value();
+        EXPECT_LE(top, reportRow);
+        EXPECT_GT(top + core::kPicBoxHeight / 2, reportRow);
+        // The block's first line shows in the upper half of the box.
+        const QImage text = picMain.Rendered(QRect(0, reportRow, 300, core::kTextLineHeight));
+        EXPECT_TRUE(AnyDarkPixel(text, text.rect()));
+        EXPECT_EQ(-f.Find<QWidget>("picMain")->y(), top);
+    }
+
+    const QImage drawing = f.desktop->picture1().image();
+    QMenu menu;
+    f.window->ReportMenu(menu);
+    QAction* clear = nullptr;
+    for (QAction* a : menu.actions())
+        if (a->text() == QStringLiteral("Очистить отчёт")) clear = a;
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(clear->isEnabled());
+    clear->trigger();
+    EXPECT_EQ(picMain.PrintedBottom(), 0);
+    EXPECT_EQ(f.desktop->picture1().image(), drawing);
+    // The report itself is still there for the menu's other entries.
+    EXPECT_FALSE(f.desktop->program().report.text.empty());
+    QMenu again;
+    f.window->ReportMenu(again);
+    for (QAction* a : again.actions())
+        if (a->text() == QStringLiteral("Очистить отчёт")) EXPECT_FALSE(a->isEnabled());
 }
 
 }  // namespace
