@@ -204,6 +204,17 @@ void DrawingLog::SetPoint(double x, double y, core::Rgb colour) {
     impl_->Record(Kind::Point, x, y, 0, 0, colour);
 }
 
+void DrawingLog::SetPoints(const double* x, const double* y, std::size_t count,
+                           core::Rgb colour) {
+    picture_.SetPoints(x, y, count, colour);
+    ++changes_;
+    for (std::size_t k = 0; k < count; ++k) impl_->Record(Kind::Point, x[k], y[k], 0, 0, colour);
+}
+
+core::Canvas::Range DrawingLog::PointRangeX() const { return picture_.PointRangeX(); }
+
+bool DrawingLog::TextMayShow() const { return picture_.TextMayShow(); }
+
 void DrawingLog::MoveTextTo(double x, double y) { picture_.MoveTextTo(x, y); }
 
 void DrawingLog::PrintText(std::string_view text) {

@@ -32,6 +32,12 @@ public:
     void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
     void DrawCircle(double x, double y, double radius, core::Rgb colour) override;
     void SetPoint(double x, double y, core::Rgb colour) override;
+    void SetPoints(const double* x, const double* y, std::size_t count,
+                   core::Rgb colour) override;
+    // The picture's: what cannot show on it cannot show drawn again at
+    // another resolution either, which has the same user units.
+    Range PointRangeX() const override;
+    bool TextMayShow() const override;
     void MoveTextTo(double x, double y) override;
     void PrintText(std::string_view text) override;
     void Clear() override;
