@@ -17,6 +17,9 @@ install(FILES ${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The experiment files' type, which the desktop entry opens.
+install(FILES ${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 configure_file(${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.metainfo.xml.in
   ${PROJECT_BINARY_DIR}/packaging/${RUVARU2_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${RUVARU2_APP_ID}.metainfo.xml
