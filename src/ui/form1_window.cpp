@@ -283,14 +283,9 @@ void Form1Window::SaveReport() {
 }
 
 void Form1Window::SaveReportTo(const QString& file) {
-    const std::string path = ToStd(file);
-    if (!core::WritesFormat(core::SavedKind::Report, path))
-        return ShowFailure(core::FormatRefusedText(core::SavedKind::Report));
-    try {
+    SaveChecked(file, core::SavedKind::Report, shell::kReportSaveFailed, [&](const std::string& path) {
         canvas::SaveFile(path, engine::ReportFileText(program_.report, path));
-    } catch (const core::Failure& failure) {
-        ShowFailure(SaveFailedText(shell::kReportSaveFailed, path, failure));
-    }
+    });
 }
 
 void Form1Window::CopyPicture() { QGuiApplication::clipboard()->setImage(picture1_.image()); }
@@ -304,14 +299,8 @@ void Form1Window::SavePicture() {
 }
 
 void Form1Window::SavePictureTo(const QString& file) {
-    const std::string path = ToStd(file);
-    if (!core::WritesFormat(core::SavedKind::Picture, path))
-        return ShowFailure(core::FormatRefusedText(core::SavedKind::Picture));
-    try {
-        picture1_.Save(path);
-    } catch (const core::Failure& failure) {
-        ShowFailure(SaveFailedText(shell::kSaveFailed, path, failure));
-    }
+    SaveChecked(file, core::SavedKind::Picture, shell::kSaveFailed,
+                [&](const std::string& path) { picture1_.Save(path); });
 }
 
 namespace {
@@ -333,14 +322,9 @@ void Form1Window::SaveLabReport() {
 }
 
 void Form1Window::SaveLabReportTo(const QString& file) {
-    const std::string path = ToStd(file);
-    if (!core::WritesFormat(core::SavedKind::Pdf, path))
-        return ShowFailure(core::FormatRefusedText(core::SavedKind::Pdf));
-    try {
+    SaveChecked(file, core::SavedKind::Pdf, kLabReportFailed, [&](const std::string& path) {
         labreport::SaveLabReport(LabReportOf(program_, drawingLog_, picture1_), path);
-    } catch (const core::Failure& failure) {
-        ShowFailure(SaveFailedText(kLabReportFailed, path, failure));
-    }
+    });
 }
 
 // A machine without a printer is told so before any dialog opens: Qt's own
@@ -390,6 +374,17 @@ void Form1Window::StopRecording() {
         recorder_->Stop();
     } catch (const core::Failure& failure) {
         ShowFailure(SaveFailedText(kRecordFailed, path, failure));
+    }
+}
+
+void Form1Window::SaveChecked(const QString& file, core::SavedKind kind, const char* failed,
+                              const std::function<void(const std::string&)>& write) {
+    const std::string path = ToStd(file);
+    if (!core::WritesFormat(kind, path)) return ShowFailure(core::FormatRefusedText(kind));
+    try {
+        write(path);
+    } catch (const core::Failure& failure) {
+        ShowFailure(SaveFailedText(failed, path, failure));
     }
 }
 

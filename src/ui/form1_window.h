@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/forms.h"
+#include "core/save_formats.h"
 
 #include <functional>
 #include <memory>
@@ -121,6 +122,11 @@ private:
     void ScrollToNewReport();
     void ConnectMenusAndKeys();
     void ShowFailure(const std::string& text);
+    // Writes the file by write(path) when its name is of a format the kind
+    // writes; a refused name and a failed write each show a box, the latter
+    // with the system's reason.
+    void SaveChecked(const QString& file, core::SavedKind kind, const char* failed,
+                     const std::function<void(const std::string&)>& write);
     void FitScrollRange();
 
     shell::Program& program_;
