@@ -223,9 +223,8 @@ double PaintPlot(Painter& p, double y, const LabReport& lab) {
     QGraphicsScene scene;
     QChart* chart = plot::MakeFrequencyChart();
     scene.addItem(chart);  // the scene owns it
-    // Laid out at a screen-like size, then drawn as vectors onto the page.
-    const QSizeF size(800, 800 * height / kPageWidth);
-    chart->resize(size);
+    // The fonts first: set after the size, they would leave the legend to a
+    // layout that runs only in an event loop.
     chart->setTitle(QString());
     chart->setFont(Font(9));
     chart->legend()->setFont(Font(9));
@@ -233,6 +232,8 @@ double PaintPlot(Painter& p, double y, const LabReport& lab) {
         axis->setLabelsFont(Font(8));
         axis->setTitleFont(Font(9));
     }
+    // Laid out at a screen-like size, then drawn as vectors onto the page.
+    chart->resize(QSizeF(800, 800 * height / kPageWidth));
     plot::ShowFrequencies(*chart, *lab.report);
     scene.render(&p.painter(), p.Rect(0, y, kPageWidth, height), chart->sceneBoundingRect());
     return y + height;

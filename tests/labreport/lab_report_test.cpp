@@ -127,6 +127,10 @@ TEST(LabReportPdf, HoldsTheConditionsAndEveryPeriodsFrequencies) {
         ASSERT_FALSE(f.exact[k].empty());
         EXPECT_NE(text.find(labreport::FrequencyText(std::stod(f.exact[k]))), std::string::npos);
     }
+    // The plot with its legend, which a layout left to an event loop loses.
+    const std::string first = PdfText(pdf, 1);
+    for (const char* legend : {"наблюдаемая v(i)", "точная v_exact", "передатчик v0"})
+        EXPECT_NE(first.find(legend), std::string::npos) << legend;
     // The known run's first period, as the table prints it.
     EXPECT_NE(text.find("0,255950857"), std::string::npos);
     EXPECT_NE(text.find("0,255964826"), std::string::npos);
