@@ -20,6 +20,7 @@
 #include "engine/run_steps.h"
 #include "engine/start.h"
 #include "setup/setup.h"
+#include "shell/form_settings.h"
 #include "support/null_canvas.h"
 #include "support/stop_at_pump.h"
 #include "canvas/kept_image.h"
@@ -64,7 +65,8 @@ struct Bench {
     StopAtPump pump{s, 0};
     engine::CurveCache curve;
     engine::LastReport report;
-    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve, report};
+    shell::Form1Settings settings{form};
+    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve, report, settings};
 };
 
 constexpr long kSteps = 200000;
@@ -134,7 +136,7 @@ void BM_DrawExperimentFrame(benchmark::State& state) {
     b.pump.limit = static_cast<long>(5000.0 * (period - 1) + 4000);
     engine::StartExperiment(b.e);
     if (b.s.PeriodNo != period) state.SkipWithError("the run did not reach the period");
-    for (auto _ : state) engine::DrawExperimentFrame(b.s, b.form, picture, b.curve);
+    for (auto _ : state) engine::DrawExperimentFrame(b.s, b.settings.WithSine(), picture, b.curve);
 }
 BENCHMARK(BM_DrawExperimentFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -152,7 +154,7 @@ void BM_DrawExperimentFrameLogged(benchmark::State& state) {
     b.pump.limit = static_cast<long>(5000.0 * (period - 1) + 4000);
     engine::StartExperiment(b.e);
     if (b.s.PeriodNo != period) state.SkipWithError("the run did not reach the period");
-    for (auto _ : state) engine::DrawExperimentFrame(b.s, b.form, log, b.curve);
+    for (auto _ : state) engine::DrawExperimentFrame(b.s, b.settings.WithSine(), log, b.curve);
 }
 BENCHMARK(BM_DrawExperimentFrameLogged)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 

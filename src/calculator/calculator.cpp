@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/num_text.h"
 #include "core/trap.h"
+#include "engine/formulas.h"
 #include "engine/texts.h"
 
 namespace ruvaru2::calculator {
@@ -48,8 +49,8 @@ constexpr Reading kMotion[] = {
 
 // One form of the receiver's position from the other. A typed Alfa is used
 // whatever its range.
-void CompleteCoordinates(ExperimentState& s, core::Form3& f) {
-    if (f.Option1.value) {
+void CompleteCoordinates(ExperimentState& s, core::Form3& f, Given given) {
+    if (given == Given::Cartesian) {
         const double dX = Sub(s.X1, s.X2);
         const double dY = Sub(s.Y1, s.Y2);
         s.R = core::Sqrt(Add(Sq(dX), Sq(dY)));
@@ -57,7 +58,7 @@ void CompleteCoordinates(ExperimentState& s, core::Form3& f) {
         f.Text5.text = NumText(s.R);
         f.Text6.text = NumText(s.Alfa);
     }
-    if (f.Option2.value) {
+    if (given == Given::Polar) {
         s.X1 = Add(Mul(s.R, std::cos(Div(s.Alfa, s.deg))), s.X2);
         f.Text3.text = NumText(s.X1);
         s.Y1 = Add(Mul(s.R, std::sin(Div(s.Alfa, s.deg))), s.Y2);
@@ -98,7 +99,7 @@ double MoveSourceToEmission(ExperimentState& s, SourceMemo& memo) {
 
 // Results are written as they stand, so a later failure leaves the
 // earlier fields written.
-void Frequency(ExperimentState& s, core::Form3& f, SourceMemo& memo) {
+void Frequency(ExperimentState& s, core::Form3& f, engine::Formula formula, SourceMemo& memo) {
     s.V1 = core::Sqrt(Add(Sq(s.VY1), Sq(s.VX1)));
     s.V2 = core::Sqrt(Add(Sq(s.VY2), Sq(s.VX2)));
     const double QV1 = core::BearingDeg(s.VX1, s.VY1);
@@ -107,15 +108,14 @@ void Frequency(ExperimentState& s, core::Form3& f, SourceMemo& memo) {
     // The travel time lives in the shared conditional period.
     double t = 0;
     s.T00 = t;
-    if (f.Option4.value) t = MoveSourceToEmission(s, memo);
+    if (formula == engine::Formula::Author) t = MoveSourceToEmission(s, memo);
 
     s.Alfa = core::BearingDeg(Sub(s.X1, s.X2), Sub(s.Y1, s.Y2));
     const double Q1 = Sub(s.Alfa, QV1);
     const double Q2 = Sub(s.Alfa, QV2);
 
-    const double approach = Sub(1, Div(Mul(std::cos(Div(Q1, s.deg)), s.V1), s.Vs));
-    const double recession = Sub(1, Div(Mul(std::cos(Div(Q2, s.deg)), s.V2), s.Vs));
-    const double v1 = Div(Mul(approach, s.v0), recession);
+    const double v1 = engine::LorentzFrequency(s.v0, Mul(s.V1, std::cos(Div(Q1, s.deg))),
+                                               Mul(s.V2, std::cos(Div(Q2, s.deg))), s.Vs);
 
     f.Text13.text = NumText(v1);
     f.Text14.text = NumText(s.R);
@@ -125,23 +125,23 @@ void Frequency(ExperimentState& s, core::Form3& f, SourceMemo& memo) {
 
 }  // namespace
 
-void SetCoordinates(ExperimentState& s, core::Form3& form, core::Dialogs& dialogs,
+void SetCoordinates(ExperimentState& s, core::Form3& form, Given given, core::Dialogs& dialogs,
                     SourceMemo& memo) {
     memo.Forget();
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
                        [&] { Read(s, form, kCoordinates); }))
         return;
     core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
-                  [&] { CompleteCoordinates(s, form); });
+                  [&] { CompleteCoordinates(s, form, given); });
 }
 
-void ComputeFrequency(ExperimentState& s, core::Form3& form, core::Dialogs& dialogs,
-                      SourceMemo& memo) {
+void ComputeFrequency(ExperimentState& s, core::Form3& form, engine::Formula formula,
+                      core::Dialogs& dialogs, SourceMemo& memo) {
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
                        [&] { Read(s, form, kMotion); }))
         return;
     core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
-                  [&] { Frequency(s, form, memo); });
+                  [&] { Frequency(s, form, formula, memo); });
 }
 
 }  // namespace ruvaru2::calculator

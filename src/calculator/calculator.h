@@ -2,6 +2,7 @@
 
 #include "core/forms.h"
 #include "core/toolkit.h"
+#include "engine/settings.h"
 #include "engine/state.h"
 
 namespace ruvaru2::calculator {
@@ -18,14 +19,17 @@ struct SourceMemo {
     void Forget() { valid = false; }
 };
 
+// Which form of the receiver's position the user gave: X and Y, or R and Alfa.
+enum class Given { Cartesian, Polar };
+
 // "Задать координаты": the six coordinate fields into the shared positions,
 // R and Alfa; the other form of the receiver's position written back.
-void SetCoordinates(engine::ExperimentState& s, core::Form3& form, core::Dialogs& dialogs,
-                    SourceMemo& memo);
+void SetCoordinates(engine::ExperimentState& s, core::Form3& form, Given given,
+                    core::Dialogs& dialogs, SourceMemo& memo);
 
 // "Рассчитать частоту приема": v1 at this moment by Lorentz's formula or, with
 // the signal's delay, by the author's.
-void ComputeFrequency(engine::ExperimentState& s, core::Form3& form, core::Dialogs& dialogs,
-                      SourceMemo& memo);
+void ComputeFrequency(engine::ExperimentState& s, core::Form3& form, engine::Formula formula,
+                      core::Dialogs& dialogs, SourceMemo& memo);
 
 }  // namespace ruvaru2::calculator

@@ -6,6 +6,7 @@
 #include "core/forms.h"
 #include "core/toolkit.h"
 #include "engine/report_table.h"
+#include "engine/settings.h"
 #include "engine/state.h"
 
 namespace ruvaru2::engine {
@@ -19,7 +20,8 @@ struct CurveCache {
     std::vector<double> x, y;
 };
 
-// What the experiment's commands work on and through.
+// What the experiment's commands work on and through. The form gives its
+// text fields, which the commands read and write.
 struct Experiment {
     ExperimentState& s;
     core::Form1& form;
@@ -29,6 +31,8 @@ struct Experiment {
     core::EventPump& pump;
     CurveCache& curve;
     LastReport& report;
+    // The window's options and check boxes, read when the run needs them.
+    const Settings& settings;
 };
 
 }  // namespace ruvaru2::engine

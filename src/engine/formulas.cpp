@@ -16,18 +16,25 @@ using core::Sub;
 // cos of an angle in degrees, through the program's own degree factor.
 double CosDeg(const ExperimentState& s, double q) { return std::cos(Div(q, s.deg)); }
 
-// Lorentz's expression, shared by the author's formula: the angles differ.
 double Lorentz(const ExperimentState& s, double qn1, double qn2) {
-    const double receiver = Sub(1, Div(Mul(s.V1, CosDeg(s, qn1)), s.Vs));
-    const double source = Sub(1, Div(Mul(s.V2, CosDeg(s, qn2)), s.Vs));
-    return Div(Mul(s.v0, receiver), source);
+    return LorentzFrequency(s.v0, Mul(s.V1, CosDeg(s, qn1)), Mul(s.V2, CosDeg(s, qn2)), s.Vs);
 }
 
 double Einstein(const ExperimentState& s, double qrel) {
-    return Mul(s.v0, Sub(1, Div(Mul(s.Vrel, CosDeg(s, qrel)), s.Vs)));
+    return EinsteinFrequency(s.v0, Mul(s.Vrel, CosDeg(s, qrel)), s.Vs);
 }
 
 }  // namespace
+
+double LorentzFrequency(double v0, double receiverAlong, double sourceAlong, double Vs) {
+    const double receiver = Sub(1, Div(receiverAlong, Vs));
+    const double source = Sub(1, Div(sourceAlong, Vs));
+    return Div(Mul(v0, receiver), source);
+}
+
+double EinsteinFrequency(double v0, double relativeAlong, double Vs) {
+    return Mul(v0, Sub(1, Div(relativeAlong, Vs)));
+}
 
 void RecordPeriodAngles(ExperimentState& s, int n, bool authorsFormula) {
     s.Qray[n] = authorsFormula
@@ -40,18 +47,20 @@ void RecordPeriodAngles(ExperimentState& s, int n, bool authorsFormula) {
 
 void StorePeriodDuration(ExperimentState& s, int i) { s.dT[i] = Sub(s.Tk1[i], s.Tk1[i - 1]); }
 
-void EvaluatePeriodFrequencies(ExperimentState& s, const core::Form1& form, int i) {
-    if (!form.Option1.value) {
+void EvaluatePeriodFrequencies(ExperimentState& s, const FormulaChoice& f, int i) {
+    if (f.formula != Formula::Einstein) {
         s.v1n[i] = Lorentz(s, s.Qn1[i], s.Qn2[i]);
         s.v1k[i] = Lorentz(s, s.Qn1[i + 1], s.Qn2[i + 1]);
     } else {
         s.v1n[i] = Einstein(s, s.Qrel[i]);
         s.v1k[i] = Einstein(s, s.Qrel[i + 1]);
-        if (form.Check2.value == 1) {
+        // Both ends times G before either is divided: a failure leaves each
+        // end as far as it got.
+        if (f.timesG) {
             s.v1n[i] = Mul(s.G, s.v1n[i]);
             s.v1k[i] = Mul(s.G, s.v1k[i]);
         }
-        if (form.Check3.value == 1) {
+        if (f.overG) {
             s.v1n[i] = Div(s.v1n[i], s.G);
             s.v1k[i] = Div(s.v1k[i], s.G);
         }

@@ -176,7 +176,7 @@ void DrawCurve(const ExperimentState& s, core::Canvas& picture, CurveCache& curv
     }
 }
 
-void DrawExperimentFrame(ExperimentState& s, const core::Form1& form, core::Canvas& picture,
+void DrawExperimentFrame(ExperimentState& s, bool withSine, core::Canvas& picture,
                          CurveCache& curve) {
     const int i = s.PeriodNo;
     if (s.sx2 * s.Xn2[i] <= s.sx2 * s.X2) DrawFront(s, picture, i);
@@ -189,7 +189,7 @@ void DrawExperimentFrame(ExperimentState& s, const core::Form1& form, core::Canv
 
     s.PeriodDx = Div(Mul(s.T00, s.VX2), s.ML);
 
-    if (form.Check4.value == 1) DrawCurve(s, picture, curve, i);
+    if (withSine) DrawCurve(s, picture, curve, i);
 
     DrawStartMarks(s, picture);
     MarkSourceStart(s, picture, i);

@@ -5,8 +5,6 @@
 
 namespace ruvaru2::engine {
 
-double UnitOf(const core::Form1& form) { return form.Option5.value ? 1000 : 1; }
-
 double ReadScaled(const core::TextField& field, double unit) {
     return core::Mul(core::ReadNumber(field.text), unit);
 }
@@ -15,8 +13,8 @@ double ReadVelocity(const core::TextField& field, double unit, double system) {
     return core::Add(ReadScaled(field, unit), system);
 }
 
-void ReadExperimentInputs(ExperimentState& s, const core::Form1& f) {
-    s.Unit = UnitOf(f);
+void ReadExperimentInputs(ExperimentState& s, const core::Form1& f, double unit) {
+    s.Unit = unit;
     s.VXsys = ReadScaled(f.Text22, s.Unit);
     s.VYsys = ReadScaled(f.Text23, s.Unit);
     s.X1 = ReadScaled(f.Text1, s.Unit);

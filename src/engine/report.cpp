@@ -91,7 +91,7 @@ void PrintPeriods(Experiment& e) {
         std::string block = PlacesAndAngles(s, i);
         StorePeriodDuration(s, i);
         block += Observed(s, i);
-        EvaluatePeriodFrequencies(s, e.form, i);
+        EvaluatePeriodFrequencies(s, e.settings.ChosenFormula(), i);
         block += Computed(s, i);
         e.picMain.MoveTextTo(0, BlockTop(i));
         e.picMain.PrintText(block);

@@ -30,7 +30,7 @@ void Refresh(Experiment& e) {
     e.form.Text16.text = core::NumText(s.Y2);
     e.form.Text17.text = core::NumText(s.T);
     s.StepCount = 0;
-    DrawExperimentFrame(s, e.form, e.picture1, e.curve);
+    DrawExperimentFrame(s, e.settings.WithSine(), e.picture1, e.curve);
 }
 
 // The start of period i has reached the receiver.
@@ -47,13 +47,13 @@ void RecordArrival(Experiment& e) {
     // fits. The other formulas' line of sight would need period 101's emission
     // point, so only the author's formula gets its angles; the run then stops
     // and reports periods 1 to 99.
-    const bool authors = e.form.Option2.value;
+    const bool authors = e.settings.ChosenFormula().formula == Formula::Author;
     const bool last = i == PeriodArray::kLast;
     if (!last || authors) RecordPeriodAngles(s, i, authors);
 
     if (last) {
         s.StopFlag = 1;
-    } else if (e.form.Check1.value == 0) {
+    } else if (!e.settings.Automatic()) {
         // Manual mode: jump to the period boundary and ask.
         const double d = Sub(s.T, s.Tb);
         s.T = Sub(Add(s.T00, s.T), d);

@@ -118,7 +118,7 @@ void StartUp(Experiment& e) {
 
 void StartExperiment(Experiment& e) {
     if (!RunMayStart(e.dialogs)) return;
-    if (!core::Trapped(e.dialogs, {kBadInput, kTitle1}, [&] { ReadExperimentInputs(e.s, e.form); }))
+    if (!core::Trapped(e.dialogs, {kBadInput, kTitle1}, [&] { ReadExperimentInputs(e.s, e.form, e.settings.Unit()); }))
         return;
     if (!core::Trapped(e.dialogs, {kSolveFailed, kTitle1}, [&] { Prepare(e); })) return;
     RunSteps(e);

@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/num_text.h"
 #include "core/trap.h"
+#include "engine/formulas.h"
 #include "engine/inputs.h"
 #include "engine/palette.h"
 #include "engine/texts.h"
@@ -39,14 +40,17 @@ constexpr core::Rgb kEinsteinRed{250, 0, 0};
 constexpr core::Rgb kDuzozizeBlue{0, 0, 250};
 constexpr core::Rgb kLorentzGreen{0, 250, 0};
 
-core::Rgb FormulaColour(const core::Form1& f) {
-    if (f.Option1.value) return kEinsteinRed;
-    if (f.Option2.value) return kDuzozizeBlue;
+core::Rgb FormulaColour(engine::Formula f) {
+    switch (f) {
+        case engine::Formula::Einstein: return kEinsteinRed;
+        case engine::Formula::Author: return kDuzozizeBlue;
+        case engine::Formula::Lorentz: break;
+    }
     return kLorentzGreen;
 }
 
-void ReadGraphInputs(ExperimentState& s, const core::Form1& f) {
-    s.Unit = engine::UnitOf(f);
+void ReadGraphInputs(ExperimentState& s, const core::Form1& f, double unit) {
+    s.Unit = unit;
     s.VXsys = engine::ReadScaled(f.Text22, s.Unit);
     s.Vs = engine::ReadScaled(f.Text12, s.Unit);
 }
@@ -62,12 +66,12 @@ std::string TableRow(const ExperimentState& s, int i, double V, double v1) {
 
 // The sweep and its table; throws at the first failing operation, leaving
 // the points before it drawn and the state as that point left it.
-void Sweep(ExperimentState& s, const core::Form1& f, core::Canvas& picture1,
+void Sweep(ExperimentState& s, const GraphChoice& choice, core::Canvas& picture1,
            core::Canvas& picMain) {
     const double H = Sub(s.Vs, std::abs(s.VXsys));
-    const bool sweepReceiver = f.Option6.value;
-    const bool einstein = f.Option1.value;
-    const core::Rgb colour = FormulaColour(f);
+    const engine::FormulaChoice& f = choice.formula;
+    const bool einstein = f.formula == engine::Formula::Einstein;
+    const core::Rgb colour = FormulaColour(f.formula);
 
     s.VX1 = s.VXsys;
     s.VX2 = s.VXsys;
@@ -78,7 +82,7 @@ void Sweep(ExperimentState& s, const core::Form1& f, core::Canvas& picture1,
     std::string table = std::string(kTableHeader) + kCrLf + kCrLf;
     for (int i = 0; i < kPoints; ++i) {
         const double V = Sub(Div(Mul(i, H), kStepsPerHalfRange), H);
-        (sweepReceiver ? s.VX1 : s.VX2) = V;
+        (choice.sweepReceiver ? s.VX1 : s.VX2) = V;
         const double dV = Sub(s.VX1, s.VX2);
         s.Vrel = dV;
         double G = core::Sqrt(Sub(1, Div(core::Sq(dV), core::Sq(s.Vs))));
@@ -87,12 +91,12 @@ void Sweep(ExperimentState& s, const core::Form1& f, core::Canvas& picture1,
 
         double v1 = 0;
         if (einstein) {
-            v1 = Mul(Sub(1, Div(dV, s.Vs)), s.v0);
-            if (f.Check2.value == 1) v1 = Mul(v1, G);
-            if (f.Check3.value == 1) v1 = Div(v1, G);
+            v1 = engine::EinsteinFrequency(s.v0, dV, s.Vs);
+            if (f.timesG) v1 = Mul(v1, G);
+            if (f.overG) v1 = Div(v1, G);
         } else {
             // Duzozize and Lorentz agree on the X axis; only the colour differs.
-            v1 = Div(Mul(Sub(1, Div(s.VX1, s.Vs)), s.v0), Sub(1, Div(s.VX2, s.Vs)));
+            v1 = engine::LorentzFrequency(s.v0, s.VX1, s.VX2, s.Vs);
         }
 
         picture1.SetPoint(Div(Mul(V, kSpeedUnits), s.Vs), Div(Mul(v1, kRatioUnits), s.v0),
@@ -130,13 +134,14 @@ void DrawGraphGrid(core::Canvas& picture1) {
     picture1.DrawLine(-20, 0, 20, 0, core::kColourOne);
 }
 
-void BuildFormulaGraph(ExperimentState& s, const core::Form1& form, core::Canvas& picture1,
-                       core::Canvas& picMain, core::Dialogs& dialogs) {
+void BuildFormulaGraph(ExperimentState& s, const core::Form1& form, const GraphChoice& choice,
+                       double unit, core::Canvas& picture1, core::Canvas& picMain,
+                       core::Dialogs& dialogs) {
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle2},
-                       [&] { ReadGraphInputs(s, form); }))
+                       [&] { ReadGraphInputs(s, form, unit); }))
         return;
     core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle2},
-                  [&] { Sweep(s, form, picture1, picMain); });
+                  [&] { Sweep(s, choice, picture1, picMain); });
 }
 
 // A text that is no number, or a value too large for the grid, draws nothing.

@@ -3,6 +3,7 @@
 #include "core/canvas.h"
 #include "core/forms.h"
 #include "core/toolkit.h"
+#include "engine/settings.h"
 #include "engine/state.h"
 
 namespace ruvaru2::graphs {
@@ -10,10 +11,19 @@ namespace ruvaru2::graphs {
 // "Очистить график": Picture1 cleared, the graph's scale, grid, labels and axes.
 void DrawGraphGrid(core::Canvas& picture1);
 
+// What the graph is of: the formula, and whether the receiver's speed is
+// swept (else the source's).
+struct GraphChoice {
+    engine::FormulaChoice formula;
+    bool sweepReceiver = true;
+};
+
 // "Построить рафик по": 5000 points of v1/v0 against the swept speed in the
-// formula's colour, then the ten-row table on picMain.
+// formula's colour, then the ten-row table on picMain. Speeds are read in
+// the given unit.
 void BuildFormulaGraph(engine::ExperimentState& s, const core::Form1& form,
-                       core::Canvas& picture1, core::Canvas& picMain, core::Dialogs& dialogs);
+                       const GraphChoice& choice, double unit, core::Canvas& picture1,
+                       core::Canvas& picMain, core::Dialogs& dialogs);
 
 // "*": one experimental point from Text18 and Text24.
 void MarkExperimentalPoint(const core::Form1& form, core::Canvas& picture1,

@@ -28,9 +28,9 @@ struct GivenPositions {
     double X1n = 0, Y1n = 0, X2n = 0, Y2n = 0;
 };
 
-GivenPositions ReadSetUpInputs(ExperimentState& s, const core::Form1& f) {
+GivenPositions ReadSetUpInputs(ExperimentState& s, const core::Form1& f, double unit) {
     GivenPositions p;
-    s.Unit = engine::UnitOf(f);
+    s.Unit = unit;
     s.VXsys = engine::ReadScaled(f.Text22, s.Unit);
     s.VYsys = engine::ReadScaled(f.Text23, s.Unit);
     p.X1n = engine::ReadScaled(f.Text1, s.Unit);
@@ -120,7 +120,7 @@ bool SetUp(engine::Experiment& e, const GivenPositions& p) {
 void SetUpPeriods(engine::Experiment& e) {
     GivenPositions given;
     if (!core::Trapped(e.dialogs, {engine::kBadInput, engine::kTitle2},
-                       [&] { given = ReadSetUpInputs(e.s, e.form); }))
+                       [&] { given = ReadSetUpInputs(e.s, e.form, e.settings.Unit()); }))
         return;
     bool fits = false;
     if (!core::Trapped(e.dialogs, {engine::kSetUpFailed, engine::kTitle2},

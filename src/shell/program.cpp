@@ -22,8 +22,8 @@ using core::FormId;
 Program::Program(const Toolkit& toolkit) : toolkit_(toolkit) {}
 
 engine::Experiment Program::Experiment() {
-    return {state,           form1,          toolkit_.picture1, toolkit_.picMain,
-            toolkit_.dialogs, toolkit_.pump, curve_,            report};
+    return {state,         form1,  toolkit_.picture1, toolkit_.picMain, toolkit_.dialogs,
+            toolkit_.pump, curve_, report,            settings_};
 }
 
 void Program::StartUp() {
@@ -217,8 +217,8 @@ void Program::Command10Click() { ApplyPreset(SoundPreset()); }
 void Program::Command11Click() { ApplyPreset(LightPreset()); }
 
 void Program::Command12Click() {
-    graphs::BuildFormulaGraph(state, form1, toolkit_.picture1, toolkit_.picMain,
-                              toolkit_.dialogs);
+    graphs::BuildFormulaGraph(state, form1, settings_.Graph(), settings_.Unit(),
+                              toolkit_.picture1, toolkit_.picMain, toolkit_.dialogs);
 }
 
 void Program::Command13Click() {
@@ -256,11 +256,13 @@ void Program::Check3Click() {
 void Program::Form2Command1Click() { CloseWindow(FormId::Form2); }
 
 void Program::Form3Command1Click() {
-    calculator::SetCoordinates(state, form3, toolkit_.dialogs, calculatorSource_);
+    calculator::SetCoordinates(state, form3, GivenCoordinates(form3), toolkit_.dialogs,
+                               calculatorSource_);
 }
 
 void Program::Form3Command2Click() {
-    calculator::ComputeFrequency(state, form3, toolkit_.dialogs, calculatorSource_);
+    calculator::ComputeFrequency(state, form3, CalculatorFormula(form3), toolkit_.dialogs,
+                                 calculatorSource_);
 }
 
 }  // namespace ruvaru2::shell

@@ -10,6 +10,7 @@
 #include "engine/experiment.h"
 #include "engine/report_table.h"
 #include "engine/state.h"
+#include "shell/form_settings.h"
 
 namespace ruvaru2::shell {
 
@@ -118,6 +119,8 @@ private:
     Toolkit toolkit_;
     engine::CurveCache curve_;
     calculator::SourceMemo calculatorSource_;
+    // The main window's options and check boxes, read at each question.
+    Form1Settings settings_{form1};
 };
 
 }  // namespace ruvaru2::shell

@@ -12,6 +12,7 @@
 #include "engine/state.h"
 #include "recording_canvas.h"
 #include "setup/setup.h"
+#include "shell/form_settings.h"
 #include "support/recording_dialogs.h"
 
 namespace ruvaru2::tests {
@@ -58,7 +59,8 @@ struct EngineFixture {
     CallbackPump pump;
     engine::CurveCache curve;
     engine::LastReport report;
-    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve, report};
+    shell::Form1Settings settings{form};
+    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve, report, settings};
 };
 
 }  // namespace ruvaru2::tests

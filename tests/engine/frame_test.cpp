@@ -64,7 +64,7 @@ protected:
         RunUntilPeriod(3);
         picture1.ops.clear();
     }
-    void Draw() { engine::DrawExperimentFrame(s, form, picture1, curve); }
+    void Draw() { engine::DrawExperimentFrame(s, settings.WithSine(), picture1, curve); }
     const RecordingCanvas::Op& Text(const std::string& t) {
         const auto* op = picture1.FindText(t);
         if (!op) ADD_FAILURE() << "no label " << t;

@@ -45,7 +45,7 @@ TEST_P(QuietStepsTest, RunMatchesTheOneWithEveryPumpCalled) {
 
     StopAtPump pump(quick.s, c.stopAt);
     engine::Experiment e{quick.s, quick.form, quick.picture1, quick.picMain, quick.dialogs, pump, quick.curve,
-                        quick.report};
+                        quick.report, quick.settings};
     engine::StartExperiment(e);
 
     EXPECT_EQ(pump.pumps, plainPumps);

@@ -189,7 +189,6 @@ TEST_P(FrameTest, AFrameIsTheSameAsWithEverythingDrawn) {
     EngineFixture::SetUp(run.t00);
     RunUntilPeriod(run.period);
     ASSERT_EQ(s.PeriodNo, run.period);
-    form.Check4.value = run.sin ? 1 : 0;
     if (run.hugeTime != 0) s.Tn1[run.hugeTime] = 1e308;
 
     canvas::KeptImage shown(core::kPicture1Width, core::kPicture1Height);
@@ -201,9 +200,9 @@ TEST_P(FrameTest, AFrameIsTheSameAsWithEverythingDrawn) {
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE(frame);
         const auto before =
-            FailureOf([&] { DrawExperimentFrame(fullState, form, everything, fullCurve); });
+            FailureOf([&] { DrawExperimentFrame(fullState, run.sin, everything, fullCurve); });
         const auto after =
-            FailureOf([&] { DrawExperimentFrame(shownState, form, shown, shownCurve); });
+            FailureOf([&] { DrawExperimentFrame(shownState, run.sin, shown, shownCurve); });
         EXPECT_EQ(after, before);
         EXPECT_TRUE(SameBytes(shown.image(), full.image()));
         EXPECT_EQ(shown.TakeDirty(), full.TakeDirty());
