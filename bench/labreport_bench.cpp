@@ -14,6 +14,7 @@
 #include "labreport/lab_report.h"
 #include "setup/setup.h"
 #include "support/null_canvas.h"
+#include "shell/form_settings.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ void BM_LabReportPdf99(benchmark::State& state) {
     NoPump pump;
     engine::CurveCache curve;
     engine::LastReport report;
-    engine::Experiment e{s, form, drawing, picMain, dialogs, pump, curve, report};
+    shell::Form1Settings settings{form};
+    engine::Experiment e{s, form, drawing, picMain, dialogs, pump, curve, report, settings};
     // The receiver moves with the source, so every period arrives and the
     // run reports 99 at the period limit; a refresh every 20000 steps.
     form.Text1.text = "80";

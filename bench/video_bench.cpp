@@ -15,6 +15,7 @@
 #include "setup/setup.h"
 #include "support/null_canvas.h"
 #include "video/encoder.h"
+#include "shell/form_settings.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ const std::vector<QImage>& Frames() {
         FramePump pump(s, picture);
         engine::CurveCache curve;
         engine::LastReport report;
-        engine::Experiment e{s, form, picture, picMain, dialogs, pump, curve, report};
+        shell::Form1Settings settings{form};
+        engine::Experiment e{s, form, picture, picMain, dialogs, pump, curve, report, settings};
         engine::StartUp(e);
         form.Text18.text = "5";
         setup::SetUpPeriods(e);

@@ -15,6 +15,7 @@
 #include "graphs/graphs.h"
 #include "setup/setup.h"
 #include "support/null_canvas.h"
+#include "shell/form_settings.h"
 
 namespace ruvaru2::canvas {
 namespace {
@@ -51,12 +52,14 @@ void DrawSession(core::Canvas& picture1) {
     StopAtPeriod pump(s, 3);
     engine::CurveCache curve;
     engine::LastReport report;
-    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve, report};
+    shell::Form1Settings settings{form};
+    engine::Experiment e{s, form, picture1, picMain, dialogs, pump, curve, report, settings};
     engine::StartUp(e);
     form.Text18.text = "5";
     setup::SetUpPeriods(e);
     engine::StartExperiment(e);
-    graphs::BuildFormulaGraph(s, form, picture1, picMain, dialogs);
+    graphs::BuildFormulaGraph(s, form, settings.Graph(), settings.Unit(), picture1, picMain,
+                              dialogs);
 }
 
 int Differences(const QImage& a, const QImage& b) {
