@@ -1,6 +1,7 @@
 // The desktop program: the three windows on Qt Widgets.
 
 #include "core/num_text.h"
+#include "language/language.h"
 #include "ui/command_line.h"
 #include "ui/desktop.h"
 #include "ui/identity.h"
@@ -37,8 +38,8 @@ int main(int argc, char* argv[]) {
     ui::NameTheApplication(app);
     // The program decides when it ends: as soon as it has no window open.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The boxes speak Russian like the rest of the window.
-    ui::InstallTranslations(app);
+    // The boxes speak the windows' language, whatever the machine's.
+    language::UseLanguage(ui::StartLanguage(language::LanguageNamed(line.lang)));
     // Before the program: its default texts carry the separator.
     core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     core::SetLocalZeroDigit(QLocale::system().zeroDigit().toStdString());

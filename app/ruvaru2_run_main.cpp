@@ -11,6 +11,7 @@
 #include "core/echo.h"
 #include "headless/command_line.h"
 #include "headless/run_script.h"
+#include "language/language.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(QtMessages);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // The parser let only a known language through.
+    ruvaru2::language::UseLanguage(
+        ruvaru2::language::LanguageNamed(line->options.lang).value_or(ruvaru2::core::Language::Russian));
 
     std::ios::sync_with_stdio(false);
     // A directory opens but cannot be read, and a read can fail further on;

@@ -19,10 +19,18 @@ inline constexpr const char* kTextContext = "Ruvaru2";
 
 using Translator = std::string (*)(const char* context, const char* source);
 
+// The interface language; Russian unless chosen otherwise. Numbers follow
+// the number locale, never this.
+enum class Language { Russian, English };
+
 // nullptr brings back the identity.
 void SetTranslator(Translator translator);
 
 // The text as the chosen language writes it.
 std::string Tr(const char* source);
+
+// For what is chosen whole rather than text by text (the guide).
+void SetLanguage(Language language);
+Language CurrentLanguage();
 
 }  // namespace ruvaru2::core

@@ -12,8 +12,9 @@
 
 namespace ruvaru2::shell {
 
-// The bytes of guide.txt, embedded by the build.
+// The bytes of guide.txt and guide_en.txt, embedded by the build.
 std::string_view GuideSource();
+std::string_view EnglishGuideSource();
 
 namespace {
 
@@ -36,7 +37,10 @@ std::string_view TrimmedLeft(std::string_view line) {
 // line, starts a line of the guide.
 std::string GuideText() {
     std::string text;
-    std::string_view source = GuideSource();
+    // A whole text of its own in each language, not a translation piece by
+    // piece.
+    std::string_view source =
+        core::CurrentLanguage() == core::Language::English ? EnglishGuideSource() : GuideSource();
     bool started = false, joinable = false;
     int emptyLines = 0;
     while (!source.empty()) {

@@ -37,8 +37,10 @@ DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("LANG"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lang);
     QList<QCommandLineOption> qtValues, qtFlags;
     for (const char* name : kQtValueOptions)
         qtValues.append(
@@ -64,6 +66,14 @@ DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& argv)
         }
     for (const QCommandLineOption& o : qtFlags)
         if (parser.isSet(o)) line.qtArguments.push_back("-" + ToBytes(o.names().front()));
+
+    if (parser.isSet(lang)) {
+        line.lang = ToBytes(parser.values(lang).constLast());
+        if (line.lang != "ru" && line.lang != "en") {
+            line.error = "--lang takes ru or en, not \"" + line.lang + "\"";
+            return line;
+        }
+    }
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

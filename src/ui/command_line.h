@@ -12,6 +12,7 @@ struct DesktopCommandLine {
     bool help = false;
     bool version = false;
     std::string file;  // an experiment to open at start; empty for none
+    std::string lang;  // "ru" or "en" from --lang; empty when not given
     // argv[0] and the Qt options found (-style NAME, -platform NAME, ...), for
     // QApplication; everything else is the program's own.
     std::vector<std::string> qtArguments;
@@ -19,11 +20,13 @@ struct DesktopCommandLine {
 };
 
 inline constexpr std::string_view kDesktopUsage =
-    "usage: ruvaru2 [Qt options] [FILE.r2s]\n"
+    "usage: ruvaru2 [Qt options] [--lang ru|en] [FILE.r2s]\n"
     "       ruvaru2 --help | --version\n"
     "Teaches and calculates the Doppler effect between a moving source and a moving\n"
     "receiver. FILE is an experiment saved by \"Сохранить опыт…\" or by ruvaru2-run's\n"
     "save experiment; its inputs are loaded at start.\n"
+    "--lang ru|en: the interface language, for this run (default: the one last\n"
+    "chosen in the drawing's menu, else ru).\n"
     "Qt's own options are taken too: -style NAME, -platform NAME, -reverse, ...\n";
 
 std::string_view DesktopVersionText();  // "ruvaru2 1.0\n"

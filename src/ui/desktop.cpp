@@ -62,10 +62,14 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
                                            sharpPicture1_.get());
     form1_->SetDialogs(&dialogs_);
     form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, refresh);
-    // The About window's two informational lines never change: they are the
-    // window's own, not controls of the program.
-    form2_->ui().Label2->setText(QString::fromStdString(shell::GuideTitleLine()));
-    form2_->ui().Label1->setText(QString::fromStdString(shell::GuideAboutLines()));
+    // The About window's two informational lines change only with the
+    // language: they are the window's own, not controls of the program. The
+    // guide is read at each load of the window; an open one is read anew.
+    form2_->SetOwnTexts([this] {
+        form2_->ui().Label2->setText(QString::fromStdString(shell::GuideTitleLine()));
+        form2_->ui().Label1->setText(QString::fromStdString(shell::GuideAboutLines()));
+        if (program_->form2.open) program_->form2.Text1.text = shell::GuideText();
+    });
     form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, refresh);
     reportViews_ = std::make_unique<ReportViews>(program_->report, dialogs_, std::move(sinks));
     reportViews_->AttachTo(*form1_);

@@ -20,10 +20,12 @@
 #include "video/recorder.h"
 #include "ui/form_view.h"
 #include "ui/pace_actions.h"
+#include "core/translate.h"
 #include "ui/report_views.h"
 #include "ui/texts.h"
 #include "engine/texts.h"
 #include "shell/texts.h"
+#include "ui/translations.h"
 #include "ui_form1.h"
 
 #include <algorithm>
@@ -197,10 +199,8 @@ void Form1Window::ConnectMenusAndKeys() {
         auto* shortcut = new QShortcut(QKeySequence(k.key), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-        const QString key = QKeySequence(k.key).toString(QKeySequence::NativeText);
-        const QString tip = button->toolTip().isEmpty() ? button->text() : button->toolTip();
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, key));
     }
+    AddKeyTips();
 
     // Ctrl+C copies the report once the panel has the focus, which a click
     // on it gives; in a field it still copies the field's selection.
@@ -228,6 +228,34 @@ void Form1Window::ConnectMenusAndKeys() {
     menuOn(ui_->picBox, &Form1Window::ReportMenu);
     menuOn(ui_->picMain, &Form1Window::ReportMenu);
     menuOn(ui_->Picture1, &Form1Window::PictureMenu);
+}
+
+// Each key's button says its key in its tooltip.
+void Form1Window::AddKeyTips() {
+    for (const ButtonKey& k : kButtonKeys) {
+        auto* button = findChild<QPushButton*>(QLatin1String(k.button));
+        if (!button) continue;
+        const QString key = QKeySequence(k.key).toString(QKeySequence::NativeText);
+        const QString tip = button->toolTip().isEmpty() ? button->text() : button->toolTip();
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, key));
+    }
+}
+
+void Form1Window::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
+}
+
+void Form1Window::Retranslate() {
+    // The key tips are made from the captions anew; the form's own tooltips
+    // come back with the captions.
+    for (const ButtonKey& k : kButtonKeys)
+        if (auto* button = findChild<QPushButton*>(QLatin1String(k.button))) button->setToolTip({});
+    ui_->retranslateUi(this);
+    AddKeyTips();
+    copyReport_->setText(Text(kCopyReportEntry));
+    // The program's own captions (Label14) over the form's.
+    SyncFromControls();
 }
 
 void Form1Window::ReportMenu(QMenu& menu) {
@@ -260,6 +288,22 @@ void Form1Window::PictureMenu(QMenu& menu) {
     if (pace_) {
         menu.addSeparator();
         pace_->FillMenu(menu);
+    }
+    menu.addSeparator();
+    // In both languages, and each language by its own name, so that a user
+    // who reads only one of them finds the way back.
+    QMenu* languages = menu.addMenu(QStringLiteral("Язык / Language"));
+    const struct {
+        core::Language language;
+        QString name;
+    } choices[] = {{core::Language::Russian, QStringLiteral("Русский")},
+                   {core::Language::English, QStringLiteral("English")}};
+    for (const auto& c : choices) {
+        QAction* action = languages->addAction(c.name, this, [language = c.language] {
+            if (language != core::CurrentLanguage()) ChooseLanguage(language);
+        });
+        action->setCheckable(true);
+        action->setChecked(c.language == core::CurrentLanguage());
     }
 }
 

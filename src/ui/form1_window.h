@@ -104,6 +104,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A language switch: the form's captions and the window's own texts anew.
+    void changeEvent(QEvent* event) override;
     // The mouse wheel over the report panel scrolls it.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -121,6 +123,8 @@ private:
     // A new report: its first line at the top of the view.
     void ScrollToNewReport();
     void ConnectMenusAndKeys();
+    void AddKeyTips();
+    void Retranslate();
     void ShowFailure(const std::string& text);
     // Writes the file by write(path) when its name is of a format the kind
     // writes; a refused name and a failed write each show a box, the latter

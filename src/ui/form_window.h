@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QWidget>
 
 #include "core/toolkit.h"
@@ -31,8 +32,24 @@ public:
 
     FormView& view() { return *view_; }
     UiForm& ui() { return *ui_; }
+    // Sets what the window shows beside its form's captions; run now and
+    // again at every language switch.
+    void SetOwnTexts(std::function<void()> set) {
+        ownTexts_ = std::move(set);
+        ownTexts_();
+    }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) {
+            ui_->retranslateUi(this);
+            if (ownTexts_) ownTexts_();
+            // The program's own captions over the form's.
+            if (program_.IsOpen(form_)) view_->SyncFromControls();
+        }
+        QWidget::changeEvent(event);
+    }
+
     // The window's own close control: the program closes and unloads it.
     void closeEvent(QCloseEvent* event) override {
         if (program_.IsOpen(form_)) program_.CloseByUser(form_);
@@ -44,6 +61,7 @@ private:
     core::FormId form_;
     std::unique_ptr<UiForm> ui_;
     FormView* view_ = nullptr;
+    std::function<void()> ownTexts_;
 };
 
 }  // namespace ruvaru2::ui

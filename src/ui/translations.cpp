@@ -1,24 +1,31 @@
 #include "ui/translations.h"
 
-#include <QCoreApplication>
-#include <QString>
-#include <QTranslator>
+#include <string>
 
-// Outside any namespace, as the resource's init function is.
-static void InitTranslationResource() { Q_INIT_RESOURCE(ui_translations); }
+#include <QSettings>
+#include <QString>
+
+#include "language/language.h"
 
 namespace ruvaru2::ui {
 
-void InstallTranslations(QCoreApplication& app) {
-    // A static library's resource is linked only when something refers to it.
-    InitTranslationResource();
-    auto* qtbase = new QTranslator(&app);
-    if (!qtbase->load(QStringLiteral(":/ruvaru2/translations/qtbase_ru.qm"))) {
-        // Only a broken build gets here; the boxes then speak Qt's English.
-        delete qtbase;
-        return;
-    }
-    QCoreApplication::installTranslator(qtbase);
+namespace {
+
+const QString kLanguageKey = QStringLiteral("language");
+
+}  // namespace
+
+core::Language StartLanguage(std::optional<core::Language> fromCommandLine) {
+    if (fromCommandLine) return *fromCommandLine;
+    const std::string code = QSettings().value(kLanguageKey).toString().toStdString();
+    // A setting this version does not know leaves the default.
+    return language::LanguageNamed(code).value_or(core::Language::Russian);
+}
+
+void ChooseLanguage(core::Language language) {
+    language::UseLanguage(language);
+    const std::string_view code = language::LanguageCode(language);
+    QSettings().setValue(kLanguageKey, QString::fromUtf8(code.data(), qsizetype(code.size())));
 }
 
 }  // namespace ruvaru2::ui

@@ -1,11 +1,16 @@
 #pragma once
 
-class QCoreApplication;
+#include <optional>
+
+#include "core/translate.h"
 
 namespace ruvaru2::ui {
 
-// Installs Qt's own Russian texts (the buttons of the message boxes: "Да",
-// "Нет", "OK"), embedded in the program, whatever the machine's language.
-void InstallTranslations(QCoreApplication& app);
+// The language the desktop program starts in: the command line's, else the
+// one last chosen in the drawing's menu, else Russian.
+core::Language StartLanguage(std::optional<core::Language> fromCommandLine);
+
+// The drawing's menu: used at once and remembered for the next start.
+void ChooseLanguage(core::Language language);
 
 }  // namespace ruvaru2::ui

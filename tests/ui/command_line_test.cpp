@@ -48,5 +48,26 @@ TEST(DesktopCommandLine, HelpVersionAndRefusals) {
     EXPECT_TRUE(DesktopVersionText().starts_with("ruvaru2 "));
 }
 
+TEST(DesktopCommandLine, LangNamesRussianOrEnglishOnly) {
+    const struct {
+        std::vector<std::string> argv;
+        std::string lang, error;
+    } cases[] = {
+        {{"ruvaru2"}, "", ""},
+        {{"ruvaru2", "--lang", "en"}, "en", ""},
+        {{"ruvaru2", "-lang", "ru", "x.r2s"}, "ru", ""},
+        {{"ruvaru2", "--lang=de"}, "de", "--lang takes ru or en, not \"de\""},
+        {{"ruvaru2", "--lang", "EN"}, "EN", "--lang takes ru or en, not \"EN\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const DesktopCommandLine line = ParseDesktopCommandLine(c.argv);
+        EXPECT_EQ(line.lang, c.lang);
+        EXPECT_EQ(line.error, c.error);
+        // Qt never sees the program's own option.
+        EXPECT_EQ(line.qtArguments, std::vector<std::string>{"ruvaru2"});
+    }
+}
+
 }  // namespace
 }  // namespace ruvaru2::ui
