@@ -79,7 +79,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "receiver that both move in a plane, with the observed received frequency\n"
   "set against Lorentz's, Einstein's and the author's formulas. Formula\n"
   "graphs, a calculator, and ruvaru2-run for scripts.\n"
-  "The interface is in Russian.")
+  "The interface is in Russian, or in English when chosen.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
