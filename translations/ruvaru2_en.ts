@@ -332,5 +332,275 @@
         <source>Копировать отчёт</source>
         <translation>Copy report</translation>
     </message>
+    <message>
+        <source>ML, м/см</source>
+        <translation>ML, m/cm</translation>
+    </message>
+    <message>
+        <source>координаты источника и приемника задаются для текущего времени, но по формуле Duzozize  рассчет ведется с учетом запаздывания по координатам, т.е. с учетом времени движения сигнала от источника до приемника и получается</source>
+        <translation>the source&apos;s and receiver&apos;s coordinates are given for the current time, but Duzozize&apos;s formula allows for the delay in the coordinates, that is, for the signal&apos;s travel time from the source to the receiver, which gives</translation>
+    </message>
+    <message>
+        <source>Ruvaru1</source>
+        <translation>Ruvaru1</translation>
+    </message>
+    <message>
+        <source>Ruvaru2</source>
+        <translation>Ruvaru2</translation>
+    </message>
+    <message>
+        <source>Введите правильно данные</source>
+        <translation>Enter the data correctly</translation>
+    </message>
+    <message>
+        <source>Ошибка решения</source>
+        <translation>Error in the solution</translation>
+    </message>
+    <message>
+        <source>Ошибка рассчета</source>
+        <translation>Error in the calculation</translation>
+    </message>
+    <message>
+        <source>Ошибка в отчете </source>
+        <translation>Error in the report </translation>
+    </message>
+    <message>
+        <source>Расчетный период не должен быть меньше времени распространения сигнала</source>
+        <translation>The calculated period must not be shorter than the signal&apos;s travel time</translation>
+    </message>
+    <message>
+        <source>ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ</source>
+        <translation>CONTINUE THE EXPERIMENT</translation>
+    </message>
+    <message>
+        <source>Слишком много запусков эксперимента один внутри другого. Сначала нажмите &quot;Остановить&quot;</source>
+        <translation>Too many runs of the experiment one inside another. Press &quot;Stop&quot; first</translation>
+    </message>
+    <message>
+        <source>        1- приемник  2- источник  i - нимер условного периода</source>
+        <translation>        1- receiver  2- source  i - number of the conditional period</translation>
+    </message>
+    <message>
+        <source> Tn2(i)- время начала передачи сигнала i-го периода<byte value="xd"/>
+ Tk1(i)- время конца приема сигнала i-го периода<byte value="xd"/>
+ Tn1(i)- время при приеме сигнала i-го периода, когда источник <byte value="xd"/>
+                     начал передачу сигнала следующего периода<byte value="xd"/>
+ Xn2(i)- коорд. источника в начале передачи сигнала i-го периода<byte value="xd"/>
+ Xn1(i)- коорд. приемника в начале передачи сигнала i+1-го периода<byte value="xd"/>
+ Xk2(i)- коорд. источника в тот момент времени, когда сигнал от <byte value="xd"/>
+                           начала i-го периода достиг приемника<byte value="xd"/>
+ Xk1(i)- координата приемника в конце приема сигнала i-го периода<byte value="xd"/>
+</source>
+        <translation> Tn2(i)- time period i&apos;s signal starts being sent<byte value="xd"/>
+ Tk1(i)- time period i&apos;s signal has been received<byte value="xd"/>
+ Tn1(i)- time in the reception of period i&apos;s signal when the source <byte value="xd"/>
+                     began sending the next period&apos;s signal<byte value="xd"/>
+ Xn2(i)- source coord. when period i&apos;s signal starts being sent<byte value="xd"/>
+ Xn1(i)- receiver coord. when period i+1&apos;s signal starts being sent<byte value="xd"/>
+ Xk2(i)- source coord. at the moment when the signal from the <byte value="xd"/>
+                           start of period i reached the receiver<byte value="xd"/>
+ Xk1(i)- receiver coordinate at the end of receiving period i&apos;s signal<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source> - угол между скоростью приемника и осью X</source>
+        <translation> - angle between the receiver&apos;s velocity and the X axis</translation>
+    </message>
+    <message>
+        <source> Qn1(i) - угол между лучом зрения с источника и скоростью приемника </source>
+        <translation> Qn1(i) - angle between the line of sight and the receiver&apos;s velocity </translation>
+    </message>
+    <message>
+        <source> - угол между скоростью источника и осью X</source>
+        <translation> - angle between the source&apos;s velocity and the X axis</translation>
+    </message>
+    <message>
+        <source> Qn2(i) - угол между лучом зрения с источника и скоростью источника </source>
+        <translation> Qn2(i) - angle between the line of sight and the source&apos;s velocity </translation>
+    </message>
+    <message>
+        <source>    - условный период колебаний</source>
+        <translation>    - conditional period of the oscillations</translation>
+    </message>
+    <message>
+        <source>     - частота передатчика </source>
+        <translation>     - transmitter frequency </translation>
+    </message>
+    <message>
+        <source>  - периодов передатчика в условном периоде </source>
+        <translation>  - transmitter periods in a conditional period </translation>
+    </message>
+    <message>
+        <source>             обрабатываем сигналы условного периода № </source>
+        <translation>             processing the signals of conditional period no. </translation>
+    </message>
+    <message>
+        <source> координаты и время источника и приемника для начала и конца</source>
+        <translation> coordinates and times of the source and receiver at the start and end</translation>
+    </message>
+    <message>
+        <source> угол луча зрения в начале приема условного периода = </source>
+        <translation> line of sight angle at the start of receiving the period = </translation>
+    </message>
+    <message>
+        <source> отклонение скорости приемника Qn1(</source>
+        <translation> deviation of the receiver&apos;s velocity Qn1(</translation>
+    </message>
+    <message>
+        <source> отклонение скорости источника  Qn2(</source>
+        <translation> deviation of the source&apos;s velocity    Qn2(</translation>
+    </message>
+    <message>
+        <source> наблюдаемый условный период на приемнике и реальная частота </source>
+        <translation> observed conditional period at the receiver and the real frequency </translation>
+    </message>
+    <message>
+        <source> расчетная реальная частота принимаемого сигнала  </source>
+        <translation> computed real frequency of the received signal  </translation>
+    </message>
+    <message>
+        <source> частота в начале условного периода v1n(</source>
+        <translation> frequency at the start of the conditional period v1n(</translation>
+    </message>
+    <message>
+        <source> частота в конце условного периода   v1k(</source>
+        <translation> frequency at the end of the conditional period   v1k(</translation>
+    </message>
+    <message>
+        <source>№ периода      угол       наблюдаемая частота     расчетная частота </source>
+        <translation>period no.     angle      observed frequency      computed frequency </translation>
+    </message>
+    <message>
+        <source>Частоты по периодам</source>
+        <translation>Frequencies by period</translation>
+    </message>
+    <message>
+        <source>Период i</source>
+        <translation>Period i</translation>
+    </message>
+    <message>
+        <source>Частота, Гц</source>
+        <translation>Frequency, Hz</translation>
+    </message>
+    <message>
+        <source>наблюдаемая v(i)</source>
+        <translation>observed v(i)</translation>
+    </message>
+    <message>
+        <source>по формуле v1(i)</source>
+        <translation>formula v1(i)</translation>
+    </message>
+    <message>
+        <source>точная v_exact</source>
+        <translation>exact v_exact</translation>
+    </message>
+    <message>
+        <source>передатчик v0</source>
+        <translation>transmitter v0</translation>
+    </message>
+    <message>
+        <source> Гц</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation>Save plot</translation>
+    </message>
+    <message>
+        <source>частоты.png</source>
+        <translation>frequencies.png</translation>
+    </message>
+    <message>
+        <source>PNG (*.png);;SVG (*.svg)</source>
+        <translation>PNG (*.png);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить график</source>
+        <translation>The plot could not be saved</translation>
+    </message>
+    <message>
+        <source># Ruvaru2: исходные данные опыта</source>
+        <translation># Ruvaru2: the experiment&apos;s input data</translation>
+    </message>
+    <message>
+        <source>в поле %1 есть перевод строки, его нельзя записать в файл опыта</source>
+        <translation>the field %1 holds a line break, which an experiment file cannot hold</translation>
+    </message>
+    <message>
+        <source>строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
+        <translation>line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
+    </message>
+    <message>
+        <source>… (%1 байт)</source>
+        <translation>… (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>ML,м/см</source>
+        <translation>ML,m/cm</translation>
+    </message>
+    <message>
+        <source>ML,км/см</source>
+        <translation>ML,km/cm</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения изображения</source>
+        <translation>Error saving the picture</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения отчета</source>
+        <translation>Error saving the report</translation>
+    </message>
+    <message>
+        <source>Нет устройства вывода звука</source>
+        <translation>No sound output device</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save drawing</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP (*.bmp)</source>
+        <translation>BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>График частот</source>
+        <translation>Frequency plot</translation>
+    </message>
+    <message>
+        <source>Слушать</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Копировать рисунок</source>
+        <translation>Copy drawing</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save drawing…</translation>
+    </message>
 </context>
 </TS>

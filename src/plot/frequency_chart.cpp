@@ -112,9 +112,21 @@ bool RoomForNiceNumbers(double bottom, double top) {
 
 }  // namespace
 
+void NameFrequencyChart(QChart& chart) {
+    chart.setTitle(Text(kPlotTitle));
+    const struct {
+        const char* series;
+        const char* name;
+    } names[] = {{"sent", kSentName}, {"exact", kExactName}, {"formula", kFormulaName},
+                 {"observed", kObservedName}};
+    for (const auto& n : names)
+        if (QLineSeries* series = Series(chart, n.series)) series->setName(Text(n.name));
+    for (QAbstractAxis* axis : chart.axes(Qt::Horizontal)) axis->setTitleText(Text(kPeriodAxis));
+    for (QAbstractAxis* axis : chart.axes(Qt::Vertical)) axis->setTitleText(Text(kFrequencyAxis));
+}
+
 QChart* MakeFrequencyChart() {
     auto* chart = new QChart;
-    chart->setTitle(Text(kPlotTitle));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     // The axes write numbers as every field of the program does.
@@ -131,14 +143,12 @@ QChart* MakeFrequencyChart() {
     observed->setPointsVisible(true);
 
     auto* periods = new QValueAxis(chart);
-    periods->setTitleText(Text(kPeriodAxis));
     periods->setTickType(QValueAxis::TicksDynamic);
     periods->setTickAnchor(0);
     periods->setTickInterval(1);
     // Localised labels know only the f, e and g conversions.
     periods->setLabelFormat(QStringLiteral("%.0f"));
     auto* frequency = new QValueAxis(chart);
-    frequency->setTitleText(Text(kFrequencyAxis));
     chart->addAxis(periods, Qt::AlignBottom);
     chart->addAxis(frequency, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {
@@ -149,6 +159,7 @@ QChart* MakeFrequencyChart() {
                      [periods](qreal min, qreal max) { PeriodTicks(periods, min, max); });
     QObject::connect(frequency, &QValueAxis::rangeChanged, frequency,
                      [frequency](qreal min, qreal max) { FrequencyLabels(frequency, min, max); });
+    NameFrequencyChart(*chart);
     return chart;
 }
 

@@ -22,6 +22,10 @@ inline constexpr QSize kSavedPlotSize{800, 500};
 // The caller owns it until a QChartView or a scene takes it.
 QChart* MakeFrequencyChart();
 
+// The chart's title, series names and axis titles in the chosen language;
+// MakeFrequencyChart names it, a language switch names it again.
+void NameFrequencyChart(QChart& chart);
+
 // Puts a report's frequencies on a chart made by MakeFrequencyChart and fits
 // both axes to them, forgetting any zoom.
 void ShowFrequencies(QChart& chart, const engine::LastReport& report);

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QEvent>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -87,7 +88,6 @@ void ShowNearest(QLineSeries* series, const QPointF& at) {
 }  // namespace
 
 FrequencyPlotWindow::FrequencyPlotWindow(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(Text(kPlotTitle));
     QChart* chart = MakeFrequencyChart();
     view_ = new ZoomingView(chart, this);  // the view owns the chart
     for (QAbstractSeries* s : chart->series()) {
@@ -105,9 +105,10 @@ FrequencyPlotWindow::FrequencyPlotWindow(QWidget* parent) : QWidget(parent) {
                     }
                 });
     }
-    auto* save = new QPushButton(Text(kSaveButton), this);
+    auto* save = save_ = new QPushButton(this);
     save->setObjectName(QStringLiteral("savePlot"));
     connect(save, &QPushButton::clicked, this, &FrequencyPlotWindow::AskAndSave);
+    NameAll();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -120,6 +121,19 @@ FrequencyPlotWindow::FrequencyPlotWindow(QWidget* parent) : QWidget(parent) {
 }
 
 FrequencyPlotWindow::~FrequencyPlotWindow() = default;
+
+void FrequencyPlotWindow::NameAll() {
+    setWindowTitle(Text(kPlotTitle));
+    save_->setText(Text(kSaveButton));
+}
+
+void FrequencyPlotWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        NameAll();
+        NameFrequencyChart(*chart());
+    }
+    QWidget::changeEvent(event);
+}
 
 QChart* FrequencyPlotWindow::chart() const { return view_->chart(); }
 

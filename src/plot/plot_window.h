@@ -9,6 +9,8 @@
 QT_BEGIN_NAMESPACE
 class QChart;
 class QChartView;
+class QEvent;
+class QPushButton;
 QT_END_NAMESPACE
 
 namespace ruvaru2::engine {
@@ -50,10 +52,16 @@ public:
         rememberFolder_ = std::move(remember);
     }
 
+protected:
+    // A language switch: the window's and the chart's words anew.
+    void changeEvent(QEvent* event) override;
+
 private:
     void AskAndSave();
+    void NameAll();
 
     QChartView* view_ = nullptr;
+    QPushButton* save_ = nullptr;
     int shownSerial_ = -1;
     // The series whose value the tooltip shows.
     const QObject* tipSeries_ = nullptr;

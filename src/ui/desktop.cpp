@@ -2,6 +2,9 @@
 
 #include "core/panel_sizes.h"
 #include "plot/plot_window.h"
+#include "core/texts.h"
+#include "shell/texts.h"
+#include "ui/translations.h"
 #include "shell/guide.h"
 #include "ui/accessibility.h"
 #include "ui/keys.h"
@@ -43,6 +46,17 @@ std::unique_ptr<canvas::KeptImage> SharpCopy() {
     return std::make_unique<canvas::KeptImage>(core::kPicture1Width, core::kPicture1Height, ratio);
 }
 
+// Every caption the program gives a label, so that one shown can be found
+// again among them and shown in the other language.
+constexpr const char* kLabelCaptions[] = {core::kScaleCaption, core::kCalculatorNote,
+                                          shell::kMetresCaption, shell::kKilometresCaption};
+
+const char* CaptionSource(const std::string& caption) {
+    for (const char* source : kLabelCaptions)
+        if (core::Tr(source) == caption) return source;
+    return nullptr;
+}
+
 }  // namespace
 
 Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
@@ -61,6 +75,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     form1_ = std::make_unique<Form1Window>(*program_, picture1_, picMain_, refresh,
                                            sharpPicture1_.get());
     form1_->SetDialogs(&dialogs_);
+    form1_->SetLanguageChoice([this](core::Language language) { SwitchLanguage(language); });
     form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, refresh);
     // The About window's two informational lines change only with the
     // language: they are the window's own, not controls of the program. The
@@ -107,6 +122,18 @@ void Desktop::AddKeys() {
     AddCloseKeys(*form2_, [this] { form2_->ui().Command1->click(); });
     AddKeysToTooltip(*form2_->ui().Command1, QStringLiteral("Esc, Ctrl+W"));
     AddCloseKeys(*form3_, [this] { form3_->close(); });
+}
+
+void Desktop::SwitchLanguage(core::Language language) {
+    core::Label* labels[] = {&program_->form1.Label14, &program_->form3.Label14};
+    const char* sources[std::size(labels)];
+    for (std::size_t i = 0; i < std::size(labels); ++i) sources[i] = CaptionSource(labels[i]->caption);
+    ChooseLanguage(language);
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        if (sources[i]) labels[i]->caption = core::Tr(sources[i]);
+    reportViews_->NameActions();
+    // The windows retranslate their forms as Qt's language change reaches them.
+    Refresh();
 }
 
 void Desktop::Start() {

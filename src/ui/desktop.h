@@ -7,6 +7,7 @@
 #include "canvas/kept_image.h"
 #include "canvas/text_panel.h"
 #include "core/toolkit.h"
+#include "core/translate.h"
 #include "shell/program.h"
 #include "ui/form1_window.h"
 #include "ui/form_window.h"
@@ -57,6 +58,10 @@ public:
     PaceActions& pace() { return *paceActions_; }
     // After a pump has let Qt show the run: holds it to its pace or pause.
     void PaceRun();
+
+    // The drawing's menu: every window in that language at once, the
+    // captions the program gave its labels included; remembered.
+    void SwitchLanguage(core::Language language);
 
     // The Qt window of a form.
     QWidget& Window(core::FormId form);

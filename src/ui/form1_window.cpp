@@ -299,8 +299,10 @@ void Form1Window::PictureMenu(QMenu& menu) {
     } choices[] = {{core::Language::Russian, QStringLiteral("Русский")},
                    {core::Language::English, QStringLiteral("English")}};
     for (const auto& c : choices) {
-        QAction* action = languages->addAction(c.name, this, [language = c.language] {
-            if (language != core::CurrentLanguage()) ChooseLanguage(language);
+        QAction* action = languages->addAction(c.name, this, [this, language = c.language] {
+            if (language == core::CurrentLanguage()) return;
+            if (chooseLanguage_) chooseLanguage_(language);
+            else ChooseLanguage(language);
         });
         action->setCheckable(true);
         action->setChecked(c.language == core::CurrentLanguage());

@@ -2,6 +2,7 @@
 
 #include "core/forms.h"
 #include "core/save_formats.h"
+#include "core/translate.h"
 
 #include <functional>
 #include <memory>
@@ -70,6 +71,10 @@ public:
 
     // Where the copy and save commands below show their failures.
     void SetDialogs(core::Dialogs* dialogs) { dialogs_ = dialogs; }
+    // What the drawing's "Язык / Language" entries do.
+    void SetLanguageChoice(std::function<void(core::Language)> choose) {
+        chooseLanguage_ = std::move(choose);
+    }
     // The plot and the tone the report's menu offers.
     void SetReportViews(ReportViews* views) { reportViews_ = views; }
     // The experiment file entries the drawing's menu offers.
@@ -141,6 +146,7 @@ private:
     PaceActions* pace_ = nullptr;
     QScrollBar* hsbScroll_ = nullptr;
     int reportShown_ = 0;  // the serial of the report last scrolled to
+    std::function<void(core::Language)> chooseLanguage_;
     QAction* copyReport_ = nullptr;
     QAction* print_ = nullptr;
     canvas::DrawingLog* drawingLog_ = nullptr;

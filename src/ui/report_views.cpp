@@ -29,13 +29,19 @@ ReportViews::ReportViews(const engine::LastReport& report, core::Dialogs& dialog
                          ToneSinkFactory sinks)
     : report_(report),
       tone_(dialogs, std::move(sinks)),
-      plotAction_(std::make_unique<QAction>(Text(kPlotEntry))),
-      toneAction_(std::make_unique<QAction>(Text(kToneEntry))) {
+      plotAction_(std::make_unique<QAction>()),
+      toneAction_(std::make_unique<QAction>()) {
+    NameActions();
     plotAction_->setShortcut(QKeySequence(Qt::Key_F8));
     plotAction_->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(plotAction_.get(), &QAction::triggered, [this] { ShowPlot(); });
     toneAction_->setCheckable(true);
     QObject::connect(toneAction_.get(), &QAction::triggered, [this] { ToggleTone(); });
+}
+
+void ReportViews::NameActions() {
+    plotAction_->setText(Text(kPlotEntry));
+    toneAction_->setText(Text(kToneEntry));
 }
 
 ReportViews::~ReportViews() {

@@ -45,6 +45,8 @@ public:
     void ToggleTone();  // "Слушать": plays the tone, or stops it
     // The two menu entries; the tone's is checked while it plays.
     QAction* PlotAction() const { return plotAction_.get(); }
+    // The entries' words in the language chosen now.
+    void NameActions();
     QAction* ToneAction() const;
 
     plot::FrequencyPlotWindow* plotWindow() const { return plot_.get(); }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -81,6 +82,7 @@ TEST(LanguageSwitch, DrawingMenuTurnsEveryWindowEnglishAndBack) {
     std::unique_ptr<Desktop> d = MakeDesktop(dialogs);
     d->Start();
     d->program().Click(core::FormId::Form1, "Command8");  // "About": the guide
+    d->program().Click(core::FormId::Form1, "Command9");  // the calculator
     d->Refresh();
     const QStringList russian = AllTexts(*d);
     const std::string russianGuide = d->program().form2.Text1.text;
@@ -94,6 +96,7 @@ TEST(LanguageSwitch, DrawingMenuTurnsEveryWindowEnglishAndBack) {
     EXPECT_TRUE(start->toolTip().startsWith(QStringLiteral("Start experiment ("))) << "its key";
     for (const QString& text : AllTexts(*d))
         EXPECT_FALSE(text.contains(kCyrillic)) << text.toStdString();
+    EXPECT_EQ(d->reportViews().PlotAction()->text(), QStringLiteral("Frequency plot"));
     // The open guide is the English one.
     EXPECT_EQ(d->program().form2.Text1.text.rfind("   Ruvaru2 shows how", 0), 0u);
 
@@ -101,6 +104,7 @@ TEST(LanguageSwitch, DrawingMenuTurnsEveryWindowEnglishAndBack) {
     EXPECT_EQ(core::CurrentLanguage(), core::Language::Russian);
     EXPECT_EQ(AllTexts(*d), russian);
     EXPECT_EQ(d->program().form2.Text1.text, russianGuide);
+    EXPECT_EQ(d->reportViews().PlotAction()->text(), QStringLiteral("График частот"));
     EXPECT_EQ(StartLanguage(std::nullopt), core::Language::Russian);
 }
 
