@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Nv0, шт</source>
-        <translation>Nv0, osc.</translation>
+        <translation>Nv0</translation>
     </message>
     <message>
         <source>Число колебаний передатчика за условный период Nv0, шт; для точки «*» — отношение частоты приема к частоте передатчика</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source> - угол между скоростью приемника и осью X</source>
-        <translation> - angle between the receiver&apos;s velocity and the X axis</translation>
+        <translation> - angle of the receiver&apos;s velocity to the X axis</translation>
     </message>
     <message>
         <source> Qn1(i) - угол между лучом зрения с источника и скоростью приемника </source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source> - угол между скоростью источника и осью X</source>
-        <translation> - angle between the source&apos;s velocity and the X axis</translation>
+        <translation> - angle of the source&apos;s velocity to the X axis</translation>
     </message>
     <message>
         <source> Qn2(i) - угол между лучом зрения с источника и скоростью источника </source>
@@ -460,11 +460,11 @@
     </message>
     <message>
         <source> частота в начале условного периода v1n(</source>
-        <translation> frequency at the start of the conditional period v1n(</translation>
+        <translation> frequency at the start of the period v1n(</translation>
     </message>
     <message>
         <source> частота в конце условного периода   v1k(</source>
-        <translation> frequency at the end of the conditional period   v1k(</translation>
+        <translation> frequency at the end of the period   v1k(</translation>
     </message>
     <message>
         <source>№ периода      угол       наблюдаемая частота     расчетная частота </source>

@@ -1,5 +1,7 @@
 #include "shell/guide.h"
 
+#include "core/translate.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,6 +138,36 @@ TEST(GuideLabels, NameTheProgramAndItsVersion) {
     ASSERT_EQ(about.size(), 2u);
     EXPECT_EQ(about[0], "Ruvaru2 1.0");
     EXPECT_FALSE(about[1].empty());
+}
+
+// Every line's number of leading blanks, or -1 for an empty line: the
+// layout, whatever the words.
+std::vector<int> Layout(const std::string& text) {
+    std::vector<int> layout;
+    for (const std::string& line : Lines(text)) layout.push_back(LeadingBlanks(line));
+    return layout;
+}
+
+TEST(GuideText, EnglishIsItsOwnTextInTheSameLayout) {
+    const std::string russian = GuideText();
+    core::SetLanguage(core::Language::English);
+    const std::string english = GuideText();
+    const std::vector<std::string> pieces = Pieces();
+    core::SetLanguage(core::Language::Russian);
+    EXPECT_EQ(GuideText(), russian) << "back in Russian, byte for byte";
+
+    EXPECT_EQ(Layout(english), Layout(russian));
+    ASSERT_EQ(pieces.size(), 24u);
+    EXPECT_EQ(pieces[0].rfind("   Ruvaru2 shows how", 0), 0u) << pieces[0];
+    EXPECT_EQ(pieces[6], "  v1(i) = v0 * [1 - V1 * Cos(Qn1(i)) / Vs] / [1 - V2 * Cos(Qn2(i)) / Vs]");
+    EXPECT_EQ(pieces[23], "Good luck with your experiments!");
+    // Russian only where the drawing's menu names the languages.
+    std::string rest = english;
+    for (std::size_t at; (at = rest.find("Язык / Language")) != std::string::npos;)
+        rest.erase(at, std::string_view("Язык / Language").size());
+    // U+0400 to U+04FF begin with the bytes D0 to D3.
+    for (unsigned char c : rest)
+        ASSERT_FALSE(c >= 0xD0 && c <= 0xD3) << "a Cyrillic letter in the English guide";
 }
 
 }  // namespace
