@@ -602,5 +602,123 @@
         <source>Сохранить рисунок…</source>
         <translation>Save drawing…</translation>
     </message>
+    <message>
+        <source>Формат файла не поддерживается. Допустимые расширения: </source>
+        <translation>The file format is not supported. Allowed extensions: </translation>
+    </message>
+    <message>
+        <source>Опыт «%1» не открыт, исходные данные не изменены.
+%2</source>
+        <translation>The experiment “%1” was not opened; the inputs are unchanged.
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл опыта «%1»: %2</source>
+        <translation>Could not read the experiment file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МиБ, такого файла опыта не бывает</source>
+        <translation>the file is larger than 1 MiB, which no experiment file is</translation>
+    </message>
+    <message>
+        <source>шаг, с</source>
+        <translation>step, s</translation>
+    </message>
+    <message>
+        <source>номер рисунка</source>
+        <translation>drawing number</translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation>T, s</translation>
+    </message>
+    <message>
+        <source>NC0, шагов</source>
+        <translation>NC0, steps</translation>
+    </message>
+    <message>
+        <source>№ условного периода</source>
+        <translation>conditional period no.</translation>
+    </message>
+    <message>
+        <source>T00, с</source>
+        <translation>T00, s</translation>
+    </message>
+    <message>
+        <source>Nv0, шт</source>
+        <translation>Nv0</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>км</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>км/с</source>
+        <translation>km/s</translation>
+    </message>
+    <message>
+        <source>точка опыта на графике (*)</source>
+        <translation>experimental point on the graph (*)</translation>
+    </message>
+    <message>
+        <source>Рисунок</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Опыт: приемник и источник, их пути и фронты сигнала условных периодов; или график частоты приема по формуле в зависимости от скорости</source>
+        <translation>The experiment: the receiver and the source, their paths and the signal fronts of the conditional periods; or the graph of the received frequency by a formula against the speed</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Условия опыта и отчёт о каждом принятом условном периоде</source>
+        <translation>The experiment&apos;s conditions and a report on each conditional period received</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Сохранить опыт…</source>
+        <translation>Save experiment…</translation>
+    </message>
+    <message>
+        <source>Открыть опыт…</source>
+        <translation>Open experiment…</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Initial data</translation>
+    </message>
+    <message>
+        <source>Сохранить опыт</source>
+        <translation>Save experiment</translation>
+    </message>
+    <message>
+        <source>Открыть опыт</source>
+        <translation>Open experiment</translation>
+    </message>
+    <message>
+        <source>Опыт Ruvaru2 (*.r2s)</source>
+        <translation>Ruvaru2 experiment (*.r2s)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить опыт в «%1»: %2</source>
+        <translation>Could not save the experiment to “%1”: %2</translation>
+    </message>
 </context>
 </TS>

@@ -84,8 +84,11 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
         form2_->ui().Label2->setText(QString::fromStdString(shell::GuideTitleLine()));
         form2_->ui().Label1->setText(QString::fromStdString(shell::GuideAboutLines()));
         if (program_->form2.open) program_->form2.Text1.text = shell::GuideText();
+        RetranslateKeyTips(*form2_);
+        NameWindowFields(*form2_);
     });
     form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, refresh);
+    form3_->SetOwnTexts([this] { NameWindowFields(*form3_); });
     reportViews_ = std::make_unique<ReportViews>(program_->report, dialogs_, std::move(sinks));
     reportViews_->AttachTo(*form1_);
     form1_->SetReportViews(reportViews_.get());
@@ -93,8 +96,6 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     experimentFiles_->AttachTo(*form1_);
     form1_->SetExperimentFiles(experimentFiles_.get());
     InstallReportAccessibility();
-    NameWindowFields(*form2_);
-    NameWindowFields(*form3_);
     AddKeys();
     pacer_.SetSecondsPerPeriod(0);
     paceActions_ = std::make_unique<PaceActions>(pacer_);

@@ -18,8 +18,10 @@
 #include "labreport/lab_report.h"
 #include "video/encoder.h"
 #include "video/recorder.h"
+#include "ui/accessibility.h"
 #include "ui/form_view.h"
 #include "ui/pace_actions.h"
+#include "ui/keys.h"
 #include "core/translate.h"
 #include "ui/report_views.h"
 #include "ui/texts.h"
@@ -199,8 +201,8 @@ void Form1Window::ConnectMenusAndKeys() {
         auto* shortcut = new QShortcut(QKeySequence(k.key), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        AddKeysToTooltip(*button, QKeySequence(k.key).toString(QKeySequence::NativeText));
     }
-    AddKeyTips();
 
     // Ctrl+C copies the report once the panel has the focus, which a click
     // on it gives; in a field it still copies the field's selection.
@@ -230,32 +232,18 @@ void Form1Window::ConnectMenusAndKeys() {
     menuOn(ui_->Picture1, &Form1Window::PictureMenu);
 }
 
-// Each key's button says its key in its tooltip.
-void Form1Window::AddKeyTips() {
-    for (const ButtonKey& k : kButtonKeys) {
-        auto* button = findChild<QPushButton*>(QLatin1String(k.button));
-        if (!button) continue;
-        const QString key = QKeySequence(k.key).toString(QKeySequence::NativeText);
-        const QString tip = button->toolTip().isEmpty() ? button->text() : button->toolTip();
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, key));
-    }
-}
-
 void Form1Window::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) Retranslate();
     QWidget::changeEvent(event);
 }
 
 void Form1Window::Retranslate() {
-    // The key tips are made from the captions anew; the form's own tooltips
-    // come back with the captions.
-    for (const ButtonKey& k : kButtonKeys)
-        if (auto* button = findChild<QPushButton*>(QLatin1String(k.button))) button->setToolTip({});
     ui_->retranslateUi(this);
-    AddKeyTips();
+    RetranslateKeyTips(*this);
     copyReport_->setText(Text(kCopyReportEntry));
     // The program's own captions (Label14) over the form's.
     SyncFromControls();
+    NameMainWindowControls(*this, program_.form1);
 }
 
 void Form1Window::ReportMenu(QMenu& menu) {

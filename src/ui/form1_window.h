@@ -128,7 +128,6 @@ private:
     // A new report: its first line at the top of the view.
     void ScrollToNewReport();
     void ConnectMenusAndKeys();
-    void AddKeyTips();
     void Retranslate();
     void ShowFailure(const std::string& text);
     // Writes the file by write(path) when its name is of a format the kind

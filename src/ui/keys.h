@@ -21,4 +21,7 @@ void AddProgramKey(QAbstractButton& button, const QKeySequence& key);
 // " (Esc, Ctrl+W)" after a tooltip, or the button's text when it has none.
 void AddKeysToTooltip(QAbstractButton& button, const QString& keys);
 
+// After a form's retranslateUi: the tooltips above in the new language.
+void RetranslateKeyTips(QWidget& window);
+
 }  // namespace ruvaru2::ui
