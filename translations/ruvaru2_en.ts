@@ -720,5 +720,33 @@
         <source>Не удалось сохранить опыт в «%1»: %2</source>
         <translation>Could not save the experiment to “%1”: %2</translation>
     </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Темп</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>без задержки</source>
+        <translation>no delay</translation>
+    </message>
+    <message>
+        <source>%1 с на период</source>
+        <translation>%1 s a period</translation>
+    </message>
+    <message>
+        <source>Темп опыта: %1. F2 - медленнее, F3 - быстрее, P - пауза; выбор и в меню правой кнопки мыши</source>
+        <translation>Pace of the experiment: %1. F2 - slower, F3 - faster, P - pause; also in the right-click menu</translation>
+    </message>
 </context>
 </TS>

@@ -133,6 +133,7 @@ void Desktop::SwitchLanguage(core::Language language) {
     for (std::size_t i = 0; i < std::size(labels); ++i)
         if (sources[i]) labels[i]->caption = core::Tr(sources[i]);
     reportViews_->NameActions();
+    paceActions_->NameActions();
     // The windows retranslate their forms as Qt's language change reaches them.
     Refresh();
 }

@@ -83,6 +83,14 @@ void PaceActions::FillMenu(QMenu& menu) {
     pace->addAction(faster_);
 }
 
+void PaceActions::NameActions() {
+    for (QAction* a : choices_->actions()) a->setText(Name(a->data().toDouble()));
+    slower_->setText(Text(kSlowerEntry));
+    faster_->setText(Text(kFasterEntry));
+    pause_->setText(Text(kPauseEntry));
+    if (drawing_) drawing_->setToolTip(Text(kPaceTip).arg(Name(pacer_.SecondsPerPeriod())));
+}
+
 void PaceActions::Choose(double seconds) {
     pacer_.SetSecondsPerPeriod(seconds);
     Changed();

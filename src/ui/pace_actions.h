@@ -40,6 +40,8 @@ public:
     static QString Name(double secondsPerPeriod);
 
     QAction* PauseAction() const { return pause_; }
+    // The entries' words and the drawing's tooltip in the language chosen now.
+    void NameActions();
 
 protected:
     // P in a field pauses the run instead of typing, while a run goes.

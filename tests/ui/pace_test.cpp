@@ -105,7 +105,7 @@ TEST(PaceMenu, TheDrawingsMenuHasThePauseAndEveryPace) {
     QMenu* pace = nullptr;
     for (QAction* a : menu.actions()) {
         entries << a->text();
-        if (a->menu()) pace = a->menu();
+        if (a->text() == QStringLiteral("Темп")) pace = a->menu();
     }
     EXPECT_TRUE(entries.contains(QStringLiteral("Пауза")));
     // No run: nothing to pause.
