@@ -337,10 +337,6 @@
         <translation>ML, m/cm</translation>
     </message>
     <message>
-        <source>координаты источника и приемника задаются для текущего времени, но по формуле Duzozize  рассчет ведется с учетом запаздывания по координатам, т.е. с учетом времени движения сигнала от источника до приемника и получается</source>
-        <translation>the source&apos;s and receiver&apos;s coordinates are given for the current time, but Duzozize&apos;s formula allows for the delay in the coordinates, that is, for the signal&apos;s travel time from the source to the receiver, which gives</translation>
-    </message>
-    <message>
         <source>Ruvaru1</source>
         <translation>Ruvaru1</translation>
     </message>

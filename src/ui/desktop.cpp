@@ -48,8 +48,8 @@ std::unique_ptr<canvas::KeptImage> SharpCopy() {
 
 // Every caption the program gives a label, so that one shown can be found
 // again among them and shown in the other language.
-constexpr const char* kLabelCaptions[] = {core::kScaleCaption, core::kCalculatorNote,
-                                          shell::kMetresCaption, shell::kKilometresCaption};
+constexpr const char* kLabelCaptions[] = {core::kScaleCaption, shell::kMetresCaption,
+                                          shell::kKilometresCaption};
 
 const char* CaptionSource(const std::string& caption) {
     for (const char* source : kLabelCaptions)
@@ -126,7 +126,7 @@ void Desktop::AddKeys() {
 }
 
 void Desktop::SwitchLanguage(core::Language language) {
-    core::Label* labels[] = {&program_->form1.Label14, &program_->form3.Label14};
+    core::Label* labels[] = {&program_->form1.Label14};
     const char* sources[std::size(labels)];
     for (std::size_t i = 0; i < std::size(labels); ++i) sources[i] = CaptionSource(labels[i]->caption);
     ChooseLanguage(language);
