@@ -527,10 +527,6 @@
         <translation>the field %1 holds a line break, which an experiment file cannot hold</translation>
     </message>
     <message>
-        <source>строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
-        <translation>line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
-    </message>
-    <message>
         <source>… (%1 байт)</source>
         <translation>… (%1 bytes)</translation>
     </message>
@@ -597,10 +593,6 @@
     <message>
         <source>Сохранить рисунок…</source>
         <translation>Save drawing…</translation>
-    </message>
-    <message>
-        <source>Формат файла не поддерживается. Допустимые расширения: </source>
-        <translation>The file format is not supported. Allowed extensions: </translation>
     </message>
     <message>
         <source>Опыт «%1» не открыт, исходные данные не изменены.
@@ -743,6 +735,16 @@
     <message>
         <source>Темп опыта: %1. F2 - медленнее, F3 - быстрее, P - пауза; выбор и в меню правой кнопки мыши</source>
         <translation>Pace of the experiment: %1. F2 - slower, F3 - faster, P - pause; also in the right-click menu</translation>
+    </message>
+    <message>
+        <source>Формат файла не поддерживается.
+Допустимые расширения: </source>
+        <translation>The file format is not supported.
+Allowed extensions: </translation>
+    </message>
+    <message>
+        <source>Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
+        <translation>Line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
     </message>
 </context>
 </TS>
