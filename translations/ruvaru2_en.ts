@@ -746,5 +746,185 @@ Allowed extensions: </translation>
         <source>Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
         <translation>Line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
     </message>
+    <message>
+        <source>Эффект Доплера: численный эксперимент</source>
+        <translation>The Doppler effect: a numerical experiment</translation>
+    </message>
+    <message>
+        <source>Дата: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Условия опыта</source>
+        <translation>Conditions of the experiment</translation>
+    </message>
+    <message>
+        <source>Приемник</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Система и сигнал</source>
+        <translation>System and signal</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Computation</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Эйнштейна</source>
+        <translation>Einstein</translation>
+    </message>
+    <message>
+        <source>Лоренца</source>
+        <translation>Lorentz</translation>
+    </message>
+    <message>
+        <source>Duzozize</source>
+        <translation>Duzozize</translation>
+    </message>
+    <message>
+        <source>Рисунок опыта</source>
+        <translation>Drawing of the experiment</translation>
+    </message>
+    <message>
+        <source>Периоды</source>
+        <translation>Periods</translation>
+    </message>
+    <message>
+        <source>Периоды (продолжение)</source>
+        <translation>Periods (continued)</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Отчета еще нет: опыт не остановлен.</source>
+        <translation>No report yet: the experiment has not been stopped.</translation>
+    </message>
+    <message>
+        <source>стр. </source>
+        <translation>page </translation>
+    </message>
+    <message>
+        <source> из </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Принято условных периодов: </source>
+        <translation>Conditional periods received: </translation>
+    </message>
+    <message>
+        <source>Средняя наблюдаемая частота v: </source>
+        <translation>Mean observed frequency v: </translation>
+    </message>
+    <message>
+        <source>Средняя частота по формуле v1: </source>
+        <translation>Mean formula frequency v1: </translation>
+    </message>
+    <message>
+        <source>Средняя точная частота v_exact: </source>
+        <translation>Mean exact frequency v_exact: </translation>
+    </message>
+    <message>
+        <source>Наибольшее расхождение |v - v_exact|: </source>
+        <translation>Largest difference |v - v_exact|: </translation>
+    </message>
+    <message>
+        <source>Отношение v / v0 в среднем: </source>
+        <translation>Mean ratio v / v0: </translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>v_exact: точная частота для равномерного движения тел; v - v_exact показывает точность численного опыта.</source>
+        <translation>v_exact: the exact frequency for the bodies&apos; uniform motion; v - v_exact shows how accurate the numerical experiment is.</translation>
+    </message>
+    <message>
+        <source>м/см</source>
+        <translation>m/cm</translation>
+    </message>
+    <message>
+        <source>км/см</source>
+        <translation>km/cm</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>шагов</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>Отчёт в PDF…</source>
+        <translation>Report as PDF…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Отчёт в PDF</source>
+        <translation>Report as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения отчета в PDF</source>
+        <translation>Error saving the report as PDF</translation>
+    </message>
+    <message>
+        <source>Принтер не найден: печатать не на чем.</source>
+        <translation>No printer found: there is nothing to print on.</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать отчет.</source>
+        <translation>The report could not be printed.</translation>
+    </message>
+    <message>
+        <source>Записать анимацию…</source>
+        <translation>Record animation…</translation>
+    </message>
+    <message>
+        <source>Остановить запись</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Записать анимацию</source>
+        <translation>Record animation</translation>
+    </message>
+    <message>
+        <source>Видео MP4 (*.mp4)</source>
+        <translation>MP4 video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Анимация GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Ошибка записи анимации</source>
+        <translation>Error recording the animation</translation>
+    </message>
 </context>
 </TS>

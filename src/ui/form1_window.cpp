@@ -241,6 +241,7 @@ void Form1Window::Retranslate() {
     ui_->retranslateUi(this);
     RetranslateKeyTips(*this);
     copyReport_->setText(Text(kCopyReportEntry));
+    print_->setText(Text(kPrintEntry));
     // The program's own captions (Label14) over the form's.
     SyncFromControls();
     NameMainWindowControls(*this, program_.form1);

@@ -6,11 +6,13 @@
 CHECK is one of
   english   no Cyrillic letter in any message, question or print record
   russian   --lang ru writes exactly what a run without --lang writes
-  same      the numbers, places and files of the two languages are the same
+  same      the numbers, places and files of the two languages are the same, and
+            the English lab report has no Cyrillic letter
 """
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -88,7 +90,7 @@ def check_same(runner, scripts):
             with tempfile.TemporaryDirectory() as scratch:
                 with open(script, encoding='utf-8') as f:
                     lines = f.read()
-                lines += '\ndump fields\nsave report report.csv\n'
+                lines += '\ndump fields\nsave report report.csv\nsave pdf report.pdf\n'
                 path = os.path.join(scratch, 'script.r2s')
                 with open(path, 'w', encoding='utf-8') as f:
                     f.write(lines)
@@ -98,6 +100,13 @@ def check_same(runner, scripts):
                 if os.path.exists(table):
                     with open(table, 'rb') as f:
                         files[lang] = f.read()
+                pdf = os.path.join(scratch, 'report.pdf')
+                if lang == 'en' and os.path.exists(pdf) and shutil.which('pdftotext'):
+                    text = subprocess.run(['pdftotext', pdf, '-'], capture_output=True,
+                                          text=True).stdout
+                    for line in text.splitlines():
+                        if CYRILLIC.search(line):
+                            faults.append(f'{script}: the English lab report says {line!r}')
         ru, en = printed(outputs['ru']), printed(outputs['en'])
         if len(ru) != len(en):
             faults.append(f'{script}: {len(en)} prints in English, {len(ru)} in Russian')
