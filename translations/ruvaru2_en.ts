@@ -926,5 +926,9 @@ Allowed extensions: </translation>
         <source>Ошибка записи анимации</source>
         <translation>Error recording the animation</translation>
     </message>
+    <message>
+        <source>Очистить отчёт</source>
+        <translation>Clear report</translation>
+    </message>
 </context>
 </TS>
