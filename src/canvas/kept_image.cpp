@@ -233,7 +233,7 @@ void KeptImage::Impl::TextLine(std::string_view line, int penX, int top, int gly
     uchar* pixels = Pixels();
     const qsizetype rowStep = stride / static_cast<qsizetype>(sizeof(QRgb));
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    ForEachGlyph(*glyphs, line, penX, width + glyphLeft, [&](char32_t, const Glyph& glyph, int pen) {
+    const auto draw = [&](char32_t, const Glyph& glyph, int pen) {
         if (glyph.runs.empty()) return;
         if (pen + glyph.left >= 0 && pen + glyph.right < width && top + glyph.top >= 0 &&
             top + glyph.bottom < height) {
@@ -261,7 +261,8 @@ void KeptImage::Impl::TextLine(std::string_view line, int penX, int top, int gly
             y0 = std::min(y0, y);
             y1 = std::max(y1, y);
         }
-    });
+    };
+    ForEachGlyph(*glyphs, line, penX, width + glyphLeft, draw);
     if (x0 <= x1) Touch(x0, y0, x1, y1);
 }
 

@@ -75,6 +75,27 @@ constexpr ButtonKey kButtonKeys[] = {
 
 std::string ToStd(const QString& s) { return s.toUtf8().toStdString(); }
 
+// A file filter of a save dialog and the extension it adds to a bare name.
+struct SaveFilter {
+    const char* filter;
+    const char* suffix;
+};
+
+// Asks for the file of a menu entry's save, in the folder last used for
+// kind; then save(file), unless the dialog was cancelled.
+template <class Save>
+void AskThenSave(QWidget* parent, const char* title, std::initializer_list<SaveFilter> filters,
+                 const char* kind, Save save) {
+    QStringList names, suffixes;
+    for (const SaveFilter& f : filters) {
+        names << Text(f.filter);
+        suffixes << QString::fromLatin1(f.suffix);
+    }
+    const QString file =
+        AskSaveFileName(parent, Text(title), names, suffixes, QString::fromLatin1(kind));
+    if (!file.isEmpty()) save(file);
+}
+
 // The message of a failed save, the file once and the system's reason.
 std::string SaveFailedText(const char* message, const std::string& path,
                            const core::Failure& failure) {
@@ -310,27 +331,24 @@ void Form1Window::CopyReport() {
 }
 
 void Form1Window::SaveReport() {
-    const QString file =
-        AskSaveFileName(this, Text(shell::kSaveReportTitle),
-                        {Text(shell::kTextFilter), Text(shell::kCsvFilter)},
-                        {QStringLiteral("txt"), QStringLiteral("csv")}, QStringLiteral("report"));
-    if (!file.isEmpty()) SaveReportTo(file);
+    AskThenSave(this, shell::kSaveReportTitle,
+                {{shell::kTextFilter, "txt"}, {shell::kCsvFilter, "csv"}}, "report",
+                [this](const QString& file) { SaveReportTo(file); });
 }
 
 void Form1Window::SaveReportTo(const QString& file) {
-    SaveChecked(file, core::SavedKind::Report, shell::kReportSaveFailed, [&](const std::string& path) {
-        canvas::SaveFile(path, engine::ReportFileText(program_.report, path));
-    });
+    SaveChecked(file, core::SavedKind::Report, shell::kReportSaveFailed,
+                [&](const std::string& path) {
+                    canvas::SaveFile(path, engine::ReportFileText(program_.report, path));
+                });
 }
 
 void Form1Window::CopyPicture() { QGuiApplication::clipboard()->setImage(picture1_.image()); }
 
 void Form1Window::SavePicture() {
-    const QString file =
-        AskSaveFileName(this, Text(shell::kSavePictureTitle),
-                        {Text(shell::kPngFilter), Text(shell::kBmpFilter)},
-                        {QStringLiteral("png"), QStringLiteral("bmp")}, QStringLiteral("picture"));
-    if (!file.isEmpty()) SavePictureTo(file);
+    AskThenSave(this, shell::kSavePictureTitle,
+                {{shell::kPngFilter, "png"}, {shell::kBmpFilter, "bmp"}}, "picture",
+                [this](const QString& file) { SavePictureTo(file); });
 }
 
 void Form1Window::SavePictureTo(const QString& file) {
@@ -351,9 +369,8 @@ labreport::LabReport LabReportOf(shell::Program& program, canvas::DrawingLog* lo
 
 void Form1Window::SaveLabReport() {
     if (program_.report.serial == 0) return;
-    const QString file = AskSaveFileName(this, Text(kLabReportDialog), {Text(kLabReportFilter)},
-                                         {QStringLiteral("pdf")}, QStringLiteral("pdf"));
-    if (!file.isEmpty()) SaveLabReportTo(file);
+    AskThenSave(this, kLabReportDialog, {{kLabReportFilter, "pdf"}}, "pdf",
+                [this](const QString& file) { SaveLabReportTo(file); });
 }
 
 void Form1Window::SaveLabReportTo(const QString& file) {
@@ -381,10 +398,8 @@ void Form1Window::PrintLabReport() {
 }
 
 void Form1Window::RecordAnimation() {
-    const QString file =
-        AskSaveFileName(this, Text(kRecordDialog), {Text(kMp4Filter), Text(kGifFilter)},
-                        {QStringLiteral("mp4"), QStringLiteral("gif")}, QStringLiteral("animation"));
-    if (!file.isEmpty()) RecordAnimationTo(file);
+    AskThenSave(this, kRecordDialog, {{kMp4Filter, "mp4"}, {kGifFilter, "gif"}}, "animation",
+                [this](const QString& file) { RecordAnimationTo(file); });
 }
 
 void Form1Window::RecordAnimationTo(const QString& file) {
