@@ -35,6 +35,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QDateTime>
 #include <QPrintDialog>
@@ -303,6 +304,8 @@ void Form1Window::PictureMenu(QMenu& menu) {
     // In both languages, and each language by its own name, so that a user
     // who reads only one of them finds the way back.
     QMenu* languages = menu.addMenu(QStringLiteral("Язык / Language"));
+    // One of the two, shown as such.
+    auto* exclusive = new QActionGroup(languages);
     const struct {
         core::Language language;
         QString name;
@@ -316,6 +319,7 @@ void Form1Window::PictureMenu(QMenu& menu) {
         });
         action->setCheckable(true);
         action->setChecked(c.language == core::CurrentLanguage());
+        action->setActionGroup(exclusive);
     }
 }
 
