@@ -24,6 +24,7 @@
 #include "support/null_canvas.h"
 #include "support/stop_at_pump.h"
 #include "canvas/kept_image.h"
+#include "child_process.h"
 #include "canvas/drawing_log.h"
 
 namespace {
@@ -174,20 +175,16 @@ void BM_RunnerToPeriodLimitPeakMemory(benchmark::State& state) {
         "set Text1 80\nset Text3 10\nset Text18 5\nclick Command13\nclick Command1\ndump state\n";
     double peakMb = 0;
     for (auto _ : state) {
-        const std::string command = std::string(RUVARU2_RUN_PATH) + " --locale ru_RU > /dev/null";
-        FILE* p = popen(command.c_str(), "w");
-        if (!p) {
-            state.SkipWithError("cannot start ruvaru2-run");
-            return;
-        }
-        std::fputs(script.c_str(), p);
-        if (pclose(p) != 0) state.SkipWithError("ruvaru2-run failed");
-        rusage usage{};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        peakMb = usage.ru_maxrss / 1024.0;
+        const bench::ChildRun run = bench::RunChild({RUVARU2_RUN_PATH, "--locale", "ru_RU"}, script);
+        if (!run.ok) state.SkipWithError("ruvaru2-run failed");
+        peakMb = run.peakMb;
+        state.SetIterationTime(run.seconds);
     }
     state.counters["peak_MB"] = peakMb;
 }
-BENCHMARK(BM_RunnerToPeriodLimitPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunnerToPeriodLimitPeakMemory)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

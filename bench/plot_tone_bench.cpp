@@ -14,7 +14,9 @@
 #include <string>
 #include <memory>
 
+#include <QBuffer>
 #include <QGraphicsScene>
+#include <QImageWriter>
 #include <QImage>
 #include <QPainter>
 #include <QtCharts/QChart>
@@ -74,6 +76,51 @@ void BM_RedrawPlotOf99Periods(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedrawPlotOf99Periods)->Unit(benchmark::kMillisecond);
+
+// "save plot" as a whole: the chart built, drawn, encoded and written.
+// Targets: PNG within 12 ms, SVG within 8 ms.
+void BM_SavePlotOf99Periods(benchmark::State& state, const char* extension) {
+    const engine::LastReport report = NinetyNinePeriods();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("ruvaru2-bench-plot" + std::string(extension)))
+            .string();
+    for (auto _ : state) plot::SavePlot(report, path);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+BENCHMARK_CAPTURE(BM_SavePlotOf99Periods, png, ".png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SavePlotOf99Periods, svg, ".svg")->Unit(benchmark::kMillisecond);
+
+// The drawn plot encoded as PNG at each zlib level (the argument; -1 is
+// the library's default): the level the plot is saved at comes from here.
+void BM_PlotPngAtLevel(benchmark::State& state) {
+    const engine::LastReport report = NinetyNinePeriods();
+    QImage image(plot::kSavedPlotSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QGraphicsScene scene;
+        QChart* chart = plot::MakeFrequencyChart();
+        scene.addItem(chart);
+        chart->resize(QSizeF(plot::kSavedPlotSize));
+        plot::ShowFrequencies(*chart, report);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, QRectF(image.rect()), chart->sceneBoundingRect());
+    }
+    const int level = static_cast<int>(state.range(0));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        // Qt's PNG writer takes the level as a quality: 100 - 11 x level.
+        writer.setQuality(level < 0 ? -1 : 100 - 11 * level);
+        if (!writer.write(image)) state.SkipWithError("not encoded");
+        bytes = buffer.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PlotPngAtLevel)->DenseRange(-1, 9)->Unit(benchmark::kMillisecond);
 
 void BM_ToneWavOf99Periods(benchmark::State& state) {
     const engine::LastReport report = NinetyNinePeriods();

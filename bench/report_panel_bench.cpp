@@ -13,6 +13,7 @@
 #include <string>
 
 #include "canvas/kept_image.h"
+#include "child_process.h"
 #include "canvas/text_panel.h"
 #include "core/panel_sizes.h"
 #include "headless/headless_toolkit.h"
@@ -32,27 +33,20 @@ using namespace ruvaru2;
 // The whole process, from exec to exit: Qt's start, the program's start-up
 // with its grid, one state record.
 void BM_RunnerStartsAndDumpsTheState(benchmark::State& state) {
-    // exec: the shell that popen starts becomes the runner, so its own start
-    // is all that is left to count besides the runner's.
-    const std::string command =
-        "exec " + std::string(RUVARU2_RUN_PATH) + " --locale ru_RU > /dev/null";
+    double peakMb = 0;
     for (auto _ : state) {
-        FILE* p = popen(command.c_str(), "w");
-        if (!p) {
-            state.SkipWithError("cannot start ruvaru2-run");
-            return;
-        }
-        std::fputs("dump state\n", p);
-        if (pclose(p) != 0) {
+        const bench::ChildRun run =
+            bench::RunChild({RUVARU2_RUN_PATH, "--locale", "ru_RU"}, "dump state\n");
+        if (!run.ok) {
             state.SkipWithError("ruvaru2-run failed");
             return;
         }
+        peakMb = std::max(peakMb, run.peakMb);
+        state.SetIterationTime(run.seconds);
     }
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+    state.counters["peak_MB"] = peakMb;
 }
-BENCHMARK(BM_RunnerStartsAndDumpsTheState)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RunnerStartsAndDumpsTheState)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // An experiment run to the period limit, then "NC0 шагов": one step and the
 // report of periods 1 to 99, printed on the report panel (argument 1) or on

@@ -226,7 +226,9 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
         painter.setRenderHint(QPainter::Antialiasing);
         scene->render(&painter, target, source);
         painter.end();
-        encoded = image.save(&buffer, "PNG");
+        // zlib level 2 (Qt takes it as quality 100 - 11 x 2): about half the
+        // default level's time for a file a tenth larger.
+        encoded = image.save(&buffer, "PNG", 78);
     }
     if (!encoded) throw core::Failure("the plot could not be encoded");
     const QByteArray& bytes = buffer.data();

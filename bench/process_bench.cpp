@@ -1,0 +1,96 @@
+// Whole processes against their floors, in turn within one run so that a
+// drift of the machine's speed falls on both: ruvaru2-run on the limit run
+// against the same step arithmetic as a bare program, ruvaru2-run on an
+// empty script against a program that only makes a QGuiApplication, and the
+// refreshed run to the limit on its own. Each child's own peak memory comes
+// from wait4. Targets: the limit run within 1.5x its floor; the empty script
+// within 0.8x the QGuiApplication and 20 MB; the refreshed run within 2 s.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+using ruvaru2::bench::ChildRun;
+using ruvaru2::bench::Median;
+using ruvaru2::bench::RunChild;
+
+const std::string kRunner = RUVARU2_RUN_PATH;
+
+const std::string kLimitRun =
+    "set Text1 80\nset Text3 10\nset Text9 0,0001\nset Text10 0\nset Text18 5\n"
+    "click Command13\nclick Command1\n";
+
+const std::string kRefreshedRun =
+    "set Text1 80\nset Text3 10\nset Text18 5\nclick Command13\nclick Command1\ndump state\n";
+
+struct Side {
+    std::vector<std::string> argv;
+    std::string input;
+    std::vector<double> seconds, peakMb;
+};
+
+// A and B in turn, once each an iteration; the ratio A / B pair by pair.
+void Pair(benchmark::State& state, Side a, Side b) {
+    std::vector<double> ratios;
+    RunChild(a.argv, a.input);  // warm the page cache
+    RunChild(b.argv, b.input);
+    for (auto _ : state) {
+        const ChildRun ra = RunChild(a.argv, a.input);
+        const ChildRun rb = RunChild(b.argv, b.input);
+        if (!ra.ok || !rb.ok) {
+            state.SkipWithError("a child failed");
+            return;
+        }
+        a.seconds.push_back(ra.seconds), a.peakMb.push_back(ra.peakMb);
+        b.seconds.push_back(rb.seconds), b.peakMb.push_back(rb.peakMb);
+        ratios.push_back(ra.seconds / rb.seconds);
+        state.SetIterationTime(ra.seconds);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["A_ms"] = Median(a.seconds) * 1e3;
+    state.counters["B_ms"] = Median(b.seconds) * 1e3;
+    state.counters["A_MB"] = Median(a.peakMb);
+    state.counters["B_MB"] = Median(b.peakMb);
+    state.counters["ratio_min"] = ratios.front();
+    state.counters["ratio_med"] = Median(ratios);
+    state.counters["ratio_max"] = ratios.back();
+}
+
+void BM_LimitRunVsBareLoop(benchmark::State& state) {
+    Pair(state, {{kRunner, "--locale", "ru_RU"}, kLimitRun, {}, {}},
+         {{BARE_LIMIT_RUN_PATH}, {}, {}, {}});
+}
+BENCHMARK(BM_LimitRunVsBareLoop)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_EmptyScriptVsGuiApplication(benchmark::State& state) {
+    Pair(state, {{kRunner, "--locale", "ru_RU"}, "dump state\n", {}, {}},
+         {{GUI_APPLICATION_FLOOR_PATH, "-platform", "offscreen"}, {}, {}, {}});
+}
+BENCHMARK(BM_EmptyScriptVsGuiApplication)
+    ->Iterations(21)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RefreshedRunToTheLimit(benchmark::State& state) {
+    std::vector<double> peak;
+    for (auto _ : state) {
+        const ChildRun r = RunChild({kRunner, "--locale", "ru_RU"}, kRefreshedRun);
+        if (!r.ok) {
+            state.SkipWithError("ruvaru2-run failed");
+            return;
+        }
+        peak.push_back(r.peakMb);
+        state.SetIterationTime(r.seconds);
+    }
+    state.counters["peak_MB"] = Median(peak);
+}
+BENCHMARK(BM_RefreshedRunToTheLimit)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
