@@ -184,6 +184,10 @@ void Desktop::PaceRun() {
     });
 }
 
+bool Desktop::UpdateCanvases() { return form1_->UpdateCanvases(); }
+
+int Desktop::OpenWindows() const { return program_->OpenWindows(); }
+
 QWidget& Desktop::Window(FormId form) {
     switch (form) {
         case FormId::Form2: return *form2_;

@@ -30,7 +30,7 @@ using Form3Window = FormWindow<Ui::Form3>;
 
 // The desktop program put together: the canvases, the Qt toolkit, the
 // program and its three windows. main() and the widget tests build the same.
-class Desktop {
+class Desktop : public DesktopWindows {
 public:
     // Message boxes are Qt's unless a test passes its own; either kind opens
     // only over windows that show the program's latest values. The tone
@@ -45,7 +45,9 @@ public:
 
     // Every open window's widgets from the controls, and what changed on the
     // canvases scheduled for painting; true when a canvas changed.
-    bool Refresh();
+    bool Refresh() override;
+    bool UpdateCanvases() override;
+    int OpenWindows() const override;
 
     // What the user chose last time, from the default-constructed QSettings,
     // and remembered from now on: main() calls it, the tests do not, so a
@@ -57,17 +59,17 @@ public:
     double PaceSecondsPerPeriod() const { return pacer_.SecondsPerPeriod(); }
     PaceActions& pace() { return *paceActions_; }
     // After a pump has let Qt show the run: holds it to its pace or pause.
-    void PaceRun();
+    void PaceRun() override;
 
     // The drawing's menu: every window in that language at once, the
     // captions the program gave its labels included; remembered.
     void SwitchLanguage(core::Language language);
 
     // The Qt window of a form.
-    QWidget& Window(core::FormId form);
-    void Show(core::FormId form);
-    void Hide(core::FormId form);
-    void Raise(core::FormId form);
+    QWidget& Window(core::FormId form) override;
+    void Show(core::FormId form) override;
+    void Hide(core::FormId form) override;
+    void Raise(core::FormId form) override;
 
     shell::Program& program() { return *program_; }
     Form1Window& form1() { return *form1_; }

@@ -1,7 +1,5 @@
 #include "ui/qt_toolkit.h"
 
-#include "shell/program.h"
-#include "ui/desktop.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -63,13 +61,13 @@ bool RefreshedDialogs::AskYesNo(std::string_view text, std::string_view title) {
 
 int QtEventPump::PumpEvents() {
     if (!desktop_) return 0;
-    if (desktop_->form1().UpdateCanvases()) {
+    if (desktop_->UpdateCanvases()) {
         Dispatch();
     } else if (++calls_ % kCallsPerClockRead == 0 &&
                std::chrono::steady_clock::now() - lastDispatch_ >= kDispatchInterval) {
         Dispatch();
     }
-    return desktop_->program().OpenWindows();
+    return desktop_->OpenWindows();
 }
 
 std::int64_t QtEventPump::QuietPumps() {

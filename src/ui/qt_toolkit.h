@@ -10,12 +10,32 @@ class QWidget;
 
 namespace ruvaru2::ui {
 
-class Desktop;
+// What the Qt toolkit asks of the desktop it serves; Desktop is one, so this
+// header needs none of it.
+class DesktopWindows {
+public:
+    // The Qt window of a form.
+    virtual QWidget& Window(core::FormId form) = 0;
+    // Every open window's widgets from the controls, the changed canvas parts
+    // scheduled; true when a canvas changed.
+    virtual bool Refresh() = 0;
+    // Schedules what changed on the canvases; false when nothing did.
+    virtual bool UpdateCanvases() = 0;
+    // Waits as the run's chosen pace asks, if it asks.
+    virtual void PaceRun() = 0;
+    virtual int OpenWindows() const = 0;
+    virtual void Show(core::FormId form) = 0;
+    virtual void Hide(core::FormId form) = 0;
+    virtual void Raise(core::FormId form) = 0;
+
+protected:
+    ~DesktopWindows() = default;
+};
 
 // Message boxes without an icon, over the window the user is working in.
 class QtDialogs : public core::Dialogs {
 public:
-    void Attach(Desktop& desktop) { desktop_ = &desktop; }
+    void Attach(DesktopWindows& desktop) { desktop_ = &desktop; }
 
     void ShowMessage(std::string_view text, std::string_view title) override;
     bool AskYesNo(std::string_view text, std::string_view title) override;
@@ -23,7 +43,7 @@ public:
 private:
     QWidget* Parent() const;
 
-    Desktop* desktop_ = nullptr;
+    DesktopWindows* desktop_ = nullptr;
 };
 
 // Hands every box on to the dialogs it wraps (Qt's, or a test's) only once
@@ -32,7 +52,7 @@ private:
 class RefreshedDialogs : public core::Dialogs {
 public:
     explicit RefreshedDialogs(core::Dialogs& boxes) : boxes_(boxes) {}
-    void Attach(Desktop& desktop) { desktop_ = &desktop; }
+    void Attach(DesktopWindows& desktop) { desktop_ = &desktop; }
 
     void ShowMessage(std::string_view text, std::string_view title) override;
     bool AskYesNo(std::string_view text, std::string_view title) override;
@@ -41,7 +61,7 @@ private:
     void PaintNow();
 
     core::Dialogs& boxes_;
-    Desktop* desktop_ = nullptr;
+    DesktopWindows* desktop_ = nullptr;
 };
 
 // The experiment calls this after every step, hundreds of thousands of times
@@ -50,7 +70,7 @@ private:
 // the animation reaches the screen before the run goes on.
 class QtEventPump : public core::EventPump {
 public:
-    void Attach(Desktop& desktop) { desktop_ = &desktop; }
+    void Attach(DesktopWindows& desktop) { desktop_ = &desktop; }
 
     int PumpEvents() override;
     // The pumps before the next clock read only count, unless a canvas has
@@ -61,7 +81,7 @@ public:
 private:
     void Dispatch();
 
-    Desktop* desktop_ = nullptr;
+    DesktopWindows* desktop_ = nullptr;
     std::uint64_t calls_ = 0;
     std::chrono::steady_clock::time_point lastDispatch_{};
 };
@@ -70,14 +90,14 @@ private:
 // ends the application as soon as none is left.
 class QtWindowHost : public core::WindowHost {
 public:
-    void Attach(Desktop& desktop) { desktop_ = &desktop; }
+    void Attach(DesktopWindows& desktop) { desktop_ = &desktop; }
 
     void WindowOpened(core::FormId form) override;
     void WindowClosed(core::FormId form) override;
     void WindowRaised(core::FormId form) override;
 
 private:
-    Desktop* desktop_ = nullptr;
+    DesktopWindows* desktop_ = nullptr;
 };
 
 }  // namespace ruvaru2::ui
