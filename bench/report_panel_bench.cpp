@@ -63,7 +63,8 @@ void BM_ReportOf99Periods(benchmark::State& state) {
     headless::HeadlessDialogs dialogs(trace);
     headless::HeadlessWindows windows(trace);
     headless::ScriptPump pump(std::int64_t(1) << 62);
-    shell::Program program({picture1, *picMain, dialogs, pump, windows});
+    headless::FileOutputs outputs;
+    shell::Program program({picture1, *picMain, dialogs, pump, windows, outputs});
     pump.Attach(program, [](const headless::ScheduledClick&) {});
     program.StartUp();
     // Bodies side by side keep the signal's travel time, so the run lasts

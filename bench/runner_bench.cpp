@@ -40,7 +40,8 @@ void BM_PumpWithNothingDue(benchmark::State& st) {
     headless::HeadlessDialogs dialogs(trace);
     headless::HeadlessWindows windows(trace);
     headless::ScriptPump pump(std::int64_t(1) << 62);
-    shell::Program program({picture1, picMain, dialogs, pump, windows});
+    headless::FileOutputs outputs;
+    shell::Program program({picture1, picMain, dialogs, pump, windows, outputs});
     pump.Attach(program, [](const headless::ScheduledClick&) {});
     pump.ClickOnPeriod(50, {core::FormId::Form1, "Command2", 1});
     pump.ClickAfter(std::int64_t(1) << 61, {core::FormId::Form1, "Command2", 2});

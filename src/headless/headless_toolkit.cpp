@@ -1,6 +1,8 @@
 #include "headless/headless_toolkit.h"
 
+#include "canvas/saved_file.h"
 #include "headless/trace.h"
+#include "plot/frequency_chart.h"
 
 namespace ruvaru2::headless {
 
@@ -21,5 +23,13 @@ bool HeadlessDialogs::AskYesNo(std::string_view text, std::string_view title) {
 void HeadlessWindows::WindowOpened(core::FormId form) { trace_.Window(form, true); }
 
 void HeadlessWindows::WindowClosed(core::FormId form) { trace_.Window(form, false); }
+
+void FileOutputs::WriteFile(const std::string& path, std::string_view bytes) {
+    canvas::SaveFile(path, bytes);
+}
+
+void FileOutputs::SavePlot(const engine::LastReport& report, const std::string& path) {
+    plot::SavePlot(report, path);
+}
 
 }  // namespace ruvaru2::headless

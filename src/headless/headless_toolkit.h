@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/toolkit.h"
+#include "shell/outputs.h"
 
 namespace ruvaru2::headless {
 
@@ -35,6 +36,14 @@ public:
 
 private:
     Trace& trace_;
+};
+
+// Files written as the desktop program writes them; the plot at its 800 by
+// 500 pixels.
+class FileOutputs : public shell::Outputs {
+public:
+    void WriteFile(const std::string& path, std::string_view bytes) override;
+    void SavePlot(const engine::LastReport& report, const std::string& path) override;
 };
 
 }  // namespace ruvaru2::headless

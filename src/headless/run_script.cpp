@@ -31,8 +31,6 @@
 #include "canvas/text_panel.h"
 #include "engine/report_table.h"
 #include "labreport/lab_report.h"
-#include "plot/frequency_chart.h"
-#include "tone/tone.h"
 #include "video/encoder.h"
 #include "video/recorder.h"
 
@@ -320,18 +318,17 @@ void Interpreter::Save(std::string_view rest) {
     if (canvasName == "report") {
         // As printed (.txt) or as its table (.csv); with no report yet, an
         // empty text or the header alone.
-        SaveAs(core::SavedKind::Report, file,
-               [&] { canvas::SaveFile(file, engine::ReportFileText(report, file)); });
+        SaveAs(core::SavedKind::Report, file, [&] { program_.SaveReport(file); });
         trace_.Saved("report", file);
     } else if (canvasName == "experiment") {
         SaveAs(core::SavedKind::Experiment, file,
                [&] { canvas::SaveFile(file, shell::ExperimentScript(program_.form1)); });
         trace_.Saved("experiment", file);
     } else if (canvasName == "plot") {
-        SaveAs(core::SavedKind::Plot, file, [&] { plot::SavePlot(report, file); });
+        SaveAs(core::SavedKind::Plot, file, [&] { program_.SavePlot(file); });
         trace_.Saved("plot", file);
     } else if (canvasName == "sound") {
-        SaveAs(core::SavedKind::Sound, file, [&] { canvas::SaveFile(file, tone::ToneWav(report)); });
+        SaveAs(core::SavedKind::Sound, file, [&] { program_.SaveTone(file); });
         trace_.Saved("sound", file);
     } else if (canvasName == "pdf") {
         // With no report yet, the conditions and the drawing.
@@ -382,7 +379,8 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     video::Recorder recorder([&] { return picture1Image.image(); }, [&] { return drawing.Changes(); },
                              [&] { return std::pair(state->T, state->T00); });
     video::RecordingPump recordingPump(pump, recorder);
-    shell::Program program({drawing, picMain, dialogs, recordingPump, windows});
+    FileOutputs outputs;
+    shell::Program program({drawing, picMain, dialogs, recordingPump, windows, outputs});
     state = &program.state;
     Interpreter interpreter(program, pump, dialogs, trace, err, picture1, picMain, drawing, recorder,
                             options.pace);

@@ -4,6 +4,7 @@
 
 #include "calculator/calculator.h"
 #include "core/num_text.h"
+#include "core/save_formats.h"
 #include "core/trap.h"
 #include "engine/grid.h"
 #include "engine/run_steps.h"
@@ -14,6 +15,7 @@
 #include "shell/guide.h"
 #include "shell/presets.h"
 #include "shell/texts.h"
+#include "tone/tone.h"
 
 namespace ruvaru2::shell {
 
@@ -263,6 +265,21 @@ void Program::Form3Command1Click() {
 void Program::Form3Command2Click() {
     calculator::ComputeFrequency(state, form3, CalculatorFormula(form3), toolkit_.dialogs,
                                  calculatorSource_);
+}
+
+void Program::SaveReport(const std::string& file) {
+    core::CheckSaveFormat(core::SavedKind::Report, file);
+    toolkit_.outputs.WriteFile(file, engine::ReportFileText(report, file));
+}
+
+void Program::SaveTone(const std::string& file) {
+    core::CheckSaveFormat(core::SavedKind::Sound, file);
+    toolkit_.outputs.WriteFile(file, tone::ToneWav(report));
+}
+
+void Program::SavePlot(const std::string& file) {
+    core::CheckSaveFormat(core::SavedKind::Plot, file);
+    toolkit_.outputs.SavePlot(report, file);
 }
 
 }  // namespace ruvaru2::shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/report_table.h"
 #include "engine/state.h"
 #include "shell/form_settings.h"
+#include "shell/outputs.h"
 
 namespace ruvaru2::shell {
 
@@ -23,6 +25,7 @@ struct Toolkit {
     core::Dialogs& dialogs;
     core::EventPump& pump;
     core::WindowHost& windows;
+    Outputs& outputs;
 };
 
 // Owns the one ExperimentState and the three windows' controls; every user
@@ -94,6 +97,14 @@ public:
     // "Очистить отчёт" in the report's menu: the report panel alone, as
     // "Очистить" clears it; the drawing and the report last printed stay.
     void ClearReport();
+
+    // The report's files, the commands of its menu and of the runner's save:
+    // the report as printed (.txt) or as its table (.csv), the received tone
+    // (.wav), the frequency plot (.png, .svg). A name of another kind is
+    // refused; each throws core::Failure and leaves no file when it fails.
+    void SaveReport(const std::string& file);
+    void SaveTone(const std::string& file);
+    void SavePlot(const std::string& file);
 
     // About window
     void Form2Command1Click();  // "Закрыть"

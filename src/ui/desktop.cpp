@@ -70,7 +70,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
                 [this] { return std::pair(program_->state.T, program_->state.T00); }),
       recordingPump_(pump_, recorder_) {
     program_ = std::make_unique<shell::Program>(
-        shell::Toolkit{picture1Log_, picMain_, dialogs_, recordingPump_, windows_});
+        shell::Toolkit{picture1Log_, picMain_, dialogs_, recordingPump_, windows_, outputs_});
     auto refresh = [this] { Refresh(); };
     form1_ = std::make_unique<Form1Window>(*program_, picture1_, picMain_, refresh,
                                            sharpPicture1_.get());

@@ -105,6 +105,7 @@ private:
     video::Recorder recorder_;
     video::RecordingPump recordingPump_;
     QtWindowHost windows_;
+    QtOutputs outputs_;
     std::unique_ptr<shell::Program> program_;
     std::unique_ptr<Form1Window> form1_;
     std::unique_ptr<Form2Window> form2_;

@@ -342,9 +342,7 @@ void Form1Window::SaveReport() {
 
 void Form1Window::SaveReportTo(const QString& file) {
     SaveChecked(file, core::SavedKind::Report, shell::kReportSaveFailed,
-                [&](const std::string& path) {
-                    canvas::SaveFile(path, engine::ReportFileText(program_.report, path));
-                });
+                [&](const std::string& path) { program_.SaveReport(path); });
 }
 
 void Form1Window::CopyPicture() { QGuiApplication::clipboard()->setImage(picture1_.image()); }

@@ -1,5 +1,8 @@
 #include "ui/qt_toolkit.h"
 
+#include "canvas/saved_file.h"
+#include "plot/frequency_chart.h"
+
 
 #include <QApplication>
 #include <QMessageBox>
@@ -92,6 +95,14 @@ void QtWindowHost::WindowClosed(core::FormId form) {
 
 void QtWindowHost::WindowRaised(core::FormId form) {
     if (desktop_) desktop_->Raise(form);
+}
+
+void QtOutputs::WriteFile(const std::string& path, std::string_view bytes) {
+    canvas::SaveFile(path, bytes);
+}
+
+void QtOutputs::SavePlot(const engine::LastReport& report, const std::string& path) {
+    plot::SavePlot(report, path);
 }
 
 }  // namespace ruvaru2::ui

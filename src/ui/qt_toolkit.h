@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/toolkit.h"
+#include "shell/outputs.h"
 
 class QWidget;
 
@@ -98,6 +99,13 @@ public:
 
 private:
     DesktopWindows* desktop_ = nullptr;
+};
+
+// The report's files, written as the runner writes them.
+class QtOutputs : public shell::Outputs {
+public:
+    void WriteFile(const std::string& path, std::string_view bytes) override;
+    void SavePlot(const engine::LastReport& report, const std::string& path) override;
 };
 
 }  // namespace ruvaru2::ui

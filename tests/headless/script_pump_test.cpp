@@ -43,7 +43,8 @@ struct PumpFixture : testing::Test {
     HeadlessDialogs dialogs{trace};
     HeadlessWindows windows{trace};
     ScriptPump pump;
-    shell::Program program{{picture1, picMain, dialogs, pump, windows}};
+    FileOutputs outputs;
+    shell::Program program{{picture1, picMain, dialogs, pump, windows, outputs}};
     std::vector<std::string> delivered;
     std::function<void(const ScheduledClick&)> onDeliver;
 };
