@@ -7,6 +7,7 @@
 #include "core/num_text.h"
 #include "core/echo.h"
 #include "core/save_formats.h"
+#include "core/toolkit.h"
 #include "core/translate.h"
 #include "engine/texts.h"
 #include "engine/report_table.h"
@@ -165,6 +166,10 @@ void FrequencyPlotWindow::AskAndSave() {
     if (rememberFolder_) rememberFolder_(name);
     const QString failed = SaveChosen(name, selected);
     if (failed.isEmpty()) return;
+    if (dialogs_) {
+        dialogs_->ShowMessage(failed.toStdString(), core::Tr(engine::kTitle2));
+        return;
+    }
     QMessageBox box(QMessageBox::NoIcon, Text(engine::kTitle2), failed,
                     QMessageBox::Ok, this);
     box.exec();

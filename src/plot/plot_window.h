@@ -13,6 +13,10 @@ class QEvent;
 class QPushButton;
 QT_END_NAMESPACE
 
+namespace ruvaru2::core {
+class Dialogs;
+}
+
 namespace ruvaru2::engine {
 struct LastReport;
 }
@@ -44,6 +48,10 @@ public:
     QChart* chart() const;
     QChartView* view() const { return view_; }
 
+    // Where a failed save's message goes: the program's boxes. A window on
+    // its own, with none, shows its own.
+    void SetDialogs(core::Dialogs* dialogs) { dialogs_ = dialogs; }
+
     // Where the save dialog opens and what it remembers, from the program's
     // settings; without them, the current directory.
     void SetFolderMemory(std::function<QString()> last,
@@ -65,6 +73,7 @@ private:
     int shownSerial_ = -1;
     // The series whose value the tooltip shows.
     const QObject* tipSeries_ = nullptr;
+    core::Dialogs* dialogs_ = nullptr;
     std::function<QString()> lastFolder_;
     std::function<void(const QString&)> rememberFolder_;
 };

@@ -28,6 +28,7 @@ const QString kPlotPlaceKey = QStringLiteral("windows/plot");
 ReportViews::ReportViews(const engine::LastReport& report, core::Dialogs& dialogs,
                          ToneSinkFactory sinks)
     : report_(report),
+      dialogs_(dialogs),
       tone_(dialogs, std::move(sinks)),
       plotAction_(std::make_unique<QAction>()),
       toneAction_(std::make_unique<QAction>()) {
@@ -68,6 +69,7 @@ void ReportViews::ShowPlot() {
     if (first) {
         plot_ = std::make_unique<plot::FrequencyPlotWindow>();
         AddCloseKeys(*plot_, [this] { plot_->close(); });
+        plot_->SetDialogs(&dialogs_);
         plot_->SetFolderMemory(
             [] { return LastFolder(QStringLiteral("plot")); },
             [](const QString& file) { RememberFolder(QStringLiteral("plot"), file); });

@@ -53,6 +53,7 @@ public:
 
 private:
     const engine::LastReport& report_;
+    core::Dialogs& dialogs_;
     TonePlayer tone_;
     // Either may go first.
     QPointer<QWidget> mainWindow_;
