@@ -194,9 +194,12 @@ QImage TextPanel::Rendered(const QRect& area) const {
 QImage TextPanel::Rendered() const { return Rendered(impl_->Bounds()); }
 
 void TextPanel::Paint(QPainter& painter, const QRect& area) const {
-    const Impl& d = *impl_;
     const QPaintDevice* device = painter.device();
-    const double ratio = device ? device->devicePixelRatioF() : 1;
+    Paint(painter, area, device ? device->devicePixelRatioF() : 1);
+}
+
+void TextPanel::Paint(QPainter& painter, const QRect& area, double ratio) const {
+    const Impl& d = *impl_;
     if (d.pixels) {
         painter.drawImage(area.topLeft(), Rendered(area));
         return;

@@ -52,6 +52,9 @@ public:
     // At a device pixel ratio above 1 the text is drawn with the canvas font
     // at that resolution, in the same places, instead of enlarged pixels.
     void Paint(QPainter& painter, const QRect& area) const;
+    // The same with the device pixels a panel pixel given: a zoomed view
+    // paints through a scaled painter.
+    void Paint(QPainter& painter, const QRect& area, double ratio) const;
     // The pixels that may have changed since the last call, then forgotten;
     // empty if none.
     QRect TakeDirty();

@@ -139,7 +139,14 @@ std::string CutText(double x, int k) {
     return NumText(Cut(x, factor));
 }
 
+namespace {
+thread_local const char* lastRead = nullptr;
+}  // namespace
+
+const char* LastReadText() { return lastRead; }
+
 double ReadNumber(std::string_view text) {
+    lastRead = text.data();
     size_t b = 0, e = text.size();
     while (b < e && IsBlank(text[b])) ++b;
     while (e > b && IsBlank(text[e - 1])) --e;

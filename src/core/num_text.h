@@ -38,6 +38,9 @@ std::string CutText(double x, int k);
 // ASCII or the locale's own. Anything else throws NotANumber, and so
 // does a value beyond the range of a double.
 double ReadNumber(std::string_view text);
+// The characters ReadNumber last read, where they stand: after a refused
+// input, the window tells by it which field to point at.
+const char* LastReadText();
 
 // A number rounded half to even into a 32-bit integer (the NC0 field).
 std::int32_t ReadWhole32(std::string_view text);

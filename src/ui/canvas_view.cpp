@@ -39,6 +39,25 @@ void CanvasView::SetPanel(TextPanel* panel) {
     update();
 }
 
+void CanvasView::SetZoom(double zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    update();
+}
+
+// Picture pixels to widget pixels, rounded out so no edge is left unpainted.
+static QRect ToWidget(const QRect& r, double zoom) {
+    if (zoom == 1) return r;
+    return QRectF(r.x() * zoom, r.y() * zoom, r.width() * zoom, r.height() * zoom)
+        .toAlignedRect();
+}
+
+static QRect FromWidget(const QRect& r, double zoom) {
+    if (zoom == 1) return r;
+    return QRectF(r.x() / zoom, r.y() / zoom, r.width() / zoom, r.height() / zoom)
+        .toAlignedRect();
+}
+
 bool CanvasView::UpdateDirty() {
     QRect dirty;
     if (panel_) dirty = panel_->TakeDirty();
@@ -52,28 +71,40 @@ bool CanvasView::UpdateDirty() {
                            QPoint(fine.right() / k, fine.bottom() / k));
     }
     if (dirty.isEmpty()) return false;
-    update(dirty);
+    update(ToWidget(dirty, zoom_));
     return true;
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (panel_) {
-        for (const QRect& r : event->region()) panel_->Paint(painter, r);
+        const double ratio = devicePixelRatioF() * zoom_;
+        if (zoom_ != 1) painter.scale(zoom_, zoom_);
+        for (const QRect& r : event->region()) panel_->Paint(painter, FromWidget(r, zoom_), ratio);
         return;
     }
     if (!image_) {
         painter.fillRect(event->rect(), Qt::white);
         return;
     }
-    if (sharp_ && devicePixelRatioF() > 1) {
+    const double ratio = devicePixelRatioF() * zoom_;
+    if (sharp_ && ratio > 1) {
         // Each device pixel from a pixel of the copy where the ratios match;
         // a fractional ratio scales it down smoothly.
-        const int k = RatioOf(*image_, *sharp_);
+        const double k = RatioOf(*image_, *sharp_) / zoom_;
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         for (const QRect& r : event->region())
             painter.drawImage(QRectF(r), sharp_->image(),
                               QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+        return;
+    }
+    if (zoom_ != 1) {
+        // Smaller than the picture (a window made to fit a small screen), or
+        // a copy that could not be kept.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QRect& r : event->region())
+            painter.drawImage(QRectF(r), image_->image(),
+                              QRectF(r.x() / zoom_, r.y() / zoom_, r.width() / zoom_, r.height() / zoom_));
         return;
     }
     for (const QRect& r : event->region()) painter.drawImage(r, image_->image(), r);

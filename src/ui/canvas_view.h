@@ -31,11 +31,16 @@ public:
     // Schedules a repaint of what changed since the last call; false when
     // nothing did.
     bool UpdateDirty();
+    // Widget pixels a pixel of the picture or panel. The sharp copy, if any,
+    // has at least that many device pixels a pixel, so nothing is enlarged.
+    void SetZoom(double zoom);
+    double zoom() const { return zoom_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    double zoom_ = 1;
     KeptImage* image_ = nullptr;
     KeptImage* sharp_ = nullptr;
     TextPanel* panel_ = nullptr;

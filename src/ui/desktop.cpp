@@ -175,6 +175,11 @@ void Desktop::EndRecordingAfterRun() {
 
 void Desktop::UseSettings() { paceActions_->Restore(); }
 
+void Desktop::PointAtField(const char* text) {
+    if (form1_->PointAtField(text)) return;
+    if (program_->form3.open && form3_->view().PointAtField(text)) return;
+}
+
 void Desktop::PaceRun() {
     const engine::ExperimentState& s = program_->state;
     const double T = s.T;

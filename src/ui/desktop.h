@@ -60,6 +60,7 @@ public:
     PaceActions& pace() { return *paceActions_; }
     // After a pump has let Qt show the run: holds it to its pace or pause.
     void PaceRun() override;
+    void PointAtField(const char* text) override;
 
     // The drawing's menu: every window in that language at once, the
     // captions the program gave its labels included; remembered.

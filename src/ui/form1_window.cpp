@@ -325,6 +325,8 @@ void Form1Window::PictureMenu(QMenu& menu) {
 
 QWidget& Form1Window::Drawing() { return *ui_->Picture1; }
 
+bool Form1Window::PointAtField(const char* text) { return view_->PointAtField(text); }
+
 void Form1Window::CopyReport() {
     const std::string& text = program_.report.text;
     if (text.empty()) return;

@@ -69,6 +69,9 @@ public:
     // Schedules repaints of what changed on both canvases; false when nothing did.
     bool UpdateCanvases();
 
+    // The main window's field whose text is at `text`, focused and selected.
+    bool PointAtField(const char* text);
+
     // Where the copy and save commands below show their failures.
     void SetDialogs(core::Dialogs* dialogs) { dialogs_ = dialogs; }
     // What the drawing's "Язык / Language" entries do.

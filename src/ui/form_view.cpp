@@ -85,6 +85,19 @@ void FormView::Connect() {
     }
 }
 
+bool FormView::PointAtField(const char* text) {
+    for (const View& v : views_) {
+        if (!v.control.text || v.control.text->text.data() != text) continue;
+        auto* edit = qobject_cast<QLineEdit*>(v.widget);
+        if (!edit || !edit->isVisible()) return false;
+        edit->window()->activateWindow();
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return true;
+    }
+    return false;
+}
+
 void FormView::Click(const std::string& name) {
     program_.Click(form_, name);
     if (afterClick_) afterClick_();

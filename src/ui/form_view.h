@@ -37,6 +37,10 @@ public:
     // A click as the user's, from a button, a shortcut or a key.
     void Click(const std::string& name);
 
+    // The field whose text is the one at `text` gets the focus with all of
+    // its text selected; false when no field of the window holds it.
+    bool PointAtField(const char* text);
+
 private:
     void Connect();
     void SetOptionTabStops();

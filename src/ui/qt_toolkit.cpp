@@ -1,6 +1,8 @@
 #include "ui/qt_toolkit.h"
 
 #include "canvas/saved_file.h"
+#include "core/num_text.h"
+#include "engine/texts.h"
 #include "plot/frequency_chart.h"
 
 
@@ -54,7 +56,11 @@ void RefreshedDialogs::PaintNow() {
 
 void RefreshedDialogs::ShowMessage(std::string_view text, std::string_view title) {
     PaintNow();
+    // Taken before the box: nothing is read while it is open, but a box of
+    // Qt's runs an event loop.
+    const char* refused = core::LastReadText();
     boxes_.ShowMessage(text, title);
+    if (desktop_ && refused && text == core::Tr(engine::kBadInput)) desktop_->PointAtField(refused);
 }
 
 bool RefreshedDialogs::AskYesNo(std::string_view text, std::string_view title) {

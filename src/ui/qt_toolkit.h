@@ -24,6 +24,11 @@ public:
     virtual bool UpdateCanvases() = 0;
     // Waits as the run's chosen pace asks, if it asks.
     virtual void PaceRun() = 0;
+    // Seconds a conditional period; 0 when the run is not paced.
+    virtual double PaceSecondsPerPeriod() const = 0;
+    // After "Введите правильно данные": the field whose text, at `text`,
+    // could not be read, focused with its text selected.
+    virtual void PointAtField(const char* text) = 0;
     virtual int OpenWindows() const = 0;
     virtual void Show(core::FormId form) = 0;
     virtual void Hide(core::FormId form) = 0;

@@ -1,0 +1,95 @@
+#include "ui/window_zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QLayout>
+#include <QWidget>
+
+namespace ruvaru2::ui {
+
+namespace {
+
+QFont ScaledFont(QFont font, double factor) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+QSize ScaledSize(const QSize& s, double factor) {
+    // The largest size Qt allows stays the largest.
+    auto one = [&](int v) { return v >= QWIDGETSIZE_MAX ? v : WindowZoom::Scaled(v, factor); };
+    return {one(s.width()), one(s.height())};
+}
+
+}  // namespace
+
+int WindowZoom::Scaled(int pixels, double factor) {
+    return static_cast<int>(std::lround(pixels * factor));
+}
+
+// Edges scaled rather than sizes, so widgets that touch still touch.
+QRect WindowZoom::Scaled(const QRect& r, double factor) {
+    const int left = Scaled(r.left(), factor), top = Scaled(r.top(), factor);
+    const int right = Scaled(r.left() + r.width(), factor);
+    const int bottom = Scaled(r.top() + r.height(), factor);
+    return {left, top, right - left, bottom - top};
+}
+
+WindowZoom::WindowZoom(QWidget& window)
+    : window_(window),
+      size_(window.size()),
+      minimum_(window.minimumSize()),
+      maximum_(window.maximumSize()),
+      font_(window.font()) {
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isWindow()) continue;
+        const QWidget* parent = w->parentWidget();
+        const bool laidOut = parent && parent->layout() != nullptr;
+        parts_.push_back({w, w->geometry(), !laidOut, w->testAttribute(Qt::WA_SetFont), w->font()});
+    }
+}
+
+void WindowZoom::Skip(const QWidget& widget) {
+    for (Part& p : parts_)
+        if (p.widget == &widget) p.place = false;
+}
+
+void WindowZoom::Apply(double factor) {
+    const double before = factor_;
+    factor_ = factor;
+    window_.setFont(ScaledFont(font_, factor));
+    for (const Part& p : parts_) {
+        if (!p.widget) continue;
+        if (p.ownFont) p.widget->setFont(ScaledFont(p.font, factor));
+        if (p.place) p.widget->setGeometry(Scaled(p.geometry, factor));
+    }
+    const bool fixed = minimum_ == maximum_;
+    // Below the new minimum first, so a smaller fixed size can be set.
+    window_.setMinimumSize(0, 0);
+    window_.setMaximumSize(ScaledSize(maximum_, factor));
+    window_.setMinimumSize(ScaledSize(minimum_, factor));
+    if (fixed || !window_.isVisible()) {
+        window_.resize(ScaledSize(size_, factor));
+    } else {
+        // A window the user has sized keeps its proportion of the new size.
+        const QSize now = window_.size();
+        window_.resize(Scaled(now.width(), factor / before), Scaled(now.height(), factor / before));
+    }
+    if (arrange_) arrange_(factor);
+}
+
+double ZoomIn(double factor) {
+    if (factor < WindowZoom::kMin) return WindowZoom::kMin;
+    const double steps = std::floor(factor / WindowZoom::kStep + 1e-9) + 1;
+    return std::min(WindowZoom::kMax, steps * WindowZoom::kStep);
+}
+
+double ZoomOut(double factor) {
+    const double steps = std::ceil(factor / WindowZoom::kStep - 1e-9) - 1;
+    return std::max(WindowZoom::kMin, std::min(factor, steps * WindowZoom::kStep));
+}
+
+}  // namespace ruvaru2::ui
