@@ -131,6 +131,12 @@ struct DrawingLog::Impl {
     // forgets them; the picture they make is unchanged.
     void Bake() {
         if (!baked) baked = std::make_unique<KeptImage>(width, height, kPrintRatio);
+        DrawKept(*baked);
+        Drop();
+    }
+
+    // The kept operations, oldest first.
+    void DrawKept(core::Canvas& on) const {
         std::vector<std::uint32_t> order(ops.size());
         for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
         std::sort(order.begin(), order.end(),
@@ -140,22 +146,20 @@ struct DrawingLog::Impl {
             const Op& op = ops[k];
             if (op.scale != drawnScale) {
                 const auto& s = scales[op.scale];
-                baked->SetScale(s[0], s[1], s[2], s[3]);
+                on.SetScale(s[0], s[1], s[2], s[3]);
                 drawnScale = op.scale;
             }
             switch (op.kind) {
-                case Kind::Line: baked->DrawLine(op.a, op.b, op.c, op.d, op.colour); break;
-                case Kind::Circle: baked->DrawCircle(op.a, op.b, op.c, op.colour); break;
-                case Kind::Point: baked->SetPoint(op.a, op.b, op.colour); break;
+                case Kind::Line: on.DrawLine(op.a, op.b, op.c, op.d, op.colour); break;
+                case Kind::Circle: on.DrawCircle(op.a, op.b, op.c, op.colour); break;
+                case Kind::Point: on.SetPoint(op.a, op.b, op.colour); break;
                 case Kind::Text:
-                    baked->MoveTextTo(op.a, op.b);
-                    baked->PrintText(Text(op));
+                    on.MoveTextTo(op.a, op.b);
+                    on.PrintText(Text(op));
                     break;
             }
         }
-        Drop();
     }
-
     void Drop() {
         ops.clear();
         stamps.clear();
@@ -245,5 +249,15 @@ QImage DrawingLog::Redrawn() {
 }
 
 std::size_t DrawingLog::Kept() const { return impl_->ops.size(); }
+
+bool DrawingLog::Replay(core::Canvas& on) const {
+    const Impl& d = *impl_;
+    if (d.baked) return false;
+    d.DrawKept(on);
+    const auto& s = d.scales[d.scale];
+    on.SetScale(s[0], s[1], s[2], s[3]);
+    on.MoveTextTo(picture_.CurrentX(), picture_.CurrentY());
+    return true;
+}
 
 }  // namespace ruvaru2::canvas

@@ -50,6 +50,10 @@ public:
     QImage Redrawn();
     // Grows with every drawing operation and clear: a refresh shows as a change.
     std::uint64_t Changes() const { return changes_; }
+    // The drawing since the last clear, drawn again on `on` (a copy at a
+    // window's zoom); false once some of it is kept only as pixels, after
+    // the bound or a Redrawn.
+    bool Replay(core::Canvas& on) const;
     // Operations kept now, for the tests of the bound.
     std::size_t Kept() const;
 

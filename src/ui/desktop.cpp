@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QTextCursor>
 
 namespace ruvaru2::ui {
@@ -40,10 +41,12 @@ QString PlaceKey(FormId form) {
     return QStringLiteral("windows/Form1");
 }
 
-std::unique_ptr<canvas::KeptImage> SharpCopy() {
-    const int ratio = static_cast<int>(std::ceil(qApp->devicePixelRatio()));
-    if (ratio <= 1) return nullptr;
-    return std::make_unique<canvas::KeptImage>(core::kPicture1Width, core::kPicture1Height, ratio);
+constexpr const char* kZoomKey = "view/zoom";
+
+// The copy's pixels a picture pixel: the screens' ratio times the zoom,
+// rounded up, so the copy is only ever scaled down.
+int CopyRatio(double zoom) {
+    return static_cast<int>(std::ceil(qApp->devicePixelRatio() * zoom - 1e-9));
 }
 
 // Every caption the program gives a label, so that one shown can be found
@@ -61,8 +64,8 @@ const char* CaptionSource(const std::string& caption) {
 
 Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     : picture1_(core::kPicture1Width, core::kPicture1Height),
-      sharpPicture1_(SharpCopy()),
-      picture1Drawn_(picture1_, sharpPicture1_.get()),
+      picture1Copy_(core::kPicture1Width, core::kPicture1Height),
+      picture1Drawn_(picture1_, &picture1Copy_),
       picture1Log_(picture1Drawn_, core::kPicture1Width, core::kPicture1Height),
       picMain_(core::kPicMainWidth, core::kPicMainHeight),
       dialogs_(dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_)),
@@ -72,8 +75,10 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     program_ = std::make_unique<shell::Program>(
         shell::Toolkit{picture1Log_, picMain_, dialogs_, recordingPump_, windows_, outputs_});
     auto refresh = [this] { Refresh(); };
+    // Nothing is drawn yet: the copy starts empty.
+    picture1Copy_.SetRatio(CopyRatio(1), [](core::Canvas&) { return true; });
     form1_ = std::make_unique<Form1Window>(*program_, picture1_, picMain_, refresh,
-                                           sharpPicture1_.get());
+                                           picture1Copy_.image());
     form1_->SetDialogs(&dialogs_);
     form1_->SetLanguageChoice([this](core::Language language) { SwitchLanguage(language); });
     form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, refresh);
@@ -107,6 +112,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
         const double pace = PaceSecondsPerPeriod();
         return pace > 0 ? pace : 2.0;
     });
+    AddZoomKeys();
     pump_.Attach(*this);
     windows_.Attach(*this);
     qtDialogs_.Attach(*this);
@@ -162,6 +168,11 @@ bool Desktop::Refresh() {
     if (program_->form2.open) form2_->view().SyncFromControls();
     if (program_->form3.open) form3_->view().SyncFromControls();
     reportViews_->Update();
+    // The plot window is made at its first showing, then zooms with the rest.
+    if (auto* plot = reportViews_->plotWindow(); plot && !zoomPlot_) {
+        zoomPlot_ = std::make_unique<WindowZoom>(*plot);
+        if (zoom_ != 1) zoomPlot_->Apply(zoom_);
+    }
     paceActions_->SyncPause();
     const bool changed = form1_->UpdateCanvases();
     EndRecordingAfterRun();
@@ -173,7 +184,104 @@ void Desktop::EndRecordingAfterRun() {
     form1_->StopRecording();
 }
 
-void Desktop::UseSettings() { paceActions_->Restore(); }
+void Desktop::UseSettings() {
+    paceActions_->Restore();
+    bool ok = false;
+    double zoom = QSettings().value(kZoomKey, 1.0).toDouble(&ok);
+    if (!ok || !(zoom >= WindowZoom::kMin && zoom <= WindowZoom::kMax)) zoom = 1;
+    // A window that would not fit its screen (a scale factor of 2 on a small
+    // one) opens at the largest zoom that fits, below 100 % if need be.
+    if (const QScreen* screen = form1_->screen())
+        zoom = std::min(zoom, FittingZoom(screen->availableGeometry().size()));
+    if (zoom != zoom_) SetZoom(zoom);
+    rememberZoom_ = true;
+}
+
+double Desktop::FittingZoom(const QSize& room) {
+    // Room for a window manager's frame and title.
+    const double across = (room.width() - 16.0) / 792;
+    const double down = (room.height() - 40.0) / 559;
+    const double fit = std::floor(std::min(across, down) * 20) / 20;
+    return std::clamp(fit, 0.25, WindowZoom::kMax);
+}
+
+void Desktop::AddZoomKeys() {
+    zoom1_ = std::make_unique<WindowZoom>(*form1_);
+    for (const char* own : {"picMain", "hsbScroll"})
+        if (auto* w = form1_->findChild<QWidget*>(QLatin1String(own))) zoom1_->Skip(*w);
+    // The About window can be sized: its text takes what room there is.
+    form2_->setMinimumSize(form2_->size());
+    form2_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    zoom2_ = std::make_unique<WindowZoom>(*form2_);
+    zoom2_->ArrangeWith([this](double z) {
+        auto& ui = form2_->ui();
+        const int w = form2_->width(), h = form2_->height();
+        const auto s = [z](int v) { return WindowZoom::Scaled(v, z); };
+        ui.Text1->setGeometry(s(1), s(1), w - s(2), h - s(48));
+        ui.Label2->setGeometry(s(4), h - s(44), w - s(8), s(14));
+        ui.Label1->setGeometry(s(4), h - s(29), w - s(93), s(28));
+        ui.Command1->setGeometry(w - s(85), h - s(23), s(81), s(20));
+    });
+    zoom3_ = std::make_unique<WindowZoom>(*form3_);
+
+    // Whichever window of the program is active.
+    const auto key = [this](QKeySequence sequence, auto action) {
+        auto* shortcut = new QShortcut(sequence, form1_.get());
+        shortcut->setContext(Qt::ApplicationShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, form1_.get(), action);
+    };
+    for (auto k : {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)})
+        key(k, [this] { ZoomIn(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ZoomOut(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
+        if (!form1_->isFullScreen()) SetZoom(1);
+    });
+    key(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+}
+
+void Desktop::ZoomIn() {
+    if (!form1_->isFullScreen()) SetZoom(ui::ZoomIn(zoom_));
+}
+
+void Desktop::ZoomOut() {
+    if (!form1_->isFullScreen()) SetZoom(ui::ZoomOut(zoom_));
+}
+
+void Desktop::SetZoom(double zoom) {
+    zoom_ = zoom;
+    picture1Copy_.SetRatio(CopyRatio(zoom),
+                           [this](core::Canvas& on) { return picture1Log_.Replay(on); });
+    form1_->SetZoom(zoom, picture1Copy_.image());
+    zoom1_->Apply(zoom);
+    zoom2_->Apply(zoom);
+    zoom3_->Apply(zoom);
+    if (zoomPlot_) zoomPlot_->Apply(zoom);
+    Refresh();
+    if (rememberZoom_ && !form1_->isFullScreen()) QSettings().setValue(kZoomKey, zoom);
+}
+
+void Desktop::ToggleFullScreen() {
+    if (form1_->isFullScreen()) {
+        form1_->showNormal();
+        SetZoom(zoomBeforeFullScreen_);
+        return;
+    }
+    zoomBeforeFullScreen_ = zoom_;
+    const QScreen* screen = form1_->screen();
+    const QSize room = screen ? screen->geometry().size() : form1_->size();
+    const double across = double(room.width()) / 792, down = double(room.height()) / 559;
+    const double fit = std::floor(std::min(across, down) * 20) / 20;
+    const bool remember = rememberZoom_;
+    rememberZoom_ = false;
+    SetZoom(std::clamp(fit, 0.25, WindowZoom::kMax));
+    rememberZoom_ = remember;
+    // The fixed size gives way to the screen's.
+    form1_->setMinimumSize(0, 0);
+    form1_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    form1_->showFullScreen();
+}
 
 void Desktop::PointAtField(const char* text) {
     if (form1_->PointAtField(text)) return;

@@ -5,6 +5,7 @@
 #include "canvas/canvas_pair.h"
 #include "canvas/drawing_log.h"
 #include "canvas/kept_image.h"
+#include "canvas/replayed_copy.h"
 #include "canvas/text_panel.h"
 #include "core/toolkit.h"
 #include "core/translate.h"
@@ -13,6 +14,7 @@
 #include "ui/form_window.h"
 #include "ui/pace_actions.h"
 #include "ui/pacer.h"
+#include "ui/window_zoom.h"
 #include "ui/qt_toolkit.h"
 #include "ui/experiment_files.h"
 #include "ui/report_views.h"
@@ -56,11 +58,23 @@ public:
 
     // Seconds of wall time a conditional period takes; 0 when unpaced ("без
     // задержки"). An animation recorded from the desktop follows it.
-    double PaceSecondsPerPeriod() const { return pacer_.SecondsPerPeriod(); }
+    double PaceSecondsPerPeriod() const override { return pacer_.SecondsPerPeriod(); }
     PaceActions& pace() { return *paceActions_; }
     // After a pump has let Qt show the run: holds it to its pace or pause.
     void PaceRun() override;
     void PointAtField(const char* text) override;
+
+    // Every window of the program at one zoom (1 is 100 %): fields, buttons,
+    // fonts and both canvases, drawn at that resolution.
+    double Zoom() const { return zoom_; }
+    void SetZoom(double zoom);
+    void ZoomIn();   // Ctrl+=, Ctrl++
+    void ZoomOut();  // Ctrl+-
+    // F11: the main window full screen at the largest zoom that fits, or
+    // back to its window and zoom.
+    void ToggleFullScreen();
+    // The largest zoom at which the main window fits the room given.
+    static double FittingZoom(const QSize& room);
 
     // The drawing's menu: every window in that language at once, the
     // captions the program gave its labels included; remembered.
@@ -94,7 +108,8 @@ private:
 
     canvas::KeptImage picture1_;
     // Picture1 again at the screen's pixel ratio, on a high-density screen.
-    std::unique_ptr<canvas::KeptImage> sharpPicture1_;
+    // Picture1 again at the resolution the screen and the zoom need.
+    canvas::ReplayedCopy picture1Copy_;
     canvas::CanvasPair picture1Drawn_;
     // What the program draws, kept so the lab report can draw it again.
     canvas::DrawingLog picture1Log_;
@@ -114,6 +129,12 @@ private:
     // After the main window, which its F8 is on.
     std::unique_ptr<ReportViews> reportViews_;
     std::unique_ptr<ExperimentFiles> experimentFiles_;
+    void AddZoomKeys();
+
+    double zoom_ = 1;
+    double zoomBeforeFullScreen_ = 1;
+    bool rememberZoom_ = false;
+    std::unique_ptr<WindowZoom> zoom1_, zoom2_, zoom3_, zoomPlot_;
     // Unpaced until UseSettings.
     Pacer pacer_;
     std::unique_ptr<PaceActions> paceActions_;

@@ -20,6 +20,7 @@
 #include "video/recorder.h"
 #include "ui/accessibility.h"
 #include "ui/form_view.h"
+#include "ui/window_zoom.h"
 #include "ui/pace_actions.h"
 #include "ui/keys.h"
 #include "core/translate.h"
@@ -31,6 +32,7 @@
 #include "ui_form1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <QAbstractButton>
@@ -143,14 +145,29 @@ void Form1Window::ConnectScrollBar() {
     connect(hsbScroll_, &QScrollBar::valueChanged, this, [this] { PlacePanel(); });
 }
 
+// The bars' values are the panel's own pixels, as at 100 %.
 void Form1Window::PlacePanel() {
     const int x = hsbScroll_ && hsbScroll_->isVisible() ? -hsbScroll_->value() : 0;
     const int width = std::max(core::kPicMainWidth, picMain_.PrintedRight());
-    const QRect place(x, program_.form1.picMainTop, width, core::kPicMainHeight);
+    const QRect place = WindowZoom::Scaled(
+        QRect(x, program_.form1.picMainTop, width, core::kPicMainHeight), zoom_);
     if (ui_->picMain->geometry() != place) ui_->picMain->setGeometry(place);
 }
 
-int Form1Window::ShownReportWidth() const { return ui_->vsbScroll->x(); }
+void Form1Window::SetZoom(double zoom, KeptImage* sharp) {
+    zoom_ = zoom;
+    ui_->Picture1->SetImage(&picture1_, sharp);
+    ui_->Picture1->SetZoom(zoom);
+    ui_->picMain->SetZoom(zoom);
+    FitHorizontalRange();
+    PlacePanel();
+}
+
+int Form1Window::Unzoomed(int pixels) const {
+    return static_cast<int>(std::lround(pixels / zoom_));
+}
+
+int Form1Window::ShownReportWidth() const { return Unzoomed(ui_->vsbScroll->x()); }
 
 void Form1Window::FitHorizontalRange() {
     const int shown = ShownReportWidth();
@@ -158,8 +175,9 @@ void Form1Window::FitHorizontalRange() {
     const QSignalBlocker quiet(hsbScroll_);
     hsbScroll_->setRange(0, beyond);
     hsbScroll_->setPageStep(shown);
-    const int bar = ui_->vsbScroll->width();
-    const QRect place(0, ui_->picBox->height() - bar, shown, bar);
+    const int bar = Unzoomed(ui_->vsbScroll->width());
+    const QRect place =
+        WindowZoom::Scaled(QRect(0, core::kPicBoxHeight - bar, shown, bar), zoom_);
     if (hsbScroll_->geometry() != place) hsbScroll_->setGeometry(place);
     if (hsbScroll_->isVisible() != (beyond > 0)) hsbScroll_->setVisible(beyond > 0);
 }
@@ -183,7 +201,7 @@ void Form1Window::FitScrollRange() {
     core::ScrollBar& scroll = program_.form1.vsbScroll;
     const int printed = picMain_.PrintedBottom();
     // The last line clears the horizontal bar when there is one.
-    const int under = hsbScroll_ && hsbScroll_->isVisible() ? hsbScroll_->height() : 0;
+    const int under = hsbScroll_ && hsbScroll_->isVisible() ? Unzoomed(hsbScroll_->height()) : 0;
     const int end = printed == 0 ? 0 : printed + core::kTextLineHeight + under;
     const int panelEnd = core::kPicMainHeight - core::kPicBoxHeight;
     // It only grows: "Очистить" leaves the scroll position where it was, and

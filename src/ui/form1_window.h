@@ -69,6 +69,11 @@ public:
     // Schedules repaints of what changed on both canvases; false when nothing did.
     bool UpdateCanvases();
 
+    // The drawing and the report shown at a zoom; sharp is the drawing at
+    // the resolution it needs, if any.
+    void SetZoom(double zoom, KeptImage* sharp);
+    double zoom() const { return zoom_; }
+
     // The main window's field whose text is at `text`, focused and selected.
     bool PointAtField(const char* text);
 
@@ -128,6 +133,8 @@ private:
     void FitHorizontalRange();
     // The width of the report the view shows, left of the vertical bar.
     int ShownReportWidth() const;
+    // Window pixels back to pixels at 100 %.
+    int Unzoomed(int pixels) const;
     // A new report: its first line at the top of the view.
     void ScrollToNewReport();
     void ConnectMenusAndKeys();
@@ -148,6 +155,7 @@ private:
     PaceActions* pace_ = nullptr;
     QScrollBar* hsbScroll_ = nullptr;
     int reportShown_ = 0;  // the serial of the report last scrolled to
+    double zoom_ = 1;
     std::function<void(core::Language)> chooseLanguage_;
     QAction* copyReport_ = nullptr;
     QAction* print_ = nullptr;

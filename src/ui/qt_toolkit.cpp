@@ -20,6 +20,8 @@ QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), qsize
 // much as a whole step of a small experiment.
 constexpr std::uint64_t kCallsPerClockRead = 64;
 constexpr auto kDispatchInterval = std::chrono::milliseconds(1);
+// About a screen's refresh.
+constexpr auto kPacedFrame = std::chrono::milliseconds(16);
 
 }  // namespace
 
@@ -70,6 +72,16 @@ bool RefreshedDialogs::AskYesNo(std::string_view text, std::string_view title) {
 
 int QtEventPump::PumpEvents() {
     if (!desktop_) return 0;
+    if (desktop_->PaceSecondsPerPeriod() > 0) {
+        // Paced, the run waits at every pump, and a frame shows at most
+        // every kPacedFrame: the frames in between are drawn all the same
+        // and reach the screen with the next one.
+        if (std::chrono::steady_clock::now() - lastDispatch_ >= kPacedFrame)
+            Dispatch();
+        else
+            desktop_->PaceRun();
+        return desktop_->OpenWindows();
+    }
     if (desktop_->UpdateCanvases()) {
         Dispatch();
     } else if (++calls_ % kCallsPerClockRead == 0 &&

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QEvent>
 #include <QLayout>
 #include <QWidget>
 
@@ -50,6 +51,16 @@ WindowZoom::WindowZoom(QWidget& window)
         const bool laidOut = parent && parent->layout() != nullptr;
         parts_.push_back({w, w->geometry(), !laidOut, w->testAttribute(Qt::WA_SetFont), w->font()});
     }
+}
+
+void WindowZoom::ArrangeWith(std::function<void(double)> arrange) {
+    arrange_ = std::move(arrange);
+    window_.installEventFilter(this);
+}
+
+bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Resize && arrange_) arrange_(factor_);
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowZoom::Skip(const QWidget& widget) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QFont>
+#include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -16,7 +17,7 @@ namespace ruvaru2::ui {
 // widget's place and size and each font, by one factor, from the sizes the
 // window had when this was made (100 %). Widgets that place themselves are
 // left to their owner.
-class WindowZoom {
+class WindowZoom : public QObject {
 public:
     // The zooms the keys step through; a window that does not fit its
     // screen may open smaller than the first.
@@ -28,7 +29,7 @@ public:
     void Skip(const QWidget& widget);
     // A window that arranges its widgets itself on every resize (the About
     // window, which can be resized), with the factor in force.
-    void ArrangeWith(std::function<void(double)> arrange) { arrange_ = std::move(arrange); }
+    void ArrangeWith(std::function<void(double)> arrange);
 
     void Apply(double factor);
     double factor() const { return factor_; }
@@ -36,6 +37,11 @@ public:
     QSize BaseSize() const { return size_; }
 
     static int Scaled(int pixels, double factor);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
     static QRect Scaled(const QRect& r, double factor);
 
 private:

@@ -116,6 +116,8 @@ def dark(r, g, b):
 
 
 class Session:
+    SCREEN = "1280x1024x24"
+
     def __init__(self, program, form, shots):
         self.program, self.rects, self.shots = program, widget_rects(form), shots
         self.tmp = tempfile.mkdtemp(prefix="ruvaru2-e2e-")
@@ -142,7 +144,7 @@ class Session:
         log = open(os.path.join(self.tmp, "xvfb.log"), "w")
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-noreset",
-             "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+             "-nolisten", "tcp", "-screen", "0", self.SCREEN],
             pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
         os.close(write_end)
         number = b""

@@ -2,7 +2,15 @@
 // points at its field, and every window zooms with sharp canvases.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +70,168 @@ TEST(RefusedInput, PointsAtItsField) {
         EXPECT_EQ(field->window()->focusWidget(), field);
         EXPECT_EQ(field->selectedText(), QString::fromUtf8(c.text));
     }
+}
+
+// --- Zoom -------------------------------------------------------------------
+
+// The grid's own grey: lines only, no text.
+int GridPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == qRgb(200, 200, 200);
+    return n;
+}
+
+QImage Grabbed(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The keys step every window of the program by 25 % between 100 % and 300 %.
+TEST(Zoom, KeysStepEveryWindowTogether) {
+    TestDesktop d;
+    Click(d.Find<QPushButton>("Command9"));
+    QWidget& main = d.desktop->Window(FormId::Form1);
+    QWidget& calculator = d.desktop->Window(FormId::Form3);
+    const QSize calculator100 = calculator.size();
+    const struct {
+        QKeySequence key;
+        int times;
+        double zoom;
+    } steps[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1, 1.25},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1, 1.5},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), 1, 1.25},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), 1, 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), 1, 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 9, 3},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.key.toString().toStdString());
+        for (int i = 0; i < s.times; ++i) {
+            // Shortcuts act in the active window only.
+            main.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+            QTest::keySequence(&main, s.key);
+        }
+        EXPECT_EQ(d.desktop->Zoom(), s.zoom);
+        EXPECT_EQ(main.size(), QSize(std::lround(792 * s.zoom), std::lround(559 * s.zoom)));
+        EXPECT_EQ(calculator.size(), QSize(std::lround(calculator100.width() * s.zoom),
+                                           std::lround(calculator100.height() * s.zoom)));
+        EXPECT_EQ(main.font().pixelSize(), std::lround(10 * s.zoom));
+        auto* start = d.Find<QPushButton>("Command1");
+        EXPECT_EQ(start->font().pixelSize(), std::lround(10 * s.zoom));
+        EXPECT_EQ(d.Find<QWidget>("Picture1")->size(),
+                  QSize(std::lround((6 + 779) * s.zoom) - std::lround(6 * s.zoom),
+                        std::lround((1 + 342) * s.zoom) - std::lround(1 * s.zoom)));
+    }
+}
+
+// At 200 % the drawing is drawn at twice the resolution, lines still one
+// pixel thin, not the picture enlarged; drawn before or after the zoom, it
+// is the same; the saved picture stays 779 x 342.
+TEST(Zoom, TheDrawingIsDrawnAtTheZoomedResolution) {
+    TestDesktop before;
+    Click(before.Find<QPushButton>("Command13"));
+    const QImage base = before.desktop->picture1().image().convertToFormat(QImage::Format_RGB32);
+    before.desktop->SetZoom(2);
+    QWidget* picture = before.Find<QWidget>("Picture1");
+    ASSERT_EQ(picture->size(), QSize(1558, 684));
+    const QImage zoomedAfter = Grabbed(picture);
+
+    TestDesktop after;
+    after.desktop->SetZoom(2);
+    Click(after.Find<QPushButton>("Command13"));
+    const QImage zoomedBefore = Grabbed(after.Find<QWidget>("Picture1"));
+    EXPECT_EQ(zoomedAfter, zoomedBefore);
+
+    const QImage enlarged = base.scaled(base.size() * 2);
+    EXPECT_NE(zoomedAfter, enlarged);
+    // Lines twice as long and as thin: about twice the grid's pixels, where
+    // an enlarged picture has four times as many.
+    const double ratio = double(GridPixels(zoomedAfter)) / GridPixels(base);
+    EXPECT_GT(ratio, 1.5);
+    EXPECT_LT(ratio, 3.0);
+
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zoomed.png"));
+    before.window->SavePictureTo(file);
+    EXPECT_EQ(QImage(file).size(), QSize(779, 342));
+}
+
+// The report panel grows with the window: its text sharp, the scroll bars'
+// values still the panel's own pixels.
+TEST(Zoom, TheReportPanelScrollsInItsOwnPixels) {
+    TestDesktop d;
+    Click(d.Find<QCheckBox>("Check1"));
+    Click(d.Find<QPushButton>("Command13"));
+    Click(d.Find<QPushButton>("Command1"));
+    auto* bar = d.Find<QScrollBar>("vsbScroll");
+    const int value = bar->value();
+    const int maximum = bar->maximum();
+    d.desktop->SetZoom(2);
+    EXPECT_EQ(bar->value(), value);
+    EXPECT_EQ(bar->maximum(), maximum);
+    EXPECT_EQ(d.Find<QWidget>("picMain")->y(), -2 * value);
+    EXPECT_EQ(d.Find<QWidget>("picBox")->size(), QSize(730, 426));
+}
+
+// The About window can be sized, its text taking the room.
+TEST(Zoom, AboutCanBeResizedAndZooms) {
+    TestDesktop d;
+    Click(d.Find<QPushButton>("Command8"));
+    QWidget& about = d.desktop->Window(FormId::Form2);
+    auto* text = d.Find<QWidget>(FormId::Form2, "Text1");
+    const QSize text100 = text->size();
+    about.resize(about.width() + 200, about.height() + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->size(), text100 + QSize(200, 100));
+    auto* close = d.Find<QWidget>(FormId::Form2, "Command1");
+    EXPECT_EQ(close->geometry().right(), about.width() - 5);
+    d.desktop->SetZoom(1.5);
+    EXPECT_GE(about.minimumWidth(), std::lround(423 * 1.5));
+}
+
+// Remembered for the next start, but never larger than fits the screen;
+// F11 fills the screen and comes back.
+TEST(Zoom, RememberedWithinTheScreenAndFullScreen) {
+    const QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("ruvaru2-zoom-test"));
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const double fit = Desktop::FittingZoom(screen);
+    {
+        TestDesktop d;
+        d.desktop->UseSettings();
+        EXPECT_EQ(d.desktop->Zoom(), std::min(1.0, fit));
+        d.desktop->SetZoom(3);
+    }
+    {
+        TestDesktop d;
+        d.desktop->UseSettings();
+        EXPECT_EQ(d.desktop->Zoom(), std::min(3.0, fit));
+        QWidget& main = d.desktop->Window(FormId::Form1);
+        EXPECT_LE(main.width(), screen.width());
+        EXPECT_LE(main.height(), screen.height());
+        const double normal = d.desktop->Zoom();
+        d.desktop->ToggleFullScreen();
+        EXPECT_TRUE(main.isFullScreen());
+        d.desktop->ToggleFullScreen();
+        EXPECT_FALSE(main.isFullScreen());
+        EXPECT_EQ(d.desktop->Zoom(), normal);
+    }
+    QCoreApplication::setOrganizationName(QString());
+}
+
+// A whole run drawn at 100 % and then zoomed is what a run drawn at 200 %
+// shows: the copy is drawn again from what the drawing kept.
+TEST(Zoom, AWholeRunZoomedAfterIsAsDrawnAtTheZoom) {
+    TestDesktop after;
+    Click(after.Find<QPushButton>("Command13"));
+    Click(after.Find<QPushButton>("Command1"));
+    after.desktop->SetZoom(2);
+    TestDesktop before;
+    before.desktop->SetZoom(2);
+    Click(before.Find<QPushButton>("Command13"));
+    Click(before.Find<QPushButton>("Command1"));
+    EXPECT_EQ(Grabbed(after.Find<QWidget>("Picture1")), Grabbed(before.Find<QWidget>("Picture1")));
 }
 
 }  // namespace

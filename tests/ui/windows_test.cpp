@@ -237,9 +237,10 @@ TEST(AboutWindow, OpensWithItsCaptionSizeAndTheGuide) {
     QWidget& w = d.Window(FormId::Form2);
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("About Ruvaru2"));
-    // 6345 × 4095 twips.
+    // 6345 × 4095 twips, and no smaller; it can be made larger.
     EXPECT_EQ(w.size(), QSize(423, 273));
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.minimumSize(), QSize(423, 273));
+    EXPECT_GT(w.maximumSize().width(), 423);
 
     auto* text = d.Find<QPlainTextEdit>(FormId::Form2, "Text1");
     ASSERT_NE(text, nullptr);
