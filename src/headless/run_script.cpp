@@ -339,9 +339,10 @@ void Interpreter::Save(std::string_view rest) {
                 file);
         });
         trace_.Saved("pdf", file);
-    } else if (canvasName == "Picture1" || canvasName == "picMain") {
-        TracingCanvas& canvas = canvasName == "Picture1" ? picture1_ : picMain_;
-        SaveAs(core::SavedKind::Picture, file, [&] { canvas.Save(file); });
+    } else if (canvasName == "Picture1") {
+        SaveAs(core::SavedKind::Picture, file, [&] { program_.SavePicture(file); });
+    } else if (canvasName == "picMain") {
+        SaveAs(core::SavedKind::Picture, file, [&] { picMain_.Save(file); });
     } else {
         throw ScriptError("unknown canvas " + core::Quoted(canvasName));
     }

@@ -16,6 +16,8 @@ public:
     virtual void WriteFile(const std::string& path, std::string_view bytes) = 0;
     // The frequency plot of the report, PNG or SVG by the extension.
     virtual void SavePlot(const engine::LastReport& report, const std::string& path) = 0;
+    // Puts the text on the clipboard; the runner has none.
+    virtual void CopyText(const std::string& text) { (void)text; }
 };
 
 }  // namespace ruvaru2::shell

@@ -282,4 +282,20 @@ void Program::SavePlot(const std::string& file) {
     toolkit_.outputs.SavePlot(report, file);
 }
 
+void Program::SavePicture(const std::string& file) {
+    core::CheckSaveFormat(core::SavedKind::Picture, file);
+    toolkit_.picture1.Save(file);
+}
+
+void Program::CopyReport() {
+    if (report.text.empty()) return;
+    // Plain lines: the clipboard gives them the platform's line ends.
+    std::string plain;
+    plain.reserve(report.text.size());
+    for (std::size_t i = 0; i < report.text.size(); ++i)
+        if (!(report.text[i] == '\r' && i + 1 < report.text.size() && report.text[i + 1] == '\n'))
+            plain += report.text[i];
+    toolkit_.outputs.CopyText(plain);
+}
+
 }  // namespace ruvaru2::shell

@@ -105,6 +105,12 @@ public:
     void SaveReport(const std::string& file);
     void SaveTone(const std::string& file);
     void SavePlot(const std::string& file);
+    // Picture1 as PNG or BMP by the extension, from the drawing's menu and the
+    // runner's save; throws core::Failure like the others.
+    void SavePicture(const std::string& file);
+    // The whole report on the clipboard, its lines as plain lines; nothing
+    // before a report.
+    void CopyReport();
 
     // About window
     void Form2Command1Click();  // "Закрыть"

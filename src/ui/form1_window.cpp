@@ -345,14 +345,7 @@ QWidget& Form1Window::Drawing() { return *ui_->Picture1; }
 
 bool Form1Window::PointAtField(const char* text) { return view_->PointAtField(text); }
 
-void Form1Window::CopyReport() {
-    const std::string& text = program_.report.text;
-    if (text.empty()) return;
-    // Plain lines: the clipboard gives them the platform's line ends.
-    QString plain = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QGuiApplication::clipboard()->setText(plain);
-}
+void Form1Window::CopyReport() { program_.CopyReport(); }
 
 void Form1Window::SaveReport() {
     AskThenSave(this, shell::kSaveReportTitle,
@@ -375,7 +368,7 @@ void Form1Window::SavePicture() {
 
 void Form1Window::SavePictureTo(const QString& file) {
     SaveChecked(file, core::SavedKind::Picture, shell::kSaveFailed,
-                [&](const std::string& path) { picture1_.Save(path); });
+                [&](const std::string& path) { program_.SavePicture(path); });
 }
 
 namespace {

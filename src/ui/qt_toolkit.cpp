@@ -7,6 +7,8 @@
 
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -121,6 +123,10 @@ void QtOutputs::WriteFile(const std::string& path, std::string_view bytes) {
 
 void QtOutputs::SavePlot(const engine::LastReport& report, const std::string& path) {
     plot::SavePlot(report, path);
+}
+
+void QtOutputs::CopyText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 }  // namespace ruvaru2::ui

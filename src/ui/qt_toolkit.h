@@ -111,6 +111,7 @@ class QtOutputs : public shell::Outputs {
 public:
     void WriteFile(const std::string& path, std::string_view bytes) override;
     void SavePlot(const engine::LastReport& report, const std::string& path) override;
+    void CopyText(const std::string& text) override;
 };
 
 }  // namespace ruvaru2::ui
