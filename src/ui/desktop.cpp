@@ -8,6 +8,7 @@
 #include "shell/guide.h"
 #include "ui/accessibility.h"
 #include "ui/keys.h"
+#include "ui/placement.h"
 #include "ui_form1.h"
 #include "ui_form2.h"
 #include "ui_form3.h"
@@ -324,31 +325,12 @@ void Desktop::Show(FormId form) {
     w.activateWindow();
 }
 
-// The first time, beside the main window rather than over it, at its top;
-// under any other window already open there (the other small window, the
-// frequency plot).
+// The first time, beside the main window and the windows already beside
+// it, over none of them while the screen has room.
 void Desktop::Place(FormId form) {
     QWidget& w = Window(form);
     w.setProperty("placed", true);
-    const QRect main = form1_->frameGeometry();
-    QPoint at(main.right() + 8, main.top());
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const QWidget* other : QApplication::topLevelWidgets()) {
-            if (other == &w || other == form1_.get() || !other->isVisible()) continue;
-            if (other->frameGeometry().contains(at + QPoint(1, 1))) {
-                at.setY(other->frameGeometry().bottom() + 8);
-                moved = true;
-            }
-        }
-    }
-    if (const QScreen* screen = form1_->screen()) {
-        const QRect room = screen->availableGeometry();
-        const QSize size = w.frameGeometry().size();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() - size.width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - size.height())));
-    }
-    w.move(at);
+    w.move(PlaceBeside(*form1_, w, w.frameGeometry().size()));
 }
 
 void Desktop::Hide(FormId form) {

@@ -4,6 +4,7 @@
 
 #include "engine/report_table.h"
 #include "plot/plot_window.h"
+#include "ui/placement.h"
 #include "ui/file_dialogs.h"
 #include "ui/keys.h"
 #include "ui/texts.h"
@@ -79,17 +80,17 @@ void ReportViews::ShowPlot() {
     if (first && !place.isEmpty() && plot_->restoreGeometry(place)) {
         // As the user left it.
     } else if (first && mainWindow_) {
-        // Beside the main window, as far as the screen allows.
-        const QRect main = mainWindow_->frameGeometry();
-        QPoint at(main.right() + 8, main.top());
-        if (const QScreen* screen = mainWindow_->screen()) {
-            const QRect room = screen->availableGeometry();
-            // Narrower rather than over the main window, while it stays readable.
-            const int beside = room.right() - at.x();
-            if (beside < plot_->width() && beside >= kNarrowestPlot)
+        // Beside the main window and the windows beside it, as far as the
+        // screen allows.
+        QPoint at = PlaceBeside(*mainWindow_, *plot_, plot_->size());
+        if (!FitsBeside(*mainWindow_, *plot_, at, plot_->size()) && mainWindow_->screen()) {
+            // Narrower rather than over another window, while it stays readable.
+            const QRect room = mainWindow_->screen()->availableGeometry();
+            const int beside = room.right() - mainWindow_->frameGeometry().right() - 8;
+            if (beside < plot_->width() && beside >= kNarrowestPlot) {
                 plot_->resize(beside, plot_->height());
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - plot_->width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - plot_->height())));
+                at = PlaceBeside(*mainWindow_, *plot_, plot_->size());
+            }
         }
         plot_->move(at);
     }

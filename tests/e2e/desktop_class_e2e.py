@@ -121,6 +121,26 @@ class ClassSession(e2e.Session):
         self.keep_shot("report-after-message")
         print("the report of periods 1 to 7 follows the message")
 
+        # The calculator opens beside the main window, the plot beside both.
+        self.click("Command9")
+        self.wait("the calculator", lambda: self.named("^Калькулятор Ruvaru2 $"), e2e.WINDOW_WAIT)
+        # The plot opens beside them both, covering neither.
+        self.key("F8")
+        plot = self.wait("the plot window", lambda: self.named("^Частоты по периодам$"), e2e.WINDOW_WAIT)
+        time.sleep(0.5)
+        self.keep_shot("plot-beside-calculator")
+        boxes = {name: self.geometry(w) for name, w in
+                 (("main", self.main), ("calculator", self.named("^Калькулятор Ruvaru2 $")),
+                  ("plot", plot))}
+        print("windows:", boxes)
+
+        def overlap(a, b):
+            return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and \
+                b[1] < a[1] + a[3]
+        for other in ("main", "calculator"):
+            if overlap(boxes["plot"], boxes[other]):
+                raise Failure(f"the plot window covers the {other} window")
+
         # P holds the run: the drawing stands still; P again and it moves.
         self.key("F5")
         time.sleep(1.5)
@@ -158,7 +178,11 @@ class ClassSession(e2e.Session):
             raise Failure(f"Esc took {stopped:.3f} s")
 
         # Ctrl+= makes the main window wider; at 200 % the drawing is sharp.
-        base = self.screen().count(picture, e2e.colour(GRID_GREY))
+        # The left half of the drawing: the calculator and the plot stand
+        # right of the main window's 100 % width.
+        px, py, pw, ph = picture
+        half = (px, py, 390, ph)
+        base = self.screen().count(half, e2e.colour(GRID_GREY))
         self.key("ctrl+equal")
         self.wait("a wider main window", lambda: self.geometry(self.main)[2] > width, 10)
         print("Ctrl+= widened the main window to", self.geometry(self.main)[2:])
@@ -166,7 +190,8 @@ class ClassSession(e2e.Session):
         self.wait("the main window at 200 %",
                   lambda: self.geometry(self.main)[2] == 2 * width, 10)
         x, y, w, h = picture
-        big = (self.main_x + 2 * (x - self.main_x), self.main_y + 2 * (y - self.main_y), 2 * w, 2 * h)
+        big = (self.main_x + 2 * (x - self.main_x), self.main_y + 2 * (y - self.main_y), 2 * 390,
+               2 * h)
         time.sleep(0.5)
         self.keep_shot("zoom-200")
         grey = self.screen().count(big, e2e.colour(GRID_GREY))
