@@ -10,6 +10,14 @@ namespace ruvaru2::shell {
 // Where the report's files go out of the program; the desktop and the
 // runner each give one. Both throw core::Failure, and leave no file, when
 // the file cannot be written.
+// The received tone through the speakers, where the program has them.
+class Speakers {
+public:
+    virtual ~Speakers() = default;
+    // Plays the report's tone, or stops it while it plays.
+    virtual void Toggle(const engine::LastReport& report) = 0;
+};
+
 class Outputs {
 public:
     virtual ~Outputs() = default;
@@ -18,6 +26,8 @@ public:
     virtual void SavePlot(const engine::LastReport& report, const std::string& path) = 0;
     // Puts the text on the clipboard; the runner has none.
     virtual void CopyText(const std::string& text) { (void)text; }
+    // "Слушать"; the runner has no speakers.
+    virtual void ToggleTone(const engine::LastReport& report) { (void)report; }
 };
 
 }  // namespace ruvaru2::shell

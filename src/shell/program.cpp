@@ -298,4 +298,6 @@ void Program::CopyReport() {
     toolkit_.outputs.CopyText(plain);
 }
 
+void Program::PlayTone() { toolkit_.outputs.ToggleTone(report); }
+
 }  // namespace ruvaru2::shell

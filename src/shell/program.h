@@ -111,6 +111,9 @@ public:
     // The whole report on the clipboard, its lines as plain lines; nothing
     // before a report.
     void CopyReport();
+    // The received tone of the last report through the speakers, or silence
+    // when it plays: a second press stops it.
+    void PlayTone();
 
     // About window
     void Form2Command1Click();  // "Закрыть"

@@ -98,6 +98,8 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     reportViews_ = std::make_unique<ReportViews>(program_->report, dialogs_, std::move(sinks));
     reportViews_->AttachTo(*form1_);
     form1_->SetReportViews(reportViews_.get());
+    outputs_.SetSpeakers(&reportViews_->Speakers());
+    reportViews_->SetPlayTone([this] { program_->PlayTone(); });
     experimentFiles_ = std::make_unique<ExperimentFiles>(*program_, dialogs_, refresh);
     experimentFiles_->AttachTo(*form1_);
     form1_->SetExperimentFiles(experimentFiles_.get());

@@ -129,4 +129,8 @@ void QtOutputs::CopyText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+void QtOutputs::ToggleTone(const engine::LastReport& report) {
+    if (speakers_) speakers_->Toggle(report);
+}
+
 }  // namespace ruvaru2::ui

@@ -112,6 +112,12 @@ public:
     void WriteFile(const std::string& path, std::string_view bytes) override;
     void SavePlot(const engine::LastReport& report, const std::string& path) override;
     void CopyText(const std::string& text) override;
+    void ToggleTone(const engine::LastReport& report) override;
+    // The tone player of the report's menu; without one "Слушать" is silent.
+    void SetSpeakers(shell::Speakers* speakers) { speakers_ = speakers; }
+
+private:
+    shell::Speakers* speakers_ = nullptr;
 };
 
 }  // namespace ruvaru2::ui

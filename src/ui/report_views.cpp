@@ -31,6 +31,7 @@ ReportViews::ReportViews(const engine::LastReport& report, core::Dialogs& dialog
     : report_(report),
       dialogs_(dialogs),
       tone_(dialogs, std::move(sinks)),
+      playTone_([this] { tone_.Toggle(report_); }),
       plotAction_(std::make_unique<QAction>()),
       toneAction_(std::make_unique<QAction>()) {
     NameActions();
@@ -98,7 +99,7 @@ void ReportViews::ShowPlot() {
 }
 
 void ReportViews::ToggleTone() {
-    tone_.Toggle(report_);
+    playTone_();
     toneAction_->setChecked(tone_.Playing());
 }
 

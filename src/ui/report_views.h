@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ui/tone_player.h"
@@ -43,6 +44,10 @@ public:
 
     void ShowPlot();    // "График частот", F8: opens or raises the plot
     void ToggleTone();  // "Слушать": plays the tone, or stops it
+    // What "Слушать" runs: on the desktop the program's command, which plays
+    // through Speakers(); alone, the player directly.
+    void SetPlayTone(std::function<void()> play) { playTone_ = std::move(play); }
+    shell::Speakers& Speakers() { return tone_; }
     // The two menu entries; the tone's is checked while it plays.
     QAction* PlotAction() const { return plotAction_.get(); }
     // The entries' words in the language chosen now.
@@ -55,6 +60,7 @@ private:
     const engine::LastReport& report_;
     core::Dialogs& dialogs_;
     TonePlayer tone_;
+    std::function<void()> playTone_;
     // Either may go first.
     QPointer<QWidget> mainWindow_;
     std::unique_ptr<plot::FrequencyPlotWindow> plot_;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "shell/outputs.h"
+
 #include <QByteArray>
 
 namespace ruvaru2::core {
@@ -32,14 +34,14 @@ std::unique_ptr<ToneSink> DefaultToneSink();
 
 // "Слушать": plays the received tone of the last report, or stops it when it
 // is playing. The window and a run go on while it plays.
-class TonePlayer {
+class TonePlayer : public shell::Speakers {
 public:
     explicit TonePlayer(core::Dialogs& dialogs, ToneSinkFactory factory = DefaultToneSink);
-    ~TonePlayer();
+    ~TonePlayer() override;
     TonePlayer(const TonePlayer&) = delete;
     TonePlayer& operator=(const TonePlayer&) = delete;
 
-    void Toggle(const engine::LastReport& report);
+    void Toggle(const engine::LastReport& report) override;
     bool Playing() const { return playing_; }
 
 private:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,45 @@ TEST(ReportViews, ListenWithNoAudioDeviceSaysSo) {
     views.ToneAction()->trigger();
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"[Ruvaru2] Нет устройства вывода звука"});
     EXPECT_FALSE(views.ToneAction()->isChecked());
+}
+
+// The program's "Слушать" plays on the desktop's speakers, and pressed again
+// stops them; the menu's check follows the command.
+TEST(ReportViews, PlayToneIsTheProgramsCommandOnTheDesktop) {
+    struct Log {
+        int starts = 0, stops = 0;
+        qsizetype bytes = 0;
+    } log;
+    class Sink : public ToneSink {
+    public:
+        explicit Sink(Log& log) : log_(log) {}
+        bool Start(const QByteArray& pcm, std::function<void()>) override {
+            ++log_.starts;
+            log_.bytes = pcm.size();
+            return true;
+        }
+        void Stop() override { ++log_.stops; }
+
+    private:
+        Log& log_;
+    };
+    RecordingDialogs dialogs;
+    Desktop desktop(&dialogs, [&log] { return std::make_unique<Sink>(log); });
+    shell::Program& program = desktop.program();
+    program.report = Report(1, 2);
+
+    program.PlayTone();
+    EXPECT_EQ(log.starts, 1);
+    EXPECT_EQ(log.bytes, 3 * 17640 * 2);  // the sent tone and the two periods
+    EXPECT_TRUE(desktop.reportViews().ToneAction()->isChecked());
+    program.PlayTone();
+    EXPECT_EQ(log.stops, 1);
+    EXPECT_FALSE(desktop.reportViews().ToneAction()->isChecked());
+
+    // The menu's entry runs the same command.
+    desktop.reportViews().ToneAction()->trigger();
+    EXPECT_EQ(log.starts, 2);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 QAction* Entry(QMenu& menu, const char* text) {
