@@ -28,8 +28,11 @@ void FileOutputs::WriteFile(const std::string& path, std::string_view bytes) {
     canvas::SaveFile(path, bytes);
 }
 
-void FileOutputs::SavePlot(const engine::LastReport& report, const std::string& path) {
-    plot::SavePlot(report, path);
+void FileOutputs::SavePlot(const engine::LastReport& report, const std::string& path,
+                         const shell::PlotView& view) {
+    plot::SavePlot(report, path, QSize(view.width, view.height),
+                   QRectF(QPointF(view.firstPeriod, view.lowestHz),
+                          QPointF(view.lastPeriod, view.highestHz)));
 }
 
 }  // namespace ruvaru2::headless

@@ -43,7 +43,8 @@ private:
 class FileOutputs : public shell::Outputs {
 public:
     void WriteFile(const std::string& path, std::string_view bytes) override;
-    void SavePlot(const engine::LastReport& report, const std::string& path) override;
+    void SavePlot(const engine::LastReport& report, const std::string& path,
+                  const shell::PlotView& view) override;
 };
 
 }  // namespace ruvaru2::headless

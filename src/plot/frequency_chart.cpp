@@ -235,16 +235,21 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
     canvas::SaveFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-void SavePlot(const engine::LastReport& report, const std::string& path) {
+void SavePlot(const engine::LastReport& report, const std::string& path, QSize size,
+              const QRectF& shown) {
     // Qt Charts draws with Qt Widgets, which abort without a QApplication.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw core::Failure("the plot needs a QApplication");
     QGraphicsScene scene;
     QChart* chart = MakeFrequencyChart();
     scene.addItem(chart);  // the scene owns it from here
-    chart->resize(QSizeF(kSavedPlotSize));
+    chart->resize(QSizeF(size));
     ShowFrequencies(*chart, report);
-    SaveChart(*chart, kSavedPlotSize, path);
+    if (!shown.isEmpty()) {
+        Axis(*chart, Qt::Horizontal)->setRange(shown.left(), shown.right());
+        Axis(*chart, Qt::Vertical)->setRange(shown.top(), shown.bottom());
+    }
+    SaveChart(*chart, size, path);
 }
 
 }  // namespace ruvaru2::plot

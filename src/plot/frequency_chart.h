@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QRectF>
 #include <QSize>
 
 namespace ruvaru2::engine {
@@ -35,7 +36,10 @@ void ShowFrequencies(QChart& chart, const engine::LastReport& report);
 // replaced only when complete. A failure is a core::Failure.
 void SaveChart(QChart& chart, QSize size, const std::string& path);
 
-// The plot of a report at kSavedPlotSize, offscreen; needs a QApplication.
-void SavePlot(const engine::LastReport& report, const std::string& path);
+// The plot of a report at size pixels, offscreen; needs a QApplication.
+// shown holds the periods across and the hertz up; an empty one fits the
+// report.
+void SavePlot(const engine::LastReport& report, const std::string& path,
+              QSize size = kSavedPlotSize, const QRectF& shown = QRectF());
 
 }  // namespace ruvaru2::plot

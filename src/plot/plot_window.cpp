@@ -28,6 +28,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 namespace ruvaru2::plot {
 
@@ -108,7 +109,10 @@ FrequencyPlotWindow::FrequencyPlotWindow(QWidget* parent) : QWidget(parent) {
     }
     auto* save = save_ = new QPushButton(this);
     save->setObjectName(QStringLiteral("savePlot"));
-    connect(save, &QPushButton::clicked, this, &FrequencyPlotWindow::AskAndSave);
+    save->setEnabled(false);
+    connect(save, &QPushButton::clicked, this, [this] {
+        if (saveCommand_) saveCommand_();
+    });
     NameAll();
 
     auto* buttons = new QHBoxLayout;
@@ -151,47 +155,17 @@ void FrequencyPlotWindow::ShowRaised() {
     activateWindow();
 }
 
-void FrequencyPlotWindow::SaveTo(const std::string& path) {
-    SaveChart(*chart(), view_->viewport()->size(), path);
+void FrequencyPlotWindow::SetSave(std::function<void()> save) {
+    saveCommand_ = std::move(save);
+    save_->setEnabled(bool(saveCommand_));
 }
 
-void FrequencyPlotWindow::AskAndSave() {
-    QString selected;
-    const QString folder = lastFolder_ ? lastFolder_() : QString();
-    const QString start =
-        folder.isEmpty() ? Text(kDefaultFileName) : QDir(folder).filePath(Text(kDefaultFileName));
-    const QString name = QFileDialog::getSaveFileName(this, Text(kSaveDialogTitle), start,
-                                                      Text(kSaveFilter), &selected);
-    if (name.isEmpty()) return;
-    if (rememberFolder_) rememberFolder_(name);
-    const QString failed = SaveChosen(name, selected);
-    if (failed.isEmpty()) return;
-    if (dialogs_) {
-        dialogs_->ShowMessage(failed.toStdString(), core::Tr(engine::kTitle2));
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, Text(engine::kTitle2), failed,
-                    QMessageBox::Ok, this);
-    box.exec();
-}
+QSize FrequencyPlotWindow::ShownSize() const { return view_->viewport()->size(); }
 
-QString FrequencyPlotWindow::SaveChosen(const QString& name, const QString& filter) {
-    QString path = name;
-    // A name typed without an extension takes the chosen filter's; one with
-    // another extension is refused, not written as PNG under it.
-    if (core::FileExtension(path.toStdString()).empty())
-        path += filter.startsWith(QStringLiteral("SVG")) ? QStringLiteral(".svg")
-                                                         : QStringLiteral(".png");
-    const std::string file = path.toStdString();
-    if (!core::WritesFormat(core::SavedKind::Plot, file))
-        return QString::fromStdString(core::FormatRefusedText(core::SavedKind::Plot));
-    try {
-        SaveTo(file);
-    } catch (const core::Failure& failure) {
-        return Text(kSaveFailed) + QLatin1Char('\n') +
-               QString::fromStdString(core::Echoed(file) + ": " + failure.what());
-    }
-    return {};
+QRectF FrequencyPlotWindow::ShownRanges() const {
+    const auto* periods = static_cast<const QValueAxis*>(chart()->axes(Qt::Horizontal).first());
+    const auto* hertz = static_cast<const QValueAxis*>(chart()->axes(Qt::Vertical).first());
+    return QRectF(QPointF(periods->min(), hertz->min()), QPointF(periods->max(), hertz->max()));
 }
 
 }  // namespace ruvaru2::plot

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include <string>
-
+#include <QRectF>
+#include <QSize>
 #include <QWidget>
 
 QT_BEGIN_NAMESPACE
@@ -12,10 +12,6 @@ class QChartView;
 class QEvent;
 class QPushButton;
 QT_END_NAMESPACE
-
-namespace ruvaru2::core {
-class Dialogs;
-}
 
 namespace ruvaru2::engine {
 struct LastReport;
@@ -39,33 +35,22 @@ public:
     void Update(const engine::LastReport& report);
     // Shows the window, or raises it when it is open.
     void ShowRaised();
-    // Writes what the window shows, at its size, as PNG or SVG.
-    void SaveTo(const std::string& path);
-    // Saves under a name from the dialog, taking the filter's extension when
-    // it has none; the message to show when it fails, else empty.
-    QString SaveChosen(const QString& name, const QString& filter);
+    // What "Сохранить…" runs; the desktop asks for the file and saves
+    // through the program. A window alone has the button greyed.
+    void SetSave(std::function<void()> save);
+    // The size of the drawn chart and the part of its axes shown, as a save
+    // writes it: periods across, hertz up.
+    QSize ShownSize() const;
+    QRectF ShownRanges() const;
 
     QChart* chart() const;
     QChartView* view() const { return view_; }
-
-    // Where a failed save's message goes: the program's boxes. A window on
-    // its own, with none, shows its own.
-    void SetDialogs(core::Dialogs* dialogs) { dialogs_ = dialogs; }
-
-    // Where the save dialog opens and what it remembers, from the program's
-    // settings; without them, the current directory.
-    void SetFolderMemory(std::function<QString()> last,
-                         std::function<void(const QString&)> remember) {
-        lastFolder_ = std::move(last);
-        rememberFolder_ = std::move(remember);
-    }
 
 protected:
     // A language switch: the window's and the chart's words anew.
     void changeEvent(QEvent* event) override;
 
 private:
-    void AskAndSave();
     void NameAll();
 
     QChartView* view_ = nullptr;
@@ -73,9 +58,7 @@ private:
     int shownSerial_ = -1;
     // The series whose value the tooltip shows.
     const QObject* tipSeries_ = nullptr;
-    core::Dialogs* dialogs_ = nullptr;
-    std::function<QString()> lastFolder_;
-    std::function<void(const QString&)> rememberFolder_;
+    std::function<void()> saveCommand_;
 };
 
 }  // namespace ruvaru2::plot

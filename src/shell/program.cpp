@@ -277,9 +277,9 @@ void Program::SaveTone(const std::string& file) {
     toolkit_.outputs.WriteFile(file, tone::ToneWav(report));
 }
 
-void Program::SavePlot(const std::string& file) {
+void Program::SavePlot(const std::string& file, const PlotView& view) {
     core::CheckSaveFormat(core::SavedKind::Plot, file);
-    toolkit_.outputs.SavePlot(report, file);
+    toolkit_.outputs.SavePlot(report, file, view);
 }
 
 void Program::SavePicture(const std::string& file) {

@@ -104,7 +104,7 @@ public:
     // refused; each throws core::Failure and leaves no file when it fails.
     void SaveReport(const std::string& file);
     void SaveTone(const std::string& file);
-    void SavePlot(const std::string& file);
+    void SavePlot(const std::string& file, const PlotView& view = {});
     // Picture1 as PNG or BMP by the extension, from the drawing's menu and the
     // runner's save; throws core::Failure like the others.
     void SavePicture(const std::string& file);

@@ -100,6 +100,9 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     form1_->SetReportViews(reportViews_.get());
     outputs_.SetSpeakers(&reportViews_->Speakers());
     reportViews_->SetPlayTone([this] { program_->PlayTone(); });
+    reportViews_->SetSavePlot([this](const std::string& file, const shell::PlotView& view) {
+        program_->SavePlot(file, view);
+    });
     experimentFiles_ = std::make_unique<ExperimentFiles>(*program_, dialogs_, refresh);
     experimentFiles_->AttachTo(*form1_);
     form1_->SetExperimentFiles(experimentFiles_.get());

@@ -1,5 +1,11 @@
 #include "ui/file_dialogs.h"
 
+#include "core/checked.h"
+#include "core/echo.h"
+#include "core/toolkit.h"
+#include "core/translate.h"
+#include "engine/texts.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -37,8 +43,9 @@ void RememberFolder(const QString& kind, const QString& chosenFile) {
 }
 
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QStringList& filters,
-                        const QStringList& suffixes, const QString& kind) {
+                        const QStringList& suffixes, const QString& kind, const QString& name) {
     QFileDialog dialog(parent, caption, LastFolder(kind));
+    if (!name.isEmpty()) dialog.selectFile(name);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(suffixes.first());
@@ -55,6 +62,28 @@ QString AskOpenFileName(QWidget* parent, const QString& caption, const QStringLi
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     return Chosen(dialog, kind);
+}
+
+std::string SaveFailedText(const char* message, const std::string& path,
+                           const core::Failure& failure) {
+    return core::Tr(message) + "\n" + core::Echoed(path) + ": " + failure.what();
+}
+
+void SaveChecked(core::Dialogs* dialogs, const QString& file, core::SavedKind kind,
+                 const char* failed, const std::function<void(const std::string&)>& write) {
+    const std::string path = file.toUtf8().toStdString();
+    std::string message;
+    if (!core::WritesFormat(kind, path)) {
+        message = core::FormatRefusedText(kind);
+    } else {
+        try {
+            write(path);
+            return;
+        } catch (const core::Failure& failure) {
+            message = SaveFailedText(failed, path, failure);
+        }
+    }
+    if (dialogs) dialogs->ShowMessage(message, core::Tr(engine::kTitle2));
 }
 
 }  // namespace ruvaru2::ui

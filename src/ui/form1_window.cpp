@@ -99,12 +99,6 @@ void AskThenSave(QWidget* parent, const char* title, std::initializer_list<SaveF
     if (!file.isEmpty()) save(file);
 }
 
-// The message of a failed save, the file once and the system's reason.
-std::string SaveFailedText(const char* message, const std::string& path,
-                           const core::Failure& failure) {
-    return core::Tr(message) + "\n" + core::Echoed(path) + ": " + failure.what();
-}
-
 }  // namespace
 
 Form1Window::Form1Window(shell::Program& program, KeptImage& picture1, TextPanel& picMain,
@@ -444,13 +438,7 @@ void Form1Window::StopRecording() {
 
 void Form1Window::SaveChecked(const QString& file, core::SavedKind kind, const char* failed,
                               const std::function<void(const std::string&)>& write) {
-    const std::string path = ToStd(file);
-    if (!core::WritesFormat(kind, path)) return ShowFailure(core::FormatRefusedText(kind));
-    try {
-        write(path);
-    } catch (const core::Failure& failure) {
-        ShowFailure(SaveFailedText(failed, path, failure));
-    }
+    ui::SaveChecked(dialogs_, file, kind, failed, write);
 }
 
 void Form1Window::ShowFailure(const std::string& text) {

@@ -121,8 +121,11 @@ void QtOutputs::WriteFile(const std::string& path, std::string_view bytes) {
     canvas::SaveFile(path, bytes);
 }
 
-void QtOutputs::SavePlot(const engine::LastReport& report, const std::string& path) {
-    plot::SavePlot(report, path);
+void QtOutputs::SavePlot(const engine::LastReport& report, const std::string& path,
+                         const shell::PlotView& view) {
+    plot::SavePlot(report, path, QSize(view.width, view.height),
+                   QRectF(QPointF(view.firstPeriod, view.lowestHz),
+                          QPointF(view.lastPeriod, view.highestHz)));
 }
 
 void QtOutputs::CopyText(const std::string& text) {

@@ -110,7 +110,8 @@ private:
 class QtOutputs : public shell::Outputs {
 public:
     void WriteFile(const std::string& path, std::string_view bytes) override;
-    void SavePlot(const engine::LastReport& report, const std::string& path) override;
+    void SavePlot(const engine::LastReport& report, const std::string& path,
+                  const shell::PlotView& view) override;
     void CopyText(const std::string& text) override;
     void ToggleTone(const engine::LastReport& report) override;
     // The tone player of the report's menu; without one "Слушать" is silent.

@@ -4,6 +4,7 @@
 
 #include "engine/report_table.h"
 #include "plot/plot_window.h"
+#include "plot/texts.h"
 #include "ui/placement.h"
 #include "ui/file_dialogs.h"
 #include "ui/keys.h"
@@ -71,10 +72,7 @@ void ReportViews::ShowPlot() {
     if (first) {
         plot_ = std::make_unique<plot::FrequencyPlotWindow>();
         AddCloseKeys(*plot_, [this] { plot_->close(); });
-        plot_->SetDialogs(&dialogs_);
-        plot_->SetFolderMemory(
-            [] { return LastFolder(QStringLiteral("plot")); },
-            [](const QString& file) { RememberFolder(QStringLiteral("plot"), file); });
+        if (savePlot_) plot_->SetSave([this] { SavePlot(); });
     }
     plot_->Update(report_);
     const QByteArray place = QSettings().value(kPlotPlaceKey).toByteArray();
@@ -96,6 +94,25 @@ void ReportViews::ShowPlot() {
         plot_->move(at);
     }
     plot_->ShowRaised();
+}
+
+void ReportViews::SavePlot() {
+    if (!plot_) return;
+    const QString file = AskSaveFileName(
+        plot_.get(), Text(plot::kSaveDialogTitle), Text(plot::kSaveFilter).split(QStringLiteral(";;")),
+        {QStringLiteral("png"), QStringLiteral("svg")}, QStringLiteral("plot"),
+        Text(plot::kDefaultFileName));
+    if (!file.isEmpty()) SavePlotTo(file);
+}
+
+void ReportViews::SavePlotTo(const QString& file) {
+    if (!plot_ || !savePlot_) return;
+    const QSize size = plot_->ShownSize();
+    const QRectF shown = plot_->ShownRanges();
+    const shell::PlotView view{size.width(), size.height(), shown.left(), shown.right(),
+                               shown.top(),  shown.bottom()};
+    SaveChecked(&dialogs_, file, core::SavedKind::Plot, plot::kSaveFailed,
+                [&](const std::string& path) { savePlot_(path, view); });
 }
 
 void ReportViews::ToggleTone() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/tone_player.h"
 
@@ -48,6 +49,15 @@ public:
     // through Speakers(); alone, the player directly.
     void SetPlayTone(std::function<void()> play) { playTone_ = std::move(play); }
     shell::Speakers& Speakers() { return tone_; }
+    // What the plot window's "Сохранить…" saves through: on the desktop the
+    // program's SavePlot. Without one the button is greyed.
+    using SavePlotCommand = std::function<void(const std::string&, const shell::PlotView&)>;
+    void SetSavePlot(SavePlotCommand save) { savePlot_ = std::move(save); }
+    // "Сохранить…": asks for the file, then SavePlotTo.
+    void SavePlot();
+    // Saves what the plot window shows, at its size; a refusal or a failure
+    // goes to the program's dialogs.
+    void SavePlotTo(const QString& file);
     // The two menu entries; the tone's is checked while it plays.
     QAction* PlotAction() const { return plotAction_.get(); }
     // The entries' words in the language chosen now.
@@ -61,6 +71,7 @@ private:
     core::Dialogs& dialogs_;
     TonePlayer tone_;
     std::function<void()> playTone_;
+    SavePlotCommand savePlot_;
     // Either may go first.
     QPointer<QWidget> mainWindow_;
     std::unique_ptr<plot::FrequencyPlotWindow> plot_;

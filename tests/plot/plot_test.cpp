@@ -283,39 +283,29 @@ TEST(FrequencyPlotWindow, IsTopLevelAndRedrawsOnlyForANewReport) {
     EXPECT_TRUE(Points(*window.chart(), "observed").isEmpty());
 }
 
+// What the window shows, at its size and with its zoom, is what a save of
+// its view writes.
 TEST_F(SavedPlot, FromTheWindowAtItsSizeWithItsZoom) {
+    const engine::LastReport report = DefaultRunReport();
     FrequencyPlotWindow window;
-    window.Update(DefaultRunReport());
+    window.Update(report);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.SaveTo(File("whole.png"));
+    SavePlot(report, File("whole.png"), window.ShownSize(), window.ShownRanges());
+    const QRectF whole = window.ShownRanges();
     window.chart()->zoom(2);
-    window.SaveTo(File("zoomed.png"));
-    const QImage whole(QString::fromStdString(File("whole.png")));
-    const QImage zoomed(QString::fromStdString(File("zoomed.png")));
-    EXPECT_EQ(whole.size(), window.view()->viewport()->size());
-    EXPECT_EQ(zoomed.size(), whole.size());
-    EXPECT_NE(zoomed, whole);
-}
-
-// The dialog's name: no extension takes the filter's, another extension is
-// refused with the formats, a failed write gives the reason.
-TEST_F(SavedPlot, FromTheDialogByTheNamesExtension) {
-    FrequencyPlotWindow window;
-    window.Update(DefaultRunReport());
-    const auto save = [&](const char* name, const char* filter) {
-        return window.SaveChosen(QString::fromStdString(File(name)), QString::fromLatin1(filter));
-    };
-    EXPECT_EQ(save("plain", "SVG (*.svg)"), QString());
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(File("plain.svg"))));
-    EXPECT_EQ(save("plain", "PNG (*.png)"), QString());
-    EXPECT_FALSE(QImage(QString::fromStdString(File("plain.png"))).isNull());
-    EXPECT_EQ(save("p.gif", "PNG (*.png)").toStdString(),
-              "Формат файла не поддерживается.\nДопустимые расширения: .png, .svg");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("p.gif"))));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("p.gif.png"))));
-    EXPECT_EQ(save("no/p.png", "PNG (*.png)").toStdString(),
-              "Не удалось сохранить график\n" + File("no/p.png") + ": No such file or directory");
+    const QRectF zoomed = window.ShownRanges();
+    EXPECT_NEAR(zoomed.width(), whole.width() / 2, 1e-9);
+    EXPECT_NEAR(zoomed.height(), whole.height() / 2, 1e-9);
+    SavePlot(report, File("zoomed.png"), window.ShownSize(), zoomed);
+    const QImage wholeImage(QString::fromStdString(File("whole.png")));
+    const QImage zoomedImage(QString::fromStdString(File("zoomed.png")));
+    EXPECT_EQ(wholeImage.size(), window.view()->viewport()->size());
+    EXPECT_EQ(zoomedImage.size(), wholeImage.size());
+    EXPECT_NE(zoomedImage, wholeImage);
+    // The whole report's ranges draw what fitting it draws.
+    SavePlot(report, File("fitted.png"), window.ShownSize());
+    EXPECT_EQ(QImage(QString::fromStdString(File("fitted.png"))), wholeImage);
 }
 
 TEST(FrequencyPlotWindow, WheelZoomsAndADoubleClickResets) {

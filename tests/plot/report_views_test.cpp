@@ -11,7 +11,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 #include <QWidget>
@@ -131,6 +135,48 @@ TEST(ReportViews, PlayToneIsTheProgramsCommandOnTheDesktop) {
     desktop.reportViews().ToneAction()->trigger();
     EXPECT_EQ(log.starts, 2);
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The plot window's "Сохранить…" saves through the program's SavePlot, at
+// the window's size, and tells a refusal or a failure through the program's
+// dialogs.
+TEST(ReportViews, ThePlotWindowSavesThroughTheProgram) {
+    RecordingDialogs dialogs;
+    Desktop desktop(&dialogs, [] { return nullptr; });
+    desktop.program().report = Report(1, 3);
+    desktop.reportViews().ShowPlot();
+    plot::FrequencyPlotWindow* plot = desktop.reportViews().plotWindow();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
+    EXPECT_TRUE(plot->findChild<QPushButton*>(QStringLiteral("savePlot"))->isEnabled());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    struct Case {
+        const char* name;
+        bool written;
+        std::string message;  // empty: none
+    };
+    const std::string missing = dir.filePath(QStringLiteral("no/p.png")).toStdString();
+    for (const Case& c : {
+             Case{"p.png", true, ""},
+             Case{"p.svg", true, ""},
+             Case{"p.gif", false,
+                  "[Ruvaru2] Формат файла не поддерживается.\nДопустимые расширения: .png, .svg"},
+             Case{"no/p.png", false,
+                  "[Ruvaru2] Не удалось сохранить график\n" + missing +
+                      ": No such file or directory"},
+         }) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        desktop.reportViews().SavePlotTo(file);
+        EXPECT_EQ(QFile::exists(file), c.written);
+        EXPECT_EQ(dialogs.messages,
+                  c.message.empty() ? std::vector<std::string>{}
+                                    : std::vector<std::string>{c.message});
+    }
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("p.png"))).size(), plot->ShownSize());
 }
 
 QAction* Entry(QMenu& menu, const char* text) {
