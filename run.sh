@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Ruvaru2. Without a display it
 # runs the default experiment headless instead: the report is printed and the
 # picture saved as Ruvaru-default.png. Standard output carries the program's

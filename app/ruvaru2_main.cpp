@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: the three windows on Qt Widgets.
 
 #include "core/num_text.h"

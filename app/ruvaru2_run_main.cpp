@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ruvaru2-run: the program driven by a script, headless.
 #include <cerrno>
 #include <cstring>

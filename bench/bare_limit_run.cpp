@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the limit run: the step arithmetic of a run to the period
 // limit (the bodies moving together, a fine step, no refreshes) as its own
 // small program, unchecked, with no toolkit. The state is set up by the

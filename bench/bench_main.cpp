@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every benchmark: a QApplication on the offscreen platform (the
 // kept images need QtGui, the plot Qt Widgets) and the decimal comma of the
 // program's default texts.

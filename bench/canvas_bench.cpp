@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a frame and a report cost on the kept image: a frame prints about a
 // thousand labels and small circles, the oscillation curve sets 2000 points
 // per period, and a report prints up to 2000 lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment's hot paths: the step loop without refreshes against a bare
 // loop of the same arithmetic, one animation frame on the kept image, and the
 // report of 99 periods.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one formula graph costs on the kept image: 5000 points and the
 // ten-row table on the report panel. Beside it the bare 5000 SetPoint calls
 // along the same line, and the sweep's own arithmetic on a canvas that draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab report of the longest report there is, 99 periods: the drawing
 // drawn again for the page, the plot, two pages of table, as `save pdf`
 // makes it (without the file).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the frequency plot and the received tone cost for the longest report,
 // 99 periods: the plot window redraws at every new report, and "Слушать" and
 // "save sound" build the samples each time.

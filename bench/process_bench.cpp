@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole processes against their floors, in turn within one run so that a
 // drift of the machine's speed falls on both: ruvaru2-run on the limit run
 // against the same step arithmetic as a bare program, ruvaru2-run on an

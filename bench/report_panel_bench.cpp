@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report panel kept as text. Targets: ruvaru2-run on a script that only
 // dumps the state starts in at most 30 ms and peaks at most at 30 MB (with
 // a kept image of the whole panel it took about 80 ms and 66 MB), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's cost per experiment step: its event pump runs after every
 // step, so with nothing due it must stay at a few nanoseconds. A whole
 // scripted experiment, trace included. And long schedules, whose cost must

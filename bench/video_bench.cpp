@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the animation is encoded, as a multiple of real time, at a pace
 // of 0,5 s per conditional period: 15 frames a period, each a different
 // picture of the default run (the goal is 4 times real time or more).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks of an installed Ruvaru2 and of its Debian package, run by CTest
 # as cmake -P scripts, one step each:
 #   -DSTEP=install   -DBUILD_DIR= -DPREFIX= -DAPP_ID=   install into PREFIX, check the tree

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Embeds a text file in a C++ library as a function returning its bytes, so
 # a library without a resource system (the Qt-free layers) can carry one.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing and packaging: the two programs in bin/, the desktop entry, the
 # icon and the AppStream metainfo where desktops and software centres look,
 # and a Debian package built by CPack. Checks of the installed tree and of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text field goes through ReadNumber: whatever the text, it gives a
 // finite number or NotANumber, and a number the program writes back into a
 // field reads again as nearly the same number, in a locale with a comma and

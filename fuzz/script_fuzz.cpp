@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's script reader takes any text: every run returns with one of
 // its exit statuses, and every trace line is one JSON object in UTF-8 (or,
 // with --text, anything a person reads).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running Ruvaru2 needs on Debian 12, only when
 # something is missing. Extra package names may be given as arguments.
 set -euo pipefail

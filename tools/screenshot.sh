@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's picture of the main window after a short run: starts a
 # private X server (Xvfb), runs the desktop program, sets up the default
 # experiment with T00 = 5 s, starts it, presses "Остановить" once the third

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "canvas/text_layout.h"
 
 #include "core/panel_sizes.h"

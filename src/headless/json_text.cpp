@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/json_text.h"
 
 #include "canvas/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/experiment_files.h"
 
 #include "canvas/saved_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's two commands through runner scripts.
 #include <gtest/gtest.h>
 

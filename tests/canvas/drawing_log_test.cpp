@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing kept for the printer: drawn again, it is the picture a canvas
 // at the printer's resolution would have had, pixel for pixel.
 #include <gtest/gtest.h>

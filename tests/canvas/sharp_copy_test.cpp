@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing kept twice: the picture, and a copy at two device pixels a pixel
 // for a high-density screen, drawn again there and not enlarged.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas prints with the program's own copy of its font. These tests run
 // twice: as the machine is, and with fontconfig showing no fonts at all.
 #include "canvas/glyph_cache.h"

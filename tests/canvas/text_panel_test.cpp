@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report panel kept as text: every part of it drawn from its lines must
 // hold the pixels the kept image of the whole panel holds.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A class following the default experiment on a real X server.
 
 The program starts with fresh settings (the default pace, 2 s a period) on a

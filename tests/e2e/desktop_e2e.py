@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop program on a real X server, used as a person would use it.
 
 Starts a private Xvfb (no window manager, so windows stand where the program

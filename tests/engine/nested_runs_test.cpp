@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts clicked from inside a run nest on the stack, up to a bound.
 #include <gtest/gtest.h>
 

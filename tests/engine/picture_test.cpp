@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment canvas as the user sees it: the kept image of Picture1
 // saved as PNG after start-up and after the set-up.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps whose pumps would do nothing run back to back without calling the
 // pump; the run must come out exactly as when every pump is called.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report as data: its text and table saved by "save report", and the
 // exact arrivals beside the stepped ones.
 #include <gtest/gtest.h>

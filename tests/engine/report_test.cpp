@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The received-frequency formulas and the period report, through runner scripts.
 #include <gtest/gtest.h>
 

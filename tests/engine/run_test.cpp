@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stepping loop and its run control, through runner scripts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's options and check boxes reach a run when it asks for
 // them: a change during the run counts from the next arrival, refresh or
 // report, while what the start read stays for the whole run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Задать T00, с" through runner scripts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the experiment's inputs and starting it, through runner scripts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing only what can show (the "+sin" curve's visible points, the labels
 // inside the picture) must leave the very picture, and fail at the very
 // point, that drawing everything did.

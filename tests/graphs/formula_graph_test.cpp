@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Построить рафик по" through runner scripts.
 #include <gtest/gtest.h>
 

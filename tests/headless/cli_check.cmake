@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs ruvaru2-run as a user would and checks its exit status and output.
 #   PROGRAM       the executable
 #   ARGS          its arguments, separated by "|"

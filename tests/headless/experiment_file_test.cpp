@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Experiment files: what "save experiment" writes, that running it brings the
 // inputs back, and which lines opening one takes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab report as a reader of the PDF finds it: the conditions, every
 // period's observed and exact frequency as the table prints them, the pages,
 // the fonts embedded.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """ruvaru2-run's scripts in English and in Russian.
 
   check_language.py RUNNER CHECK SCRIPT...

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """lupdate over the sources into a copy of the .ts: an entry it adds is a
 text with no translation, one it marks vanished a translation of nothing.
 

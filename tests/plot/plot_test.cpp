@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency plot: its series against the report's table, the saved
 // files, and the window that follows the report.
 #include "plot/frequency_chart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot window and the tone beside the main window: F8 and the two menu
 // entries, following the report.
 #include "ui/report_views.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own commands driven by runner scripts: the unit captions,
 // the two presets, "Очистить", "Сохранить№", "Выход" and the main window's
 // close control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the program shows goes through the translation hook at the
 // moment it is shown: with a translator installed, nothing reaches a message
 // box, a question, a label or the report panel untranslated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one main of the tests that need a Qt application: on the offscreen
 // platform unless the environment names another, with the user's settings
 // never read or written. Built twice: plain, and for the widget tests with

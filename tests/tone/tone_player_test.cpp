@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Слушать" on a fake sink: what plays, stopping, and the message when
 // there is no device to play on.
 #include "ui/tone_player.h"

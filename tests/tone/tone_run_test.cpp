@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "save sound" of whole runs: one segment for the sent tone and one for each
 // received period, each at its Doppler pitch, the phase running on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' tables against their layouts: every button, check box and
 // option of a window is a row of its table, every button row has its
 // handler and a widget, so a button cannot be left without a click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under the offscreen platform: every control is there with
 // its default, edits and clicks reach the program, and a run animates and
 // stops on a click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing's menu switches every window between Russian and English at
 // once, and back to the very same Russian.
 

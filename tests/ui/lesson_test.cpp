@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a teacher keeps between lessons and how the program behaves on a
 // desktop: experiment files opened and saved from the drawing's menu, the
 // start-up example brought back, the keys of the small windows, remembered

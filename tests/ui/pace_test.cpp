@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of a run in the desktop program: the choices, their keys and
 // menu, the pause, and a paced run that still answers at once.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's extras for a lesson: the report and the drawing copied
 // and saved from their context menus, the keys of the run buttons, and on a
 // high-density screen (QT_SCALE_FACTOR=2) canvases drawn at its resolution.

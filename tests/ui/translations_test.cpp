@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts and the program's follow the chosen language, whatever the
 // machine's, and the choice made in the window is the next start's.
 #include "ui/translations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows meet a user at a desk and at a projector: a refused input
 // points at its field, and every window zooms with sharp canvases.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user meets in the windows beyond their controls: what is on screen
 // while a box is open, the keyboard (Return, Tab), where a long number shows,
 // tooltips, and the report panel's scroll range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator and About windows under the offscreen platform, beside the
 // main window: what they show when they open, what they keep while open and
 // what they lose when closed, and how "Выход" and the close controls end

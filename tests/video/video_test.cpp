@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation of a known run as a player sees it: what ffprobe says of the
 // MP4 and the GIF, and their last frames against the final Picture1.
 #include <gtest/gtest.h>
