@@ -125,19 +125,23 @@ void BM_BareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
 
-// One refresh with "+sin" on, PeriodNo periods into the run.
-void BM_DrawExperimentFrame(benchmark::State& state) {
-    NullCanvas report;
-    canvas::KeptImage picture(core::kPicture1Width, core::kPicture1Height);
-    Bench b(picture, report);
+// Runs the default experiment into period state.range(0), drawing nothing on
+// the way (NC0 0), so the frame measured is that period's.
+void RunToPeriod(Bench& b, benchmark::State& state) {
     const int period = static_cast<int>(state.range(0));
-    // Long enough to reach the period; NC0 0 draws nothing on the way.
-    b.pump.limit = 0;
     b.form.Text10.text = "0";
     b.pump.pumps = 0;
     b.pump.limit = static_cast<long>(5000.0 * (period - 1) + 4000);
     engine::StartExperiment(b.e);
     if (b.s.PeriodNo != period) state.SkipWithError("the run did not reach the period");
+}
+
+// One refresh with "+sin" on, PeriodNo periods into the run.
+void BM_DrawExperimentFrame(benchmark::State& state) {
+    NullCanvas report;
+    canvas::KeptImage picture(core::kPicture1Width, core::kPicture1Height);
+    Bench b(picture, report);
+    RunToPeriod(b, state);
     for (auto _ : state) engine::DrawExperimentFrame(b.s, b.settings.WithSine(), picture, b.curve);
 }
 BENCHMARK(BM_DrawExperimentFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
@@ -149,13 +153,7 @@ void BM_DrawExperimentFrameLogged(benchmark::State& state) {
     canvas::KeptImage picture(core::kPicture1Width, core::kPicture1Height);
     canvas::DrawingLog log(picture, core::kPicture1Width, core::kPicture1Height);
     Bench b(log, report);
-    const int period = static_cast<int>(state.range(0));
-    b.pump.limit = 0;
-    b.form.Text10.text = "0";
-    b.pump.pumps = 0;
-    b.pump.limit = static_cast<long>(5000.0 * (period - 1) + 4000);
-    engine::StartExperiment(b.e);
-    if (b.s.PeriodNo != period) state.SkipWithError("the run did not reach the period");
+    RunToPeriod(b, state);
     for (auto _ : state) engine::DrawExperimentFrame(b.s, b.settings.WithSine(), log, b.curve);
 }
 BENCHMARK(BM_DrawExperimentFrameLogged)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

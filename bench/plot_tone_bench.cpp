@@ -46,19 +46,24 @@ engine::LastReport NinetyNinePeriods(int serial = 1) {
     return r;
 }
 
+// A new chart with the report on it, laid out at 800 x 500 and drawn on image.
+void DrawNewPlot(const engine::LastReport& report, QImage& image,
+                 QPainter::RenderHints hints = {}) {
+    QGraphicsScene scene;
+    QChart* chart = plot::MakeFrequencyChart();
+    scene.addItem(chart);
+    chart->resize(QSizeF(plot::kSavedPlotSize));
+    plot::ShowFrequencies(*chart, report);
+    QPainter painter(&image);
+    painter.setRenderHints(hints);
+    scene.render(&painter, QRectF(image.rect()), chart->sceneBoundingRect());
+}
+
 // A new chart with the report on it, laid out and drawn once at 800 x 500.
 void BM_BuildPlotOf99Periods(benchmark::State& state) {
     const engine::LastReport report = NinetyNinePeriods();
     QImage image(plot::kSavedPlotSize, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QGraphicsScene scene;
-        QChart* chart = plot::MakeFrequencyChart();
-        scene.addItem(chart);
-        chart->resize(QSizeF(plot::kSavedPlotSize));
-        plot::ShowFrequencies(*chart, report);
-        QPainter painter(&image);
-        scene.render(&painter, QRectF(image.rect()), chart->sceneBoundingRect());
-    }
+    for (auto _ : state) DrawNewPlot(report, image);
 }
 BENCHMARK(BM_BuildPlotOf99Periods)->Unit(benchmark::kMillisecond);
 
@@ -98,16 +103,7 @@ void BM_PlotPngAtLevel(benchmark::State& state) {
     const engine::LastReport report = NinetyNinePeriods();
     QImage image(plot::kSavedPlotSize, QImage::Format_RGB32);
     image.fill(Qt::white);
-    {
-        QGraphicsScene scene;
-        QChart* chart = plot::MakeFrequencyChart();
-        scene.addItem(chart);
-        chart->resize(QSizeF(plot::kSavedPlotSize));
-        plot::ShowFrequencies(*chart, report);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, QRectF(image.rect()), chart->sceneBoundingRect());
-    }
+    DrawNewPlot(report, image, QPainter::Antialiasing);
     const int level = static_cast<int>(state.range(0));
     qint64 bytes = 0;
     for (auto _ : state) {
