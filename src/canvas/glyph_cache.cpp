@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <climits>
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -18,6 +20,17 @@ static void InitFontResource() { Q_INIT_RESOURCE(canvas_font); }
 namespace ruvaru2::canvas {
 
 namespace {
+
+GuiStarter guiStarter = nullptr;
+
+// The font needs a QGuiApplication; a program that has none is asked once.
+void StartGui() {
+    static bool asked = false;
+    if (asked || !guiStarter || qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    asked = true;
+    guiStarter();
+}
 
 // The family of the embedded font, registered once; the system's DejaVu
 // Sans, or its nearest, only if the embedded copy could not be read.
@@ -35,12 +48,14 @@ QString TextFamily() {
 
 }  // namespace
 
-GlyphCache::GlyphCache(int ratio)
-    : font_(TextFont()), ascent_(QFontMetrics(font_).ascent()), ratio_(ratio) {}
+void SetGuiStarter(GuiStarter starter) { guiStarter = starter; }
+
+GlyphCache::GlyphCache(int ratio) : ratio_(ratio) {}
 
 GlyphCache::~GlyphCache() = default;
 
 QFont GlyphCache::TextFont() {
+    StartGui();
     QFont font(TextFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
@@ -55,13 +70,18 @@ QFont GlyphCache::TextFont() {
     return font;
 }
 
-std::unique_ptr<Glyph> GlyphCache::Render(char32_t code) const {
+std::unique_ptr<Glyph> GlyphCache::Render(char32_t code) {
     auto glyph = std::make_unique<Glyph>();
     // Control characters print nothing and take no room.
     if (code < 0x20 || code == 0x7F) return glyph;
+    if (!font_) {
+        font_ = std::make_unique<QFont>(TextFont());
+        ascent_ = QFontMetrics(*font_).ascent();
+    }
+    const QFont& font = *font_;
 
     const QString text = QString::fromUcs4(&code, 1);
-    const int advance = QFontMetrics(font_).horizontalAdvance(text);
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
     // Whole pixels apart at every ratio, so text runs as it runs at one.
     glyph->advance = advance * ratio_;
     const int margin = kMargin * ratio_;
@@ -72,7 +92,7 @@ std::unique_ptr<Glyph> GlyphCache::Render(char32_t code) const {
     mask.fill(Qt::white);
     {
         QPainter painter(&mask);
-        painter.setFont(font_);
+        painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(QPoint(kMargin, kMargin + ascent_), text);
     }

@@ -7,9 +7,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include <QFont>
+class QFont;
 
 namespace ruvaru2::canvas {
+
+// Called once before the first glyph is drawn from the font when no
+// QGuiApplication exists: a program without one (the runner) starts what the
+// font needs here.
+using GuiStarter = void (*)();
+void SetGuiStarter(GuiStarter starter);
 
 // One character of the canvas font as a 1-bit mask: horizontal runs of set
 // pixels relative to the pen, whose y is the top of the text line.
@@ -43,6 +49,7 @@ public:
     }
 
     // DejaVu Sans at 11 pixels, from the program's own copy of the font.
+    // Starts the GUI through the starter first if none runs yet.
     static QFont TextFont();
 
     // A mask reaches at most this far out of its pen box (advance wide, one
@@ -53,9 +60,10 @@ private:
     // Latin and Cyrillic, everything the program prints, by index.
     static constexpr char32_t kDirect = 0x500;
 
-    std::unique_ptr<Glyph> Render(char32_t code) const;
+    std::unique_ptr<Glyph> Render(char32_t code);
 
-    QFont font_;
+    // Made at the first render, so a cache costs no font until it draws.
+    std::unique_ptr<QFont> font_;
     int ascent_ = 0;
     int ratio_ = 1;
     std::array<std::unique_ptr<Glyph>, kDirect> direct_;
