@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "canvas/glyph_cache.h"
 
+#include "canvas/glyph_table.h"
 #include "core/panel_sizes.h"
 
 #include <algorithm>
@@ -50,7 +51,8 @@ QString TextFamily() {
 
 void SetGuiStarter(GuiStarter starter) { guiStarter = starter; }
 
-GlyphCache::GlyphCache(int ratio) : ratio_(ratio) {}
+GlyphCache::GlyphCache(int ratio, bool fromFontOnly)
+    : ratio_(ratio), tabled_(ratio == 1 && !fromFontOnly) {}
 
 GlyphCache::~GlyphCache() = default;
 
@@ -68,6 +70,29 @@ QFont GlyphCache::TextFont() {
     // The masks are placed one after another by their own advances.
     font.setKerning(false);
     return font;
+}
+
+std::unique_ptr<Glyph> GlyphCache::Make(char32_t code) {
+    if (tabled_) {
+        const std::span<const TabledGlyph> table = TabledGlyphs();
+        const auto found = std::lower_bound(
+            table.begin(), table.end(), code,
+            [](const TabledGlyph& entry, char32_t c) { return entry.code < c; });
+        if (found != table.end() && found->code == code) {
+            auto glyph = std::make_unique<Glyph>();
+            glyph->advance = found->advance;
+            glyph->left = found->left;
+            glyph->right = found->right;
+            glyph->top = found->top;
+            glyph->bottom = found->bottom;
+            const std::int8_t* run = TabledRuns() + 3 * std::size_t{found->firstRun};
+            glyph->runs.reserve(found->runCount);
+            for (int k = 0; k < found->runCount; ++k, run += 3)
+                glyph->runs.push_back({run[0], run[1], run[2]});
+            return glyph;
+        }
+    }
+    return Render(code);
 }
 
 std::unique_ptr<Glyph> GlyphCache::Render(char32_t code) {

@@ -29,22 +29,25 @@ struct Glyph {
     int left = 0, right = -1, top = 0, bottom = -1;
 };
 
-// Renders each character once with the canvas font and keeps its mask, so
-// text is composited by pixel writes instead of a QPainter call per label.
+// Renders each character once with the canvas font, or takes it from the
+// tables made at build time, and keeps its mask, so text is composited by
+// pixel writes instead of a QPainter call per label.
 class GlyphCache {
 public:
     // At a ratio above 1 the masks are drawn that many device pixels a
-    // pixel, with every run, box and advance in device pixels.
-    explicit GlyphCache(int ratio = 1);
+    // pixel, with every run, box and advance in device pixels. At one the
+    // glyphs come from the tables made at build time where they have them,
+    // unless fromFontOnly.
+    explicit GlyphCache(int ratio = 1, bool fromFontOnly = false);
     ~GlyphCache();
 
     const Glyph& Find(char32_t code) {
         if (code < kDirect) {
-            if (!direct_[code]) direct_[code] = Render(code);
+            if (!direct_[code]) direct_[code] = Make(code);
             return *direct_[code];
         }
         auto& slot = others_[code];
-        if (!slot) slot = Render(code);
+        if (!slot) slot = Make(code);
         return *slot;
     }
 
@@ -60,12 +63,14 @@ private:
     // Latin and Cyrillic, everything the program prints, by index.
     static constexpr char32_t kDirect = 0x500;
 
+    std::unique_ptr<Glyph> Make(char32_t code);
     std::unique_ptr<Glyph> Render(char32_t code);
 
     // Made at the first render, so a cache costs no font until it draws.
     std::unique_ptr<QFont> font_;
     int ascent_ = 0;
     int ratio_ = 1;
+    bool tabled_ = true;
     std::array<std::unique_ptr<Glyph>, kDirect> direct_;
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> others_;
 };

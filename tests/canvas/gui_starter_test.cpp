@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <QGuiApplication>
+#include <QImage>
 
 namespace ruvaru2::canvas {
 namespace {
@@ -35,18 +36,41 @@ TEST(GuiStarter, CanvasesWithoutTextNeedNoApplication) {
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
-TEST(GuiStarter, TheFirstTextStartsTheApplicationOnce) {
+bool HasBlack(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == 0xFF000000) return true;
+    return false;
+}
+
+TEST(GuiStarter, TabledTextNeedsNoApplication) {
+    if (app) GTEST_SKIP() << "an earlier test started the application";
+    KeptImage image(400, 60);
+    image.MoveTextTo(0, 0);
+    image.PrintText("Xn2(3)= 102,3  Tk1(0)= 5\r\nОшибка решения  Ёё № “—” …  v1/v0 ≈ 1E-05");
+    TextPanel panel(400, 60);
+    panel.PrintText("ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+    EXPECT_TRUE(HasBlack(image.image()));
+}
+
+// Characters outside the tables: one the font has in a block left out, one
+// it lacks, and any character at two pixels a pixel.
+TEST(GuiStarter, AnUntabledCharacterStartsTheApplicationOnce) {
     KeptImage image(200, 40);
     image.MoveTextTo(0, 0);
-    image.PrintText("Xn2(3)= 102,3 Ошибка решения");
+    image.PrintText("x ● y");
     EXPECT_EQ(starts, 1);
     ASSERT_NE(qobject_cast<QGuiApplication*>(QCoreApplication::instance()), nullptr);
-    KeptImage other(200, 40, 2);
-    other.PrintText("→ ∑ ≈ 𝛼");
+    EXPECT_TRUE(HasBlack(image.image()));
+    image.PrintText("中");
+    KeptImage sharp(200, 40, 2);
+    sharp.PrintText("x");
     TextPanel panel(200, 40);
-    panel.PrintText("ЖЖЖ");
+    panel.PrintText("■");
     EXPECT_EQ(starts, 1) << "asked again with an application running";
-    EXPECT_FALSE(image.image().isNull());
+    EXPECT_TRUE(HasBlack(sharp.image()));
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // The canvas prints with the program's own copy of its font. These tests run
 // twice: as the machine is, and with fontconfig showing no fonts at all.
 #include "canvas/glyph_cache.h"
+#include "canvas/glyph_table.h"
 #include "canvas/kept_image.h"
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -47,6 +50,33 @@ TEST(TextFont, SamplePrintsTheSamePixelsAsTheReference) {
         FAIL() << "the printed sample differs from " << reference.toStdString()
                << "; what was printed is text_sample.actual.png in the test's directory";
     }
+}
+
+// The tables were rendered when the program was built; the font must give
+// the same masks now, here, for every character they hold.
+TEST(GlyphTables, HoldWhatTheFontRendersNow) {
+    const std::span<const TabledGlyph> table = TabledGlyphs();
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(TabledAscent(), QFontMetrics(GlyphCache::TextFont()).ascent());
+    GlyphCache tabled(1), rendered(1, true);
+    const auto same = [](const Glyph& a, const Glyph& b) {
+        if (a.advance != b.advance || a.left != b.left || a.right != b.right || a.top != b.top ||
+            a.bottom != b.bottom || a.runs.size() != b.runs.size())
+            return false;
+        for (std::size_t k = 0; k < a.runs.size(); ++k)
+            if (a.runs[k].dx != b.runs[k].dx || a.runs[k].dy != b.runs[k].dy ||
+                a.runs[k].length != b.runs[k].length)
+                return false;
+        return true;
+    };
+    int differing = 0;
+    for (const TabledGlyph& entry : table) {
+        if (same(tabled.Find(entry.code), rendered.Find(entry.code))) continue;
+        if (++differing <= 10)
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(entry.code)
+                          << " differs from the font's";
+    }
+    EXPECT_EQ(differing, 0) << "of " << table.size() << " tabled glyphs";
 }
 
 }  // namespace
