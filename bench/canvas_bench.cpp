@@ -2,12 +2,15 @@
 // What a frame and a report cost on the kept image: a frame prints about a
 // thousand labels and small circles, the oscillation curve sets 2000 points
 // per period, and a report prints up to 2000 lines.
+#include "canvas/glyph_cache.h"
 #include "canvas/kept_image.h"
 
 #include "core/panel_sizes.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -139,5 +142,44 @@ void BM_HugeCircle(benchmark::State& state) {
     for (auto _ : state) picture.DrawCircle(20, 5 - 1e7, 1e7 + 3, kRed);
 }
 BENCHMARK(BM_HugeCircle);
+
+// The characters of a frame's labels and of a report, each found once by a
+// new cache: from the tables made at build time against rendered from the
+// font, in turn within one run. The ratio is font / tables.
+void BM_NewGlyphCacheTablesVsFont(benchmark::State& state) {
+    using ruvaru2::canvas::GlyphCache;
+    constexpr std::u32string_view kPrinted =
+        U" 0123456789,.-+=()/*:<>XYnkTQvVsGE"
+        U"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ№—…";
+    const auto fill = [&](bool fromFont) {
+        const auto start = std::chrono::steady_clock::now();
+        GlyphCache cache(1, fromFont);
+        for (char32_t code : kPrinted) benchmark::DoNotOptimize(cache.Find(code).advance);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    fill(false), fill(true);  // the font loaded before either is timed
+    std::vector<double> tables, font, ratios;
+    for (auto _ : state) {
+        tables.push_back(fill(false));
+        font.push_back(fill(true));
+        ratios.push_back(font.back() / tables.back());
+        state.SetIterationTime(tables.back());
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["tables_us"] = median(tables) * 1e6;
+    state.counters["font_us"] = median(font) * 1e6;
+    state.counters["ratio_min"] = ratios.front();
+    state.counters["ratio_med"] = median(ratios);
+    state.counters["ratio_max"] = ratios.back();
+    state.counters["glyphs"] = static_cast<double>(kPrinted.size());
+}
+BENCHMARK(BM_NewGlyphCacheTablesVsFont)
+    ->Iterations(201)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
