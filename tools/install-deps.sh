@@ -14,7 +14,9 @@ packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   # The animation's encoder, and the checks of what it and the lab report write.
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg poppler-utils
   # The translations' tools, the package's own check, and a window manager for looking at it.
-  qt6-l10n-tools lintian openbox "$@")
+  qt6-l10n-tools lintian openbox
+  # The desktop benchmark watches its windows through X DAMAGE.
+  libxdamage-dev libxfixes-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program as a user's X server sees it, watched through the
+// DAMAGE extension on the display in $DISPLAY (an Xvfb): the time from fork
+// to the first drawing in its window and the memory it then holds, against
+// a bare Qt Widgets window measured the same way in turn; and how often its
+// window is drawn to during a run, unpaced and paced, with the CPU it takes.
+// Targets: first paint within 1.2x the bare window; 35 MB resident after
+// start; at most 70 paints a second during an unpaced run.
+#include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using ruvaru2::bench::Median;
+
+std::string DesktopPath() {
+    // Another build's program may be measured in its place, for a before.
+    const char* other = std::getenv("RUVARU2_DESKTOP");
+    return other && *other ? other : RUVARU2_DESKTOP_PATH;
+}
+
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// The screen: top-level windows mapped, and whether anything was drawn since
+// the last look.
+class Screen {
+public:
+    Screen() {
+        display_ = XOpenDisplay(nullptr);
+        if (!display_) return;
+        int error = 0;
+        if (!XDamageQueryExtension(display_, &damageEvent_, &error)) {
+            XCloseDisplay(display_);
+            display_ = nullptr;
+            return;
+        }
+        root_ = DefaultRootWindow(display_);
+        XSelectInput(display_, root_, SubstructureNotifyMask);
+        // Level "non-empty": one event each time drawing starts after a
+        // Subtract, so a burst of rectangles from one repaint counts once.
+        damage_ = XDamageCreate(display_, root_, XDamageReportNonEmpty);
+        XSync(display_, False);
+    }
+    ~Screen() {
+        if (display_) XCloseDisplay(display_);
+    }
+    bool ok() const { return display_ != nullptr; }
+
+    // Forgets what was mapped and drawn so far.
+    void Reset() {
+        Watch(0);
+        mapped_ = 0;
+        draws_ = 0;
+    }
+
+    // Handles events for `seconds`; returns early once `until` holds.
+    template <class Until>
+    void Watch(double seconds, Until until) {
+        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>(seconds));
+        for (;;) {
+            while (XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == MapNotify && event.xmap.event == root_ &&
+                    !event.xmap.override_redirect && !mapped_) {
+                    mapped_ = event.xmap.window;
+                } else if (event.type == damageEvent_ + XDamageNotify) {
+                    XDamageSubtract(display_, damage_, None, None);
+                    XFlush(display_);
+                    if (mapped_) ++draws_;
+                }
+                if (until()) return;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            if (left.count() <= 0) return;
+            pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+            poll(&fd, 1, int(left.count()));
+        }
+    }
+    void Watch(double seconds) {
+        Watch(seconds, [] { return false; });
+    }
+
+    Window mapped() const { return mapped_; }
+    long draws() const { return draws_; }
+
+    // The window's top-left corner on the screen.
+    bool Origin(int& x, int& y) {
+        Window child;
+        return mapped_ && XTranslateCoordinates(display_, mapped_, root_, 0, 0, &x, &y, &child);
+    }
+
+private:
+    Display* display_ = nullptr;
+    Window root_ = 0;
+    Damage damage_ = 0;
+    int damageEvent_ = 0;
+    Window mapped_ = 0;
+    long draws_ = 0;
+};
+
+// A program on the screen, in a settings directory of its own.
+class Child {
+public:
+    // pace: the seconds a period remembered from an earlier start (0 for
+    // "без задержки"); negative for none remembered.
+    Child(const std::string& program, double pace = -1) {
+        config_ = std::filesystem::temp_directory_path() /
+                  ("ruvaru2-desktop-bench-" + std::to_string(getpid()));
+        std::filesystem::remove_all(config_);
+        std::filesystem::create_directories(config_ / "ruvaru2");
+        if (pace >= 0)
+            std::ofstream(config_ / "ruvaru2" / "io.github.ruvaru2.Ruvaru2.conf")
+                << "[view]\npace=" << pace << "\n";
+        started_ = Clock::now();
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+            unsetenv("QT_QPA_PLATFORM");
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Child() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+        std::filesystem::remove_all(config_);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool ok() const { return pid_ > 0; }
+    Clock::time_point started() const { return started_; }
+
+    // Resident and proportional set sizes, MB.
+    void Memory(double& rss, double& pss) const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/smaps_rollup");
+        rss = pss = 0;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            std::string key;
+            double kb = 0;
+            if (!(fields >> key >> kb)) continue;
+            if (key == "Rss:") rss = kb / 1024;
+            if (key == "Pss:") pss = kb / 1024;
+        }
+    }
+    // CPU seconds used so far, user and system.
+    double CpuSeconds() const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+        std::string all((std::istreambuf_iterator<char>(in)), {});
+        std::istringstream fields(all.substr(all.rfind(')') + 2));
+        std::string f;
+        long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> f; ++i) {
+            if (i == 14) utime = std::stol(f);
+            if (i == 15) stime = std::stol(f);
+        }
+        return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    std::filesystem::path config_;
+    Clock::time_point started_;
+    pid_t pid_ = -1;
+};
+
+struct Start {
+    bool ok = false;
+    double seconds = 0;  // fork to the first drawing in its window
+    double rss = 0, pss = 0;  // MB, a second after that
+};
+
+Start StartOnce(Screen& screen, const std::string& program) {
+    Start s;
+    screen.Reset();
+    Child child(program);
+    screen.Watch(20, [&] { return screen.draws() > 0; });
+    if (!child.ok() || screen.draws() == 0) return s;
+    s.seconds = Seconds(child.started());
+    screen.Watch(1.0);
+    child.Memory(s.rss, s.pss);
+    s.ok = true;
+    return s;
+}
+
+void Summary(benchmark::State& state, const std::string& name, std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    state.counters[name + "_min"] = v.front();
+    state.counters[name + "_med"] = Median(v);
+    state.counters[name + "_max"] = v.back();
+}
+
+// The program and the bare window in turn, once each an iteration.
+void BM_StartVsBareWindow(benchmark::State& state) {
+    Screen screen;
+    if (!screen.ok()) {
+        state.SkipWithError("no X display with DAMAGE in $DISPLAY");
+        return;
+    }
+    const std::string program = DesktopPath();
+    StartOnce(screen, program);  // the page cache warmed for both
+    StartOnce(screen, MINIMAL_WINDOW_PATH);
+    std::vector<double> ms, bareMs, ratio, rss, bareRss, pss, barePss;
+    for (auto _ : state) {
+        const Start a = StartOnce(screen, program);
+        const Start b = StartOnce(screen, MINIMAL_WINDOW_PATH);
+        if (!a.ok || !b.ok) {
+            state.SkipWithError("a window never showed");
+            return;
+        }
+        ms.push_back(a.seconds * 1e3), bareMs.push_back(b.seconds * 1e3);
+        ratio.push_back(a.seconds / b.seconds);
+        rss.push_back(a.rss), bareRss.push_back(b.rss);
+        pss.push_back(a.pss), barePss.push_back(b.pss);
+        state.SetIterationTime(a.seconds);
+    }
+    Summary(state, "ms", ms);
+    Summary(state, "bare_ms", bareMs);
+    Summary(state, "ratio", ratio);
+    Summary(state, "RSS_MB", rss);
+    Summary(state, "bare_RSS_MB", bareRss);
+    state.counters["PSS_MB_med"] = Median(pss);
+    state.counters["bare_PSS_MB_med"] = Median(barePss);
+}
+BENCHMARK(BM_StartVsBareWindow)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Where the main window's buttons are, from its form.
+struct Spot {
+    int x, y;
+};
+constexpr Spot kText1{406 + 28, 347 + 9};      // X1n
+constexpr Spot kText3{496 + 22, 347 + 9};      // VX1
+constexpr Spot kCommand13{640 + 42, 347 + 9};  // "Задать T00, с"
+constexpr Spot kCommand1{640 + 75, 404 + 9};   // "Пуск"
+constexpr Spot kCommand2{640 + 37, 499 + 9};   // "Стоп"
+
+void ClickAt(int x, int y) {
+    const std::string command = "xdotool mousemove --sync " + std::to_string(x) + " " +
+                                std::to_string(y) + " click 1";
+    if (std::system(command.c_str()) != 0) {}
+}
+
+void TypeAt(Window window, int x, int y, const std::string& text) {
+    ClickAt(x, y);
+    // Nobody gives the window the keyboard on a click without a window manager.
+    const std::string command = "xdotool windowfocus --sync " + std::to_string(window) +
+                                " key ctrl+a type " + text;
+    if (std::system(command.c_str()) != 0) {}
+}
+
+// Draws a second during a run of the bodies moving together, one that goes
+// on for many seconds at any pace, from its second second.
+void RunPaints(benchmark::State& state, double pace) {
+    Screen screen;
+    if (!screen.ok()) {
+        state.SkipWithError("no X display with DAMAGE in $DISPLAY");
+        return;
+    }
+    std::vector<double> rate, cpu;
+    for (auto _ : state) {
+        screen.Reset();
+        Child child(DesktopPath(), pace);
+        screen.Watch(20, [&] { return screen.draws() > 0; });
+        int x = 0, y = 0;
+        if (!child.ok() || screen.draws() == 0 || !screen.Origin(x, y)) {
+            state.SkipWithError("the main window never showed");
+            return;
+        }
+        screen.Watch(0.5);
+        TypeAt(screen.mapped(), x + kText1.x, y + kText1.y, "80");
+        TypeAt(screen.mapped(), x + kText3.x, y + kText3.y, "10");
+        ClickAt(x + kCommand13.x, y + kCommand13.y);
+        screen.Watch(0.5);
+        ClickAt(x + kCommand1.x, y + kCommand1.y);
+        screen.Watch(1.0);
+        const long before = screen.draws();
+        const double cpuBefore = child.CpuSeconds();
+        const auto from = Clock::now();
+        screen.Watch(2.0);
+        const double seconds = Seconds(from);
+        rate.push_back(double(screen.draws() - before) / seconds);
+        cpu.push_back((child.CpuSeconds() - cpuBefore) / seconds * 100);
+        ClickAt(x + kCommand2.x, y + kCommand2.y);
+        screen.Watch(0.3);
+        state.SetIterationTime(seconds);
+    }
+    Summary(state, "paints_per_s", rate);
+    Summary(state, "cpu_percent", cpu);
+}
+
+void BM_UnpacedRunPaints(benchmark::State& state) { RunPaints(state, 0); }
+BENCHMARK(BM_UnpacedRunPaints)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PacedRunPaints(benchmark::State& state) { RunPaints(state, 0.5); }
+BENCHMARK(BM_PacedRunPaints)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
