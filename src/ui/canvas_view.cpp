@@ -31,12 +31,14 @@ void CanvasView::SetImage(KeptImage* image, KeptImage* sharp) {
     image_ = image;
     sharp_ = image ? sharp : nullptr;
     panel_ = nullptr;
+    pending_ = QRect();
     update();
 }
 
 void CanvasView::SetPanel(TextPanel* panel) {
     panel_ = panel;
     image_ = sharp_ = nullptr;
+    pending_ = QRect();
     update();
 }
 
@@ -59,7 +61,7 @@ static QRect FromWidget(const QRect& r, double zoom) {
         .toAlignedRect();
 }
 
-bool CanvasView::UpdateDirty() {
+bool CanvasView::CollectDirty() {
     QRect dirty;
     if (panel_) dirty = panel_->TakeDirty();
     if (image_) dirty = image_->TakeDirty();
@@ -72,7 +74,15 @@ bool CanvasView::UpdateDirty() {
                            QPoint(fine.right() / k, fine.bottom() / k));
     }
     if (dirty.isEmpty()) return false;
-    update(ToWidget(dirty, zoom_));
+    pending_ |= dirty;
+    return true;
+}
+
+bool CanvasView::UpdateDirty() {
+    CollectDirty();
+    if (pending_.isEmpty()) return false;
+    update(ToWidget(pending_, zoom_));
+    pending_ = QRect();
     return true;
 }
 

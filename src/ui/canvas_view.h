@@ -29,8 +29,12 @@ public:
     void SetPanel(TextPanel* panel);
     // The panel shown, if it is one; assistive technology reads its text.
     TextPanel* panel() const { return panel_; }
-    // Schedules a repaint of what changed since the last call; false when
+    // Takes what changed on the picture or panel since the last call and
+    // keeps it for the next UpdateDirty, scheduling nothing; false when
     // nothing did.
+    bool CollectDirty();
+    // Schedules a repaint of what changed since the last call, collected or
+    // not; false when nothing did.
     bool UpdateDirty();
     // Widget pixels a pixel of the picture or panel. The sharp copy, if any,
     // has at least that many device pixels a pixel, so nothing is enlarged.
@@ -42,6 +46,7 @@ protected:
 
 private:
     double zoom_ = 1;
+    QRect pending_;  // in the picture's or panel's pixels
     KeptImage* image_ = nullptr;
     KeptImage* sharp_ = nullptr;
     TextPanel* panel_ = nullptr;

@@ -296,6 +296,8 @@ void Desktop::PointAtField(const char* text) {
 }
 
 void Desktop::PaceRun() {
+    // A pause holds the run on what it has drawn last, on screen.
+    if (pacer_.Paused()) Refresh();
     const engine::ExperimentState& s = program_->state;
     const double T = s.T;
     pacer_.Wait(T, s.T00, [&] {
@@ -304,7 +306,7 @@ void Desktop::PaceRun() {
     });
 }
 
-bool Desktop::UpdateCanvases() { return form1_->UpdateCanvases(); }
+bool Desktop::CanvasesChanged() { return form1_->CollectCanvasChanges(); }
 
 int Desktop::OpenWindows() const { return program_->OpenWindows(); }
 

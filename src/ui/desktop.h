@@ -49,7 +49,7 @@ public:
     // Every open window's widgets from the controls, and what changed on the
     // canvases scheduled for painting; true when a canvas changed.
     bool Refresh() override;
-    bool UpdateCanvases() override;
+    bool CanvasesChanged() override;
     int OpenWindows() const override;
 
     // What the user chose last time, from the default-constructed QSettings,

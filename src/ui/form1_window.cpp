@@ -229,6 +229,12 @@ bool Form1Window::UpdateCanvases() {
     return picture || report;
 }
 
+bool Form1Window::CollectCanvasChanges() {
+    const bool picture = ui_->Picture1->CollectDirty();
+    const bool report = ui_->picMain->CollectDirty();
+    return picture || report;
+}
+
 void Form1Window::ConnectMenusAndKeys() {
     for (const ButtonKey& k : kButtonKeys) {
         auto* button = findChild<QPushButton*>(QLatin1String(k.button));

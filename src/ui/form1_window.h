@@ -69,6 +69,9 @@ public:
     void SyncFromControls();
     // Schedules repaints of what changed on both canvases; false when nothing did.
     bool UpdateCanvases();
+    // Notes what changed on both canvases for the next UpdateCanvases,
+    // scheduling nothing; false when nothing did.
+    bool CollectCanvasChanges();
 
     // The drawing and the report shown at a zoom; sharp is the drawing at
     // the resolution it needs, if any.

@@ -11,7 +11,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QString>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace ruvaru2::ui {
 
@@ -23,8 +27,8 @@ QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), qsize
 // much as a whole step of a small experiment.
 constexpr std::uint64_t kCallsPerClockRead = 64;
 constexpr auto kDispatchInterval = std::chrono::milliseconds(1);
-// About a screen's refresh.
-constexpr auto kPacedFrame = std::chrono::milliseconds(16);
+// Screens refresh at 30 to 240 Hz; one that tells no rate is taken at 60.
+constexpr double kSlowestScreenHz = 30, kFastestScreenHz = 240, kUsualScreenHz = 60;
 
 }  // namespace
 
@@ -77,19 +81,23 @@ int QtEventPump::PumpEvents() {
     if (!desktop_) return 0;
     if (desktop_->PaceSecondsPerPeriod() > 0) {
         // Paced, the run waits at every pump, and a frame shows at most
-        // every kPacedFrame: the frames in between are drawn all the same
-        // and reach the screen with the next one.
-        if (std::chrono::steady_clock::now() - lastDispatch_ >= kPacedFrame)
-            Dispatch();
+        // once a screen refresh: the frames in between are drawn all the
+        // same and reach the screen with the next one.
+        const Clock::time_point now = Clock::now();
+        if (now - lastFrame_ >= FrameInterval())
+            Dispatch(true, now);
         else
             desktop_->PaceRun();
         return desktop_->OpenWindows();
     }
-    if (desktop_->UpdateCanvases()) {
-        Dispatch();
-    } else if (++calls_ % kCallsPerClockRead == 0 &&
-               std::chrono::steady_clock::now() - lastDispatch_ >= kDispatchInterval) {
-        Dispatch();
+    // A changed canvas is worth a clock read at once: a run whose frames take
+    // long to draw still shows each screen refresh.
+    if (desktop_->CanvasesChanged() || ++calls_ % kCallsPerClockRead == 0) {
+        const Clock::time_point now = Clock::now();
+        if (now - lastFrame_ >= FrameInterval())
+            Dispatch(true, now);
+        else if (now - lastDispatch_ >= kDispatchInterval)
+            Dispatch(false, now);
     }
     return desktop_->OpenWindows();
 }
@@ -98,12 +106,23 @@ std::int64_t QtEventPump::QuietPumps() {
     return std::int64_t(kCallsPerClockRead - 1 - calls_ % kCallsPerClockRead);
 }
 
-void QtEventPump::Dispatch() {
-    // The fields first, so that a frame and the numbers under it show together.
-    desktop_->Refresh();
+void QtEventPump::Dispatch(bool frame, Clock::time_point now) {
+    // The fields with the canvases, so that a frame and the numbers under it
+    // show together.
+    if (frame) {
+        desktop_->Refresh();
+        lastFrame_ = now;
+    }
     QCoreApplication::processEvents();
     desktop_->PaceRun();
-    lastDispatch_ = std::chrono::steady_clock::now();
+    lastDispatch_ = Clock::now();
+}
+
+QtEventPump::Clock::duration QtEventPump::FrameInterval() const {
+    const QScreen* screen = desktop_->Window(core::FormId::Form1).screen();
+    double hz = screen ? screen->refreshRate() : 0;
+    hz = hz > 0 ? std::clamp(hz, kSlowestScreenHz, kFastestScreenHz) : kUsualScreenHz;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / hz));
 }
 
 void QtWindowHost::WindowOpened(core::FormId form) {

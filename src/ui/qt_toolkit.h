@@ -21,8 +21,9 @@ public:
     // Every open window's widgets from the controls, the changed canvas parts
     // scheduled; true when a canvas changed.
     virtual bool Refresh() = 0;
-    // Schedules what changed on the canvases; false when nothing did.
-    virtual bool UpdateCanvases() = 0;
+    // Notes what changed on the canvases for the next Refresh, scheduling
+    // no paint; false when nothing did.
+    virtual bool CanvasesChanged() = 0;
     // Waits as the run's chosen pace asks, if it asks.
     virtual void PaceRun() = 0;
     // Seconds a conditional period; 0 when the run is not paced.
@@ -73,8 +74,11 @@ private:
 
 // The experiment calls this after every step, hundreds of thousands of times
 // a second, so most calls only count. Qt gets to run about once a
-// millisecond, and at once after a display refresh so that every frame of
-// the animation reaches the screen before the run goes on.
+// millisecond; the windows are set from the program and their canvases
+// scheduled for painting once a refresh of the screen, so a fast run paints
+// no more often than the screen shows. Every refresh of the run is drawn on
+// the kept images all the same; a box, a pause, a stop and the run's end
+// each show the latest of them first.
 class QtEventPump : public core::EventPump {
 public:
     void Attach(DesktopWindows& desktop) { desktop_ = &desktop; }
@@ -86,11 +90,17 @@ public:
     void SkipQuietPumps(std::int64_t pumps) override { calls_ += std::uint64_t(pumps); }
 
 private:
-    void Dispatch();
+    using Clock = std::chrono::steady_clock;
+
+    // Lets Qt run; a frame also sets the windows from the program first.
+    void Dispatch(bool frame, Clock::time_point now);
+    // The screen's refresh interval, as the main window's screen tells it.
+    Clock::duration FrameInterval() const;
 
     DesktopWindows* desktop_ = nullptr;
     std::uint64_t calls_ = 0;
-    std::chrono::steady_clock::time_point lastDispatch_{};
+    Clock::time_point lastDispatch_{};
+    Clock::time_point lastFrame_{};
 };
 
 // Shows, raises and hides the Qt windows the program opens and closes, and

@@ -323,7 +323,11 @@ class Session:
         self.answer("Return", "the warning")
         print("the warning showed over the new scene and went with Return")
 
-        # An automatic run, stopped by a click once its fronts show.
+        # An automatic run, stopped by a click once its fronts show: the
+        # bodies moving together, so that it runs on for long enough to be
+        # stopped however fast it computes.
+        self.type_into("Text1", "80")
+        self.type_into("Text3", "10")
         self.type_into("Text18", "5")
         self.click("Command13")
         panel = self.at("picBox")

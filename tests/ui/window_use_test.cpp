@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 namespace ruvaru2::ui {
 namespace {
@@ -187,6 +188,51 @@ TEST(WindowAtABox, ShowsWhatTheProgramHasJustChanged) {
             EXPECT_EQ(periods.back(), "1");
             EXPECT_TRUE(legendShown);
         }
+    }
+}
+
+// A run paints no more often than the screen shows, yet a stop and a pause
+// each leave on screen what it has drawn last, the report too.
+TEST(WindowInARun, ShowsItsLatestDrawingWhenStoppedOrPaused) {
+    for (const bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "paused" : "stopped");
+        Fixture f;
+        f.Expose();
+        // The bodies moving together: a run that goes on until stopped.
+        Type(f.Find<QLineEdit>("Text1"), "80");
+        Type(f.Find<QLineEdit>("Text3"), "10");
+        Click(f.Find<QPushButton>("Command13"));
+        shell::Program& program = f.desktop->program();
+        Moment m;
+        bool looked = false;
+        const auto stop = [&] { Click(f.Find<QPushButton>("Command2")); };
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (program.state.PeriodNo < 3) return;
+            poll.stop();
+            if (!pause) return stop();
+            f.desktop->pace().TogglePause();
+            QTimer::singleShot(50, [&] {
+                LookAtMainWindow(f, m);
+                looked = true;
+                f.desktop->pace().TogglePause();
+                stop();
+            });
+        });
+        poll.start();
+        QTimer::singleShot(30000, [&] { program.state.StopFlag = 1; });
+        Click(f.Find<QPushButton>("Command1"));
+        if (!pause) {
+            QCoreApplication::processEvents();
+            LookAtMainWindow(f, m);
+            looked = true;
+        }
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(m.stale, std::vector<std::string>{});
+        EXPECT_GE(program.state.PeriodNo, 3);
+        EXPECT_EQ(program.state.StopFlag, 1);
+        EXPECT_TRUE(f.dialogs.seen.empty());
     }
 }
 

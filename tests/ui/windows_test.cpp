@@ -5,6 +5,7 @@
 // the program.
 
 #include "core/num_text.h"
+#include "engine/run_steps.h"
 #include "shell/guide.h"
 #include "shell/program.h"
 #include "ui/desktop.h"
@@ -378,7 +379,12 @@ TEST(Windows, ExitDuringARunEndsTheRunAndQuits) {
     d.Press(FormId::Form1, "Command9");
     d.Press(FormId::Form1, "Command13");
     QTimer::singleShot(0, [&] {
-        QTimer::singleShot(200, [&] { d.Press(FormId::Form1, "Command16"); });
+        // At the run's first look at the events: a run with nothing to wait
+        // for may otherwise be over before any later moment.
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(engine::RunsGoing(), 1);
+            d.Press(FormId::Form1, "Command16");
+        });
         d.Press(FormId::Form1, "Command1");  // returns only when the run does
         EXPECT_EQ(d.program->OpenWindows(), 0);
         EXPECT_EQ(d.program->state.StopFlag, 0);
@@ -398,7 +404,10 @@ TEST(Windows, ClosingTheMainWindowEndsTheProgram) {
     d.Press(FormId::Form1, "Command13");
     bool runReturned = false;
     QTimer::singleShot(0, [&] {
-        QTimer::singleShot(200, [&] { d.Window(FormId::Form1).close(); });
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(engine::RunsGoing(), 1);
+            d.Window(FormId::Form1).close();
+        });
         d.Press(FormId::Form1, "Command1");
         runReturned = true;
         EXPECT_EQ(d.program->state.StopFlag, 0);
