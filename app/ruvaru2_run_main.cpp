@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
+#include <QString>
+#include <QtGlobal>
 
+#include "core/checked.h"
 #include "core/echo.h"
+#include "gui_module.h"
 #include "headless/command_line.h"
+#include "headless/gui_outputs.h"
 #include "headless/run_script.h"
 #include "language/language.h"
 
@@ -58,16 +62,21 @@ int main(int argc, char** argv) {
         script = &file;
     }
 
-    // The plot's Qt Charts draws with Qt Widgets, so this is a QApplication;
-    // it needs no display. Qt sees none of our arguments, so a script named
-    // like a Qt option stays a script.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(QtMessages);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    // No application object until something needs one: the module that
+    // saves plots, lab reports and animations makes it when it is loaded.
+    ruvaru2::run::SetProgramName(argv[0]);
+    SetGuiOutputsSource(ruvaru2::run::LoadGuiModule);
     // The parser let only a known language through.
     ruvaru2::language::UseLanguage(
         ruvaru2::language::LanguageNamed(line->options.lang).value_or(ruvaru2::core::Language::Russian));
+    // The canvas font needs the application too.
+    try {
+        ruvaru2::run::LoadGuiModule();
+    } catch (const ruvaru2::core::Failure& failure) {
+        std::cerr << "ruvaru2-run: " << failure.what() << '\n';
+        return kScriptError;
+    }
 
     std::ios::sync_with_stdio(false);
     // A directory opens but cannot be read, and a read can fail further on;

@@ -3,7 +3,7 @@
 
 #include "canvas/saved_file.h"
 #include "headless/trace.h"
-#include "plot/frequency_chart.h"
+#include "headless/gui_outputs.h"
 
 namespace ruvaru2::headless {
 
@@ -31,9 +31,7 @@ void FileOutputs::WriteFile(const std::string& path, std::string_view bytes) {
 
 void FileOutputs::SavePlot(const engine::LastReport& report, const std::string& path,
                          const shell::PlotView& view) {
-    plot::SavePlot(report, path, QSize(view.width, view.height),
-                   QRectF(QPointF(view.firstPeriod, view.lowestHz),
-                          QPointF(view.lastPeriod, view.highestHz)));
+    Gui().SavePlot(report, path, view);
 }
 
 }  // namespace ruvaru2::headless

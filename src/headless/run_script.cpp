@@ -2,13 +2,17 @@
 #include "headless/run_script.h"
 
 #include <charconv>
+#include <cstdint>
+#include <functional>
 #include <istream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QDateTime>
@@ -19,6 +23,7 @@
 #include "core/num_text.h"
 #include "core/panel_sizes.h"
 #include "core/save_formats.h"
+#include "headless/gui_outputs.h"
 #include "headless/headless_toolkit.h"
 #include "headless/script_pump.h"
 #include "headless/script_reader.h"
@@ -31,9 +36,6 @@
 #include "canvas/saved_file.h"
 #include "canvas/text_panel.h"
 #include "engine/report_table.h"
-#include "labreport/lab_report.h"
-#include "video/encoder.h"
-#include "video/recorder.h"
 
 namespace ruvaru2::headless {
 
@@ -64,6 +66,55 @@ std::int64_t ParseCount(std::string_view word, std::int64_t least, std::string_v
     return n;
 }
 
+// The animation being recorded, if one is: made by the GUI outputs at
+// "record FILE", so that a script that records nothing never loads them.
+class Recorder {
+public:
+    Recorder(std::function<QImage()> picture, std::function<std::uint64_t()> changes,
+             std::function<std::pair<double, double>()> clock)
+        : picture_(std::move(picture)), changes_(std::move(changes)), clock_(std::move(clock)) {}
+
+    // A recording already on is given up. Throws core::Failure.
+    void Start(const std::string& path, double pace) {
+        recording_.reset();
+        recording_ = Gui().Record(picture_, changes_, clock_, path, pace);
+    }
+    bool Active() const { return recording_ != nullptr; }
+    bool HasFrames() const { return recording_ && recording_->HasFrames(); }
+    void Sample() {
+        if (recording_) recording_->Sample();
+    }
+    // Writes the file; either way the recording is over. Throws core::Failure.
+    void Stop() {
+        const std::unique_ptr<GuiRecording> recording = std::move(recording_);
+        if (recording) recording->Stop();
+    }
+    void Cancel() { recording_.reset(); }
+
+private:
+    std::function<QImage()> picture_;
+    std::function<std::uint64_t()> changes_;
+    std::function<std::pair<double, double>()> clock_;
+    std::unique_ptr<GuiRecording> recording_;
+};
+
+// The script's event pump with the recorder looking at every pump first.
+class RecordingPump : public core::EventPump {
+public:
+    RecordingPump(core::EventPump& inner, Recorder& recorder) : inner_(inner), recorder_(recorder) {}
+
+    int PumpEvents() override {
+        recorder_.Sample();
+        return inner_.PumpEvents();
+    }
+    std::int64_t QuietPumps() override { return inner_.QuietPumps(); }
+    void SkipQuietPumps(std::int64_t pumps) override { inner_.SkipQuietPumps(pumps); }
+
+private:
+    core::EventPump& inner_;
+    Recorder& recorder_;
+};
+
 // A control as the script writes it: CONTROL of Form1 or FORM.CONTROL.
 struct ControlRef {
     FormId form;
@@ -75,7 +126,7 @@ class Interpreter {
 public:
     Interpreter(shell::Program& program, ScriptPump& pump, HeadlessDialogs& dialogs,
                 Trace& trace, std::ostream& err, TracingCanvas& picture1, TracingCanvas& picMain,
-                canvas::DrawingLog& drawing, video::Recorder& recorder, double pace)
+                canvas::DrawingLog& drawing, Recorder& recorder, double pace)
         : program_(program),
           pump_(pump),
           dialogs_(dialogs),
@@ -114,7 +165,7 @@ private:
     TracingCanvas& picture1_;
     TracingCanvas& picMain_;
     canvas::DrawingLog& drawing_;
-    video::Recorder& recorder_;
+    Recorder& recorder_;
     double pace_;
     std::string recordingFile_;
     int line_ = 0;
@@ -288,7 +339,11 @@ void Interpreter::Record(std::string_view rest) {
         throw SaveError(file, failure);
     }
     if (recorder_.Active()) StopRecording();
-    recorder_.Start(file, pace_);
+    try {
+        recorder_.Start(file, pace_);
+    } catch (const core::Failure& failure) {
+        throw SaveError(file, failure);
+    }
     recordingFile_ = file;
 }
 
@@ -334,10 +389,8 @@ void Interpreter::Save(std::string_view rest) {
     } else if (canvasName == "pdf") {
         // With no report yet, the conditions and the drawing.
         SaveAs(core::SavedKind::Pdf, file, [&] {
-            labreport::SaveLabReport(
-                {labreport::ConditionsOf(program_.form1, program_.state, report), &report,
-                 drawing_.Redrawn(), QDateTime::currentDateTime()},
-                file);
+            Gui().SaveLabReport(program_.form1, program_.state, report, drawing_.Redrawn(),
+                                QDateTime::currentDateTime(), file);
         });
         trace_.Saved("pdf", file);
     } else if (canvasName == "Picture1") {
@@ -378,9 +431,9 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     canvas::DrawingLog drawing(picture1, core::kPicture1Width, core::kPicture1Height);
     // Every pump looks for a refresh first, for "record".
     const engine::ExperimentState* state = nullptr;
-    video::Recorder recorder([&] { return picture1Image.image(); }, [&] { return drawing.Changes(); },
+    Recorder recorder([&] { return picture1Image.image(); }, [&] { return drawing.Changes(); },
                              [&] { return std::pair(state->T, state->T00); });
-    video::RecordingPump recordingPump(pump, recorder);
+    RecordingPump recordingPump(pump, recorder);
     FileOutputs outputs;
     shell::Program program({drawing, picMain, dialogs, recordingPump, windows, outputs});
     state = &program.state;

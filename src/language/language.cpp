@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/language.h"
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
@@ -12,11 +14,42 @@ namespace ruvaru2::language {
 
 namespace {
 
-// The one translator installed now, owned by the application.
-QTranslator* g_installed = nullptr;
+// The chosen language's translator, loaded at its first use; installed in
+// the application while there is one.
+core::Language g_language = core::Language::Russian;
+std::unique_ptr<QTranslator> g_translator;
+bool g_loaded = false;
+bool g_installed = false;
 
-std::string QtTranslated(const char* context, const char* source) {
-    return QCoreApplication::translate(context, source).toStdString();
+QTranslator* Loaded() {
+    if (g_loaded) return g_translator.get();
+    g_loaded = true;
+    // A static library's resource is linked only when something refers to it.
+    InitTranslationResource();
+    // The program's texts are written in Russian, so Russian needs only Qt's
+    // own Russian; English needs only the program's, Qt writing English.
+    const QString file = g_language == core::Language::English
+        ? QStringLiteral(":/ruvaru2/translations/ruvaru2_en.qm")
+        : QStringLiteral(":/ruvaru2/translations/qtbase_ru.qm");
+    auto translator = std::make_unique<QTranslator>();
+    // Only a broken build fails to load; its texts then stay as written.
+    if (translator->load(file)) g_translator = std::move(translator);
+    return g_translator.get();
+}
+
+// As QCoreApplication::translate with this one translator, so that a text
+// needs no application object.
+std::string Translated(const char* context, const char* source) {
+    QTranslator* translator = Loaded();
+    if (!translator) return source;
+    const QString text = translator->translate(context, source);
+    return text.isNull() ? std::string(source) : text.toStdString();
+}
+
+void Uninstall() {
+    if (g_installed && g_translator && QCoreApplication::instance())
+        QCoreApplication::removeTranslator(g_translator.get());
+    g_installed = false;
 }
 
 }  // namespace
@@ -32,29 +65,19 @@ std::string_view LanguageCode(core::Language language) {
 }
 
 void UseLanguage(core::Language language) {
-    // A static library's resource is linked only when something refers to it.
-    InitTranslationResource();
-    if (g_installed) {
-        QCoreApplication::removeTranslator(g_installed);
-        delete g_installed;
-        g_installed = nullptr;
-    }
-    // The program's texts are written in Russian, so Russian needs only Qt's
-    // own Russian; English needs only the program's, Qt writing English.
-    const bool english = language == core::Language::English;
-    const QString file = english ? QStringLiteral(":/ruvaru2/translations/ruvaru2_en.qm")
-                                 : QStringLiteral(":/ruvaru2/translations/qtbase_ru.qm");
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    // Only a broken build fails to load; its texts then stay as written.
-    if (translator->load(file)) {
-        QCoreApplication::installTranslator(translator);
-        g_installed = translator;
-    } else {
-        delete translator;
-    }
+    Uninstall();
+    g_translator.reset();
+    g_loaded = false;
+    g_language = language;
+    if (QCoreApplication::instance()) InstallInApplication();
     // Russian is the texts as written, byte for byte, with no lookup at all.
-    core::SetTranslator(english ? QtTranslated : nullptr);
+    core::SetTranslator(language == core::Language::English ? Translated : nullptr);
     core::SetLanguage(language);
+}
+
+void InstallInApplication() {
+    if (g_installed || !QCoreApplication::instance()) return;
+    if (QTranslator* translator = Loaded()) g_installed = QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace ruvaru2::language

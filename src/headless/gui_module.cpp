@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The runner's module: the outputs on Qt Widgets, Qt Charts and FFmpeg, and
+// the application object they need. Everything else it uses is the
+// runner's own code, exported by the executable.
+#include <QApplication>
+
+#include "headless/gui_outputs.h"
+#include "language/language.h"
+
+extern "C" __attribute__((visibility("default"))) ruvaru2::headless::GuiOutputs* ruvaru2_run_gui(
+    char* programName) {
+    static QApplication* app = [&] {
+        // Qt Charts draws with Qt Widgets; none of it needs a display. Qt
+        // sees none of the script's arguments, so a script named like a Qt
+        // option stays a script.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char* argv[] = {programName, nullptr};
+        // Never destroyed: it is needed to the end of the process.
+        auto* made = new QApplication(argc, argv);
+        ruvaru2::language::InstallInApplication();
+        return made;
+    }();
+    (void)app;
+    return &ruvaru2::headless::LinkedGuiOutputs();
+}
