@@ -12,6 +12,9 @@ namespace ruvaru2::run {
 // call, with the QApplication they need. Throws core::Failure, naming the
 // module, when it cannot be loaded.
 headless::GuiOutputs& LoadGuiModule();
+// For the canvas font: the module and its application, or a plain
+// QGuiApplication when the module cannot be loaded.
+void StartGui();
 // The application's argv[0].
 void SetProgramName(char* name);
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
-#include "core/checked.h"
+#include "canvas/glyph_cache.h"
 #include "core/echo.h"
 #include "gui_module.h"
 #include "headless/command_line.h"
@@ -62,6 +63,11 @@ int main(int argc, char** argv) {
         script = &file;
     }
 
+    // Qt Charts draws with Qt Widgets; none of it needs a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen's 96 dots an inch, for the pictures made before
+    // any application exists too (their PNG files carry it).
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     qtHandler = qInstallMessageHandler(QtMessages);
     // No application object until something needs one: the module that
     // saves plots, lab reports and animations makes it when it is loaded.
@@ -70,13 +76,9 @@ int main(int argc, char** argv) {
     // The parser let only a known language through.
     ruvaru2::language::UseLanguage(
         ruvaru2::language::LanguageNamed(line->options.lang).value_or(ruvaru2::core::Language::Russian));
-    // The canvas font needs the application too.
-    try {
-        ruvaru2::run::LoadGuiModule();
-    } catch (const ruvaru2::core::Failure& failure) {
-        std::cerr << "ruvaru2-run: " << failure.what() << '\n';
-        return kScriptError;
-    }
+    // The canvas font needs the application too, where a glyph is drawn
+    // from the font rather than from the built-in tables.
+    ruvaru2::canvas::SetGuiStarter(ruvaru2::run::StartGui);
 
     std::ios::sync_with_stdio(false);
     // A directory opens but cannot be read, and a read can fail further on;

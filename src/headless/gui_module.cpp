@@ -3,17 +3,19 @@
 // the application object they need. Everything else it uses is the
 // runner's own code, exported by the executable.
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "headless/gui_outputs.h"
 #include "language/language.h"
 
 extern "C" __attribute__((visibility("default"))) ruvaru2::headless::GuiOutputs* ruvaru2_run_gui(
     char* programName) {
-    static QApplication* app = [&] {
-        // Qt Charts draws with Qt Widgets; none of it needs a display. Qt
-        // sees none of the script's arguments, so a script named like a Qt
-        // option stays a script.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QCoreApplication* app = [&]() -> QCoreApplication* {
+        // A program that has its application keeps it.
+        if (QCoreApplication::instance()) return QCoreApplication::instance();
+        // Qt Charts draws with Qt Widgets (the runner has chosen the
+        // offscreen platform). Qt sees none of the script's arguments, so a
+        // script named like a Qt option stays a script.
         static int argc = 1;
         static char* argv[] = {programName, nullptr};
         // Never destroyed: it is needed to the end of the process.
