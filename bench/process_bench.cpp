@@ -3,11 +3,17 @@
 // drift of the machine's speed falls on both: ruvaru2-run on the limit run
 // against the same step arithmetic as a bare program, ruvaru2-run on an
 // empty script against a program that only makes a QGuiApplication, and the
-// refreshed run to the limit on its own. Each child's own peak memory comes
-// from wait4. Targets: the limit run within 1.5x its floor; the empty script
-// within 0.8x the QGuiApplication and 20 MB; the refreshed run within 2 s.
+// refreshed run to the limit on its own; and a script that saves the plot
+// against the empty script, which is what loading the runner's module for Qt
+// Charts costs with the plot's own drawing. Each child's own peak memory
+// comes from wait4. Targets: the limit run within 1.5x its floor; the empty
+// script within 0.8x the QGuiApplication and 20 MB; the refreshed run within
+// 2 s.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,10 +58,16 @@ void Pair(benchmark::State& state, Side a, Side b) {
         state.SetIterationTime(ra.seconds);
     }
     std::sort(ratios.begin(), ratios.end());
-    state.counters["A_ms"] = Median(a.seconds) * 1e3;
-    state.counters["B_ms"] = Median(b.seconds) * 1e3;
-    state.counters["A_MB"] = Median(a.peakMb);
-    state.counters["B_MB"] = Median(b.peakMb);
+    auto spread = [&](const char* name, const std::vector<double>& v, double scale) {
+        const std::string n(name);
+        state.counters[n + "_min"] = *std::min_element(v.begin(), v.end()) * scale;
+        state.counters[n] = Median(v) * scale;
+        state.counters[n + "_max"] = *std::max_element(v.begin(), v.end()) * scale;
+    };
+    spread("A_ms", a.seconds, 1e3);
+    spread("B_ms", b.seconds, 1e3);
+    spread("A_MB", a.peakMb, 1);
+    spread("B_MB", b.peakMb, 1);
     state.counters["ratio_min"] = ratios.front();
     state.counters["ratio_med"] = Median(ratios);
     state.counters["ratio_max"] = ratios.back();
@@ -75,6 +87,21 @@ BENCHMARK(BM_EmptyScriptVsGuiApplication)
     ->Iterations(21)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The plot of a short report saved as PNG, into a scratch folder.
+void BM_PlotSaveVsEmptyScript(benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / "ruvaru2-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const std::string script = "set Text18 5\nclick Command13\non period 3 click Command2\n"
+                               "click Command1\nsave plot " + folder + "/plot.png\n";
+    Pair(state, {{kRunner, "--locale", "ru_RU"}, script, {}, {}},
+         {{kRunner, "--locale", "ru_RU"}, "dump state\n", {}, {}});
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PlotSaveVsEmptyScript)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RefreshedRunToTheLimit(benchmark::State& state) {
     std::vector<double> peak;
