@@ -4,6 +4,9 @@
 // to the first drawing in its window and the memory it then holds, against
 // a bare Qt Widgets window measured the same way in turn; and how often its
 // window is drawn to during a run, unpaced and paced, with the CPU it takes.
+// The bare window is measured a second time linked with the libraries the
+// program links (Qt Charts, Multimedia, Print Support, Svg, FFmpeg), which
+// tells the loading of those from the program's own start.
 // Targets: first paint within 1.2x the bare window; 35 MB resident after
 // start; at most 70 paints a second during an unpaced run.
 #include <benchmark/benchmark.h>
@@ -229,11 +232,13 @@ void BM_StartVsBareWindow(benchmark::State& state) {
     const std::string program = DesktopPath();
     StartOnce(screen, program);  // the page cache warmed for both
     StartOnce(screen, MINIMAL_WINDOW_PATH);
-    std::vector<double> ms, bareMs, ratio, rss, bareRss, pss, barePss;
+    StartOnce(screen, LINKED_WINDOW_PATH);
+    std::vector<double> ms, bareMs, ratio, rss, bareRss, pss, barePss, linkedMs, linkedRss;
     for (auto _ : state) {
         const Start a = StartOnce(screen, program);
         const Start b = StartOnce(screen, MINIMAL_WINDOW_PATH);
-        if (!a.ok || !b.ok) {
+        const Start c = StartOnce(screen, LINKED_WINDOW_PATH);
+        if (!a.ok || !b.ok || !c.ok) {
             state.SkipWithError("a window never showed");
             return;
         }
@@ -241,6 +246,7 @@ void BM_StartVsBareWindow(benchmark::State& state) {
         ratio.push_back(a.seconds / b.seconds);
         rss.push_back(a.rss), bareRss.push_back(b.rss);
         pss.push_back(a.pss), barePss.push_back(b.pss);
+        linkedMs.push_back(c.seconds * 1e3), linkedRss.push_back(c.rss);
         state.SetIterationTime(a.seconds);
     }
     Summary(state, "ms", ms);
@@ -248,6 +254,8 @@ void BM_StartVsBareWindow(benchmark::State& state) {
     Summary(state, "ratio", ratio);
     Summary(state, "RSS_MB", rss);
     Summary(state, "bare_RSS_MB", bareRss);
+    Summary(state, "linked_ms", linkedMs);
+    state.counters["linked_RSS_MB_med"] = Median(linkedRss);
     state.counters["PSS_MB_med"] = Median(pss);
     state.counters["bare_PSS_MB_med"] = Median(barePss);
 }
