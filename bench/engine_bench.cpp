@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <vector>
 
 #include "core/forms.h"
 #include "core/num_text.h"
@@ -82,48 +85,77 @@ void BM_RunStepsNoRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_RunStepsNoRefresh)->Unit(benchmark::kMillisecond);
 
-// The same arithmetic as one step, unchecked, with no event pump.
+// The same arithmetic as `steps` steps of the run from its start, unchecked,
+// with no event pump. Returns a sum of the results so none is dropped.
+[[gnu::noinline]] double BareLoop(const engine::ExperimentState& from, long steps) {
+    engine::ExperimentState s = from;
+    s.X2 = s.Xn2[1];
+    s.Y2 = s.Yn2[1];
+    double T = 0, X1 = s.Xn1[0], Y1 = s.Yn1[0], X2 = s.X2, Y2 = s.Y2, Rs = 0, Rdist = 0;
+    int stepCount = 0, period = 1, arrived = 0;
+    double xn2 = s.Xn2[1], yn2 = s.Yn2[1];
+    for (long k = 0; k < steps; ++k) {
+        T = T + s.Step;
+        stepCount = stepCount + 1;
+        X1 = X1 + s.VX1 * s.Step;
+        Y1 = Y1 + s.VY1 * s.Step;
+        X2 = X2 + s.VX2 * s.Step;
+        Y2 = Y2 + s.VY2 * s.Step;
+        Rdist = std::sqrt((X1 - xn2) * (X1 - xn2) + (Y1 - yn2) * (Y1 - yn2));
+        if (s.VX2 != 0) {
+            if (s.sx2 * xn2 > s.sx2 * X2) Rs = 0;
+        } else if (s.sy2 * yn2 > s.sy2 * Y2) {
+            Rs = 0;
+        }
+        Rs = s.Vs * s.Step + Rs;
+        if (Rs > Rdist) arrived = 1;
+        if (Rdist / s.Vs > s.T00) break;
+        if (arrived == 1) {
+            ++period;
+            xn2 = s.Xn2[period];
+            yn2 = s.Yn2[period];
+            arrived = 0;
+            Rs = 0;
+        }
+        if (stepCount == s.NC0) stepCount = 0;
+        benchmark::DoNotOptimize(T);
+    }
+    return X1 + Y1 + X2 + Y2 + Rdist;
+}
+
 void BM_BareLoop(benchmark::State& state) {
     NullCanvas picture, report;
     Bench b(picture, report);
-    for (auto _ : state) {
-        engine::ExperimentState s = b.s;
-        s.X2 = s.Xn2[1];
-        s.Y2 = s.Yn2[1];
-        double T = 0, X1 = s.Xn1[0], Y1 = s.Yn1[0], X2 = s.X2, Y2 = s.Y2, Rs = 0, Rdist = 0;
-        int stepCount = 0, period = 1, arrived = 0;
-        double xn2 = s.Xn2[1], yn2 = s.Yn2[1];
-        for (long k = 0; k < kSteps; ++k) {
-            T = T + s.Step;
-            stepCount = stepCount + 1;
-            X1 = X1 + s.VX1 * s.Step;
-            Y1 = Y1 + s.VY1 * s.Step;
-            X2 = X2 + s.VX2 * s.Step;
-            Y2 = Y2 + s.VY2 * s.Step;
-            Rdist = std::sqrt((X1 - xn2) * (X1 - xn2) + (Y1 - yn2) * (Y1 - yn2));
-            if (s.VX2 != 0) {
-                if (s.sx2 * xn2 > s.sx2 * X2) Rs = 0;
-            } else if (s.sy2 * yn2 > s.sy2 * Y2) {
-                Rs = 0;
-            }
-            Rs = s.Vs * s.Step + Rs;
-            if (Rs > Rdist) arrived = 1;
-            if (Rdist / s.Vs > s.T00) break;
-            if (arrived == 1) {
-                ++period;
-                xn2 = s.Xn2[period];
-                yn2 = s.Yn2[period];
-                arrived = 0;
-                Rs = 0;
-            }
-            if (stepCount == s.NC0) stepCount = 0;
-            benchmark::DoNotOptimize(T);
-        }
-        benchmark::DoNotOptimize(X1 + Y1 + X2 + Y2 + Rdist);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(BareLoop(b.s, kSteps));
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
+
+// The run against the bare loop, one of each per iteration so both see the
+// same machine; the iteration's time is the run's.
+void BM_RunStepsToBareLoop(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    NullCanvas picture, report;
+    Bench b(picture, report);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        b.Start(kSteps, 0);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(BareLoop(b.s, kSteps));
+        const auto t2 = Clock::now();
+        const std::chrono::duration<double> run = t1 - t0, bare = t2 - t1;
+        ratios.push_back(run / bare);
+        state.SetIterationTime(run.count());
+    }
+    if (b.dialogs.messages != 0) state.SkipWithError("the run failed");
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_min"] = ratios.front();
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
+    state.counters["ratio_max"] = ratios.back();
+    state.SetItemsProcessed(state.iterations() * kSteps);
+}
+BENCHMARK(BM_RunStepsToBareLoop)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Runs the default experiment into period state.range(0), drawing nothing on
 // the way (NC0 0), so the frame measured is that period's.
