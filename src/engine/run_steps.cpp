@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace ruvaru2::engine {
 
@@ -106,6 +107,18 @@ struct Point {
     double x, y;
 };
 
+// A course whose front is held along x (VX2 not 0) or along y, known before
+// the quiet loop so that it does not ask every step.
+template <bool kAlongX>
+struct FixedCourse : Course {};
+
+bool AlongX(const ExperimentState& s) { return s.VX2 != 0; }
+bool AlongX(const Course& c) { return c.VX2 != 0; }
+template <bool kAlongX>
+constexpr bool AlongX(const FixedCourse<kAlongX>&) {
+    return kAlongX;
+}
+
 // Period i's emission point: read from the arrays in the checked step, so a
 // bad index fails there; a course holds it.
 Point EmissionPoint(const ExperimentState& s) { return {s.Xn2[s.PeriodNo], s.Yn2[s.PeriodNo]}; }
@@ -132,7 +145,7 @@ inline void Advance(const Of& c, Body& b) {
 
     // Hold the front while the source has not reached period i's emission
     // point along its direction of motion.
-    if (c.VX2 != 0) {
+    if (AlongX(c)) {
         if (c.sx2 * n.x > c.sx2 * b.X2) b.Rs = 0;
     } else if (c.sy2 * n.y > c.sy2 * b.Y2) {
         b.Rs = 0;
@@ -178,6 +191,68 @@ bool MoveAndGrowFast(ExperimentState& s) {
     return true;
 }
 
+// Whether a quiet step is still quiet as far as time goes: no inf or NaN
+// made (see MoveAndGrowFast) and the signal within one conditional period,
+// Rdist / Vs > T00 being the step's own test.
+struct TravelByDivision {
+    double Vs, T00;
+    bool InTime(const Motion& m) const {
+        // Rdist reaches the travel time; a fault in it shows there.
+        const double travel = m.Rdist / Vs;
+        return std::isfinite(m.T + m.X2 + m.Y2 + m.Rs + travel) && !(travel > T00);
+    }
+};
+
+// The same test without the division. With Vs > 0 the quotient Rdist / Vs,
+// rounded, never falls as Rdist grows, so Rdist / Vs > T00 holds exactly for
+// the Rdist above some largest double `last` for which it does not; a NaN
+// fails both. A quotient that would overflow has Rdist above `last` too.
+struct TravelByBound {
+    double last;
+    bool InTime(const Motion& m) const {
+        return std::isfinite(m.T + m.X2 + m.Y2 + m.Rs + m.Rdist) && !(m.Rdist > last);
+    }
+};
+
+// Finds `last` for TravelByBound by trying the doubles next to T00 * Vs; none
+// when Vs is not positive or nothing nearby brackets the test.
+std::optional<TravelByBound> BoundOf(double vs, double t00) {
+    if (!(vs > 0) || !std::isfinite(vs) || !std::isfinite(t00)) return std::nullopt;
+    const auto late = [&](double r) { return r / vs > t00; };
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    double r = t00 * vs;
+    for (int tries = 0; tries < 64 && std::isfinite(r); ++tries) {
+        const double next = std::nextafter(r, kInf);
+        const bool lateAtR = late(r);
+        if (!lateAtR && late(next)) return TravelByBound{r};
+        r = lateAtR ? std::nextafter(r, -kInf) : next;
+    }
+    return std::nullopt;
+}
+
+// The quiet steps themselves, on locals; `m` is written once, at the end.
+template <class Of, class Travel>
+std::int64_t QuietLoop(const Of& c, const Travel& travel, Motion& m, std::int64_t limit) {
+    Motion now = m;
+    std::int64_t made = 0;
+    for (; made < limit; ++made) {
+        Motion next = now;
+        Advance<BareMath>(c, next);
+        if (!travel.InTime(next) || next.Rs > next.Rdist) [[unlikely]]
+            break;
+        now = next;
+    }
+    m = now;
+    return made;
+}
+
+template <class Of>
+std::int64_t QuietLoop(const Of& c, const ExperimentState& s, Motion& m, std::int64_t limit) {
+    if (const std::optional<TravelByBound> bound = BoundOf(s.Vs, s.T00))
+        return QuietLoop(c, *bound, m, limit);
+    return QuietLoop(c, TravelByDivision{s.Vs, s.T00}, m, limit);
+}
+
 // Up to `budget` steps back to back on local copies, for as long as each
 // would only move the bodies and grow the front: no arrival, no refresh, no
 // fault, the signal in time. The first step that would do more is left
@@ -189,20 +264,12 @@ std::int64_t QuietSteps(ExperimentState& s, std::int64_t budget) {
     std::int64_t limit = std::min<std::int64_t>(
         budget, std::int64_t(std::numeric_limits<std::int32_t>::max()) - s.StepCount);
     if (s.NC0 > s.StepCount) limit = std::min<std::int64_t>(limit, s.NC0 - s.StepCount - 1);
+    if (limit <= 0) return 0;
 
     const Course c = CourseOf(s, static_cast<unsigned>(i));
-    const double T00 = s.T00;
     Motion m = MotionOf(s);
-    std::int64_t made = 0;
-    for (; made < limit; ++made) {
-        Motion next = m;
-        Advance<BareMath>(c, next);
-        // Rdist reaches the travel time; a fault in it shows there.
-        const double travel = next.Rdist / c.Vs;
-        if (!std::isfinite(next.T + next.X2 + next.Y2 + next.Rs + travel)) break;
-        if (next.Rs > next.Rdist || travel > T00) break;
-        m = next;
-    }
+    const std::int64_t made = AlongX(c) ? QuietLoop(FixedCourse<true>{c}, s, m, limit)
+                                        : QuietLoop(FixedCourse<false>{c}, s, m, limit);
     if (made != 0) {
         Store(s, m);
         s.StepCount = s.StepCount + static_cast<std::int32_t>(made);

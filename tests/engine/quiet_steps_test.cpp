@@ -3,9 +3,16 @@
 // pump; the run must come out exactly as when every pump is called.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
+#include <tuple>
 
 #include "engine/run_steps.h"
+#include "engine/texts.h"
 #include "engine_fixture.h"
 #include "support/stop_at_pump.h"
 
@@ -74,6 +81,124 @@ TEST_P(QuietStepsTest, RunMatchesTheOneWithEveryPumpCalled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, QuietStepsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+
+// Runs that end on a step the quiet loop would otherwise have made: the
+// signal falling behind (tested right at the rounding of Rdist / Vs against
+// T00) and an overflow. The state is set by hand after one step of a start:
+// the receiver on the x axis, Rdist = |X1| exactly, the emission point at the
+// origin and, unless a case moves the source, the source at rest below it,
+// which holds the front at Vs * Step.
+struct EndCase {
+    const char* name;
+    std::function<void(engine::ExperimentState&)> set;
+    const char* message;
+};
+
+constexpr double kMax = std::numeric_limits<double>::max();
+const double kUlp10 = std::nextafter(10.0, 20.0) - 10.0;
+
+// The receiver crossing X1 = 10 one double at a time, Step 1.
+auto Crossing(double vs, double t00, int dir = 1) {
+    return [=](engine::ExperimentState& s) {
+        s.Vs = vs;
+        s.T00 = t00;
+        s.X1 = 10 - dir * 5 * kUlp10;
+        s.VX1 = dir * kUlp10;
+    };
+}
+
+const EndCase kEnds[] = {
+    {"behindAtTenThirds", Crossing(3, 10.0 / 3), engine::kTooShortPeriod},
+    {"behindJustAbove", Crossing(3, std::nextafter(10.0 / 3, 4.0)), engine::kTooShortPeriod},
+    {"behindJustBelow", Crossing(3, std::nextafter(10.0 / 3, 3.0)), engine::kTooShortPeriod},
+    {"behindTenths", Crossing(0.1, 100), engine::kTooShortPeriod},
+    {"behindSevenths", Crossing(7, 10.0 / 7), engine::kTooShortPeriod},
+    // A negative signal speed, the receiver coming closer.
+    {"behindNegativeSpeed", Crossing(-3, -(10.0 / 3), -1), engine::kTooShortPeriod},
+    {"timeOverflows",
+     [](engine::ExperimentState& s) {
+         s.Step = 1e300;
+         s.Vs = 1e-300;
+         s.T00 = 1e302;
+         s.T = kMax - 5.5e300;
+     },
+     engine::kSolveFailed},
+    {"sourceOverflows",
+     [](engine::ExperimentState& s) {
+         s.Vs = 1;
+         s.T00 = 100;
+         s.VX2 = 1e300;
+         s.sx2 = 1;
+         s.X2 = kMax - 5.5e300;
+     },
+     engine::kSolveFailed},
+    {"receiverOverflows",
+     [](engine::ExperimentState& s) {
+         // Its square in Rdist overflows.
+         s.Vs = 1;
+         s.T00 = 1e155;
+         s.VX1 = 1e148;
+         s.X1 = std::sqrt(kMax) - 5.5e148;
+     },
+     engine::kSolveFailed},
+};
+
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+class QuietEndTest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(QuietEndTest, EndsAtTheSameStepWithTheSameState) {
+    const EndCase& c = GetParam();
+    EngineFixture plain, quick;
+    for (EngineFixture* f : {&plain, &quick}) {
+        f->form.Text10.text = "0";
+        f->SetUp("5");
+        f->RunUntilPeriod(1);
+        f->pump.onPump = nullptr;
+        f->pump.pumps = 0;
+        engine::ExperimentState& s = f->s;
+        s.Step = 1;
+        s.T = 0;
+        s.X1 = 10;
+        s.Y1 = 0;
+        s.VX1 = s.VY1 = s.VX2 = s.VY2 = 0;
+        s.X2 = 0;
+        s.Y2 = -1;
+        s.sy2 = 1;
+        s.Xn2[s.PeriodNo] = 0;
+        s.Yn2[s.PeriodNo] = 0;
+        s.Rs = 0;
+        c.set(s);
+        f->dialogs.messages.clear();
+    }
+    engine::ContinueRun(plain.e);
+
+    StopAtPump pump(quick.s, 1000000);
+    engine::Experiment e{quick.s, quick.form, quick.picture1, quick.picMain, quick.dialogs, pump, quick.curve,
+                        quick.report, quick.settings};
+    engine::ContinueRun(e);
+
+    ASSERT_EQ(plain.dialogs.messages, quick.dialogs.messages);
+    ASSERT_EQ(plain.dialogs.messages.size(), 1u);
+    EXPECT_EQ(plain.dialogs.messages[0], std::string("[Ruvaru2] ") + c.message);
+    // It ended a few steps in, and the quick run made those without pumps.
+    EXPECT_GE(plain.pump.pumps, 4);
+    EXPECT_EQ(pump.pumps, plain.pump.pumps);
+    EXPECT_EQ(pump.calls, 0);
+    const auto& a = plain.s;
+    const auto& b = quick.s;
+    for (const auto& [name, x, y] : {std::tuple{"T", a.T, b.T}, {"X1", a.X1, b.X1}, {"Y1", a.Y1, b.Y1},
+                                      {"X2", a.X2, b.X2}, {"Y2", a.Y2, b.Y2}, {"Rdist", a.Rdist, b.Rdist},
+                                      {"Rs", a.Rs, b.Rs}})
+        EXPECT_EQ(Bits(x), Bits(y)) << name << " " << x << " " << y;
+    EXPECT_EQ(a.StepCount, b.StepCount);
+    EXPECT_EQ(a.PeriodNo, b.PeriodNo);
+    EXPECT_EQ(a.Arrived, b.Arrived);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, QuietEndTest, ::testing::ValuesIn(kEnds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
