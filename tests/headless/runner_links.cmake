@@ -13,7 +13,9 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "readelf cannot read ${RUNNER}")
 endif()
 string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]*\\]" needed "${dynamic}")
-set(allowed "^(libQt6Core|libQt6Gui|libstdc\\+\\+|libm|libgcc_s|libc|libasan|libubsan|ld-linux-x86-64)\\.so")
+# Qt Gui's CMake target adds GL, which Qt Gui loads anyway; the sanitizers
+# bring their run-times.
+set(allowed "^(libQt6Core|libQt6Gui|libGLX|libOpenGL|libstdc\\+\\+|libm|libgcc_s|libc|libasan|libubsan|ld-linux-x86-64)\\.so")
 set(count 0)
 foreach(entry ${needed})
   string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" library "${entry}")
