@@ -3,6 +3,7 @@
 // 99 periods: the plot window redraws at every new report, and "Слушать" and
 // "save sound" build the samples each time.
 #include "plot/frequency_chart.h"
+#include "plot/png_file.h"
 #include "tone/tone.h"
 
 #include "canvas/saved_file.h"
@@ -10,10 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <memory>
+#include <vector>
 
 #include <QBuffer>
 #include <QGraphicsScene>
@@ -83,22 +86,43 @@ void BM_RedrawPlotOf99Periods(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawPlotOf99Periods)->Unit(benchmark::kMillisecond);
 
+// Each iteration timed alone: the counters give the fastest, the median and
+// the slowest in milliseconds, as the targets are read.
+template <typename Body>
+void TimeEach(benchmark::State& state, Body body) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                start)
+                         .count());
+    }
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["min_ms"] = ms.front();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+}
+
+std::string TempFile(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
 // "save plot" as a whole: the chart built, drawn, encoded and written.
 // Targets: PNG within 12 ms, SVG within 8 ms.
 void BM_SavePlotOf99Periods(benchmark::State& state, const char* extension) {
     const engine::LastReport report = NinetyNinePeriods();
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("ruvaru2-bench-plot" + std::string(extension)))
-            .string();
-    for (auto _ : state) plot::SavePlot(report, path);
+    const std::string path = TempFile("ruvaru2-bench-plot" + std::string(extension));
+    TimeEach(state, [&] { plot::SavePlot(report, path); });
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove(path);
 }
 BENCHMARK_CAPTURE(BM_SavePlotOf99Periods, png, ".png")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SavePlotOf99Periods, svg, ".svg")->Unit(benchmark::kMillisecond);
 
-// The drawn plot encoded as PNG at each zlib level (the argument; -1 is
-// the library's default): the level the plot is saved at comes from here.
+// The drawn plot as the saved PNG at each zlib level (the argument): the
+// level the plot is saved at comes from here.
 void BM_PlotPngAtLevel(benchmark::State& state) {
     const engine::LastReport report = NinetyNinePeriods();
     QImage image(plot::kSavedPlotSize, QImage::Format_RGB32);
@@ -107,17 +131,33 @@ void BM_PlotPngAtLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     qint64 bytes = 0;
     for (auto _ : state) {
+        const QByteArray png = plot::PngOf(image, level);
+        if (png.isEmpty()) state.SkipWithError("not encoded");
+        bytes = png.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PlotPngAtLevel)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
+
+// The same image through Qt's PNG writer (libpng's adaptive row filters) at
+// zlib level 2, as the plot was once saved: the yardstick for the above.
+void BM_PlotPngByQtWriter(benchmark::State& state) {
+    const engine::LastReport report = NinetyNinePeriods();
+    QImage image(plot::kSavedPlotSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    DrawNewPlot(report, image, QPainter::Antialiasing);
+    qint64 bytes = 0;
+    for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
-        // Qt's PNG writer takes the level as a quality: 100 - 11 x level.
-        writer.setQuality(level < 0 ? -1 : 100 - 11 * level);
+        writer.setQuality(100 - 11 * 2);  // Qt's quality for a zlib level
         if (!writer.write(image)) state.SkipWithError("not encoded");
         bytes = buffer.size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_PlotPngAtLevel)->DenseRange(-1, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotPngByQtWriter)->Unit(benchmark::kMillisecond);
 
 void BM_ToneWavOf99Periods(benchmark::State& state) {
     const engine::LastReport report = NinetyNinePeriods();
@@ -129,11 +169,11 @@ void BM_ToneWavOf99Periods(benchmark::State& state) {
 BENCHMARK(BM_ToneWavOf99Periods)->Unit(benchmark::kMillisecond);
 
 // "save sound": the bytes written to a file that replaces the target.
+// Target: within 10 ms.
 void BM_SaveToneOf99Periods(benchmark::State& state) {
     const engine::LastReport report = NinetyNinePeriods();
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "ruvaru2-bench-tone.wav").string();
-    for (auto _ : state) ruvaru2::canvas::SaveFile(path, tone::ToneWav(report));
+    const std::string path = TempFile("ruvaru2-bench-tone.wav");
+    TimeEach(state, [&] { ruvaru2::canvas::SaveFile(path, tone::ToneWav(report)); });
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_SaveToneOf99Periods)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "core/translate.h"
 #include "engine/report_table.h"
 #include "plot/frequency_series.h"
+#include "plot/png_file.h"
 #include "plot/texts.h"
 
 #include <QApplication>
@@ -208,10 +209,10 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
     const QRectF source = chart.sceneBoundingRect();
     // Encoded in memory, then written as every other file of the program:
     // under the name byte for byte, and complete or not at all.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    bool encoded = true;
+    QByteArray bytes;
     if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
@@ -219,7 +220,7 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
         svg.setTitle(Text(kPlotTitle));
         QPainter painter(&svg);
         scene->render(&painter, target, source);
-        encoded = painter.end();
+        if (!painter.end()) bytes.clear();
     } else {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -227,12 +228,9 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
         painter.setRenderHint(QPainter::Antialiasing);
         scene->render(&painter, target, source);
         painter.end();
-        // zlib level 2 (Qt takes it as quality 100 - 11 x 2): about half the
-        // default level's time for a file a tenth larger.
-        encoded = image.save(&buffer, "PNG", 78);
+        bytes = PngOf(image, kSavedPlotPngLevel);
     }
-    if (!encoded) throw core::Failure("the plot could not be encoded");
-    const QByteArray& bytes = buffer.data();
+    if (bytes.isEmpty()) throw core::Failure("the plot could not be encoded");
     canvas::SaveFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
