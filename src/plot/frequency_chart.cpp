@@ -242,9 +242,17 @@ void SavePlot(const engine::LastReport& report, const std::string& path, QSize s
     QGraphicsScene scene;
     QChart* chart = MakeFrequencyChart();
     scene.addItem(chart);  // the scene owns it from here
-    chart->resize(QSizeF(size));
-    ShowFrequencies(*chart, report);
-    if (!shown.isEmpty()) {
+    if (shown.isEmpty()) {
+        // The report first: laid out once at its size, the chart makes its
+        // labels once, not for the empty axes and then for the report's.
+        ShowFrequencies(*chart, report);
+        chart->resize(QSizeF(size));
+    } else {
+        // As the window draws it: laid out for the whole report, then
+        // zoomed. Qt Charts draws some zooms differently in another order
+        // (a curve wholly outside the zoom keeps a path from the fit).
+        chart->resize(QSizeF(size));
+        ShowFrequencies(*chart, report);
         Axis(*chart, Qt::Horizontal)->setRange(shown.left(), shown.right());
         Axis(*chart, Qt::Vertical)->setRange(shown.top(), shown.bottom());
     }
