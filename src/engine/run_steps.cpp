@@ -214,6 +214,40 @@ struct TravelByBound {
     }
 };
 
+// TravelByBound over steps known to make no inf or NaN but Rdist's (see
+// FiniteThroughout), which is above `last`: no sum to test.
+struct TravelByBoundFinite {
+    double last;
+    bool InTime(const Motion& m) const { return !(m.Rdist > last); }
+};
+
+// How many steps x = x + dx surely stays finite: while |x| + k |dx| stays
+// within half the largest double, the roundings of at most 2^31 sums, each
+// within a factor 1 + 2^-53, cannot carry it past the largest. Also true of
+// Rs, which the hold only brings back to 0 before its sum.
+std::int64_t FiniteFor(double x, double dx) {
+    constexpr double kHalf = std::numeric_limits<double>::max() / 2;
+    constexpr std::int64_t kEver = std::int64_t{1} << 62;
+    if (!std::isfinite(x) || !std::isfinite(dx)) return 0;
+    if (dx == 0) return kEver;
+    const double k = (kHalf - std::fabs(x)) / std::fabs(dx);
+    if (!(k > 0)) return 0;
+    return k < 0x1p62 ? static_cast<std::int64_t>(k) : kEver;
+}
+
+// Whether `steps` steps from m surely make no inf or NaN anywhere but in
+// Rdist, where X1 or Y1 far from the emission point may overflow the squares
+// (to inf, never NaN, as the point is finite). The increments are the step's
+// own products.
+bool FiniteThroughout(const Course& c, const Motion& m, std::int64_t steps) {
+    if (!std::isfinite(c.xn2) || !std::isfinite(c.yn2)) return false;
+    for (const std::int64_t k :
+         {FiniteFor(m.T, c.Step), FiniteFor(m.X1, c.VX1 * c.Step), FiniteFor(m.Y1, c.VY1 * c.Step),
+          FiniteFor(m.X2, c.VX2 * c.Step), FiniteFor(m.Y2, c.VY2 * c.Step), FiniteFor(m.Rs, c.Vs * c.Step)})
+        if (k < steps) return false;
+    return true;
+}
+
 // Finds `last` for TravelByBound by trying the doubles next to T00 * Vs; none
 // when Vs is not positive or nothing nearby brackets the test.
 std::optional<TravelByBound> BoundOf(double vs, double t00) {
@@ -248,8 +282,10 @@ std::int64_t QuietLoop(const Of& c, const Travel& travel, Motion& m, std::int64_
 
 template <class Of>
 std::int64_t QuietLoop(const Of& c, const ExperimentState& s, Motion& m, std::int64_t limit) {
-    if (const std::optional<TravelByBound> bound = BoundOf(s.Vs, s.T00))
+    if (const std::optional<TravelByBound> bound = BoundOf(s.Vs, s.T00)) {
+        if (FiniteThroughout(c, m, limit)) return QuietLoop(c, TravelByBoundFinite{bound->last}, m, limit);
         return QuietLoop(c, *bound, m, limit);
+    }
     return QuietLoop(c, TravelByDivision{s.Vs, s.T00}, m, limit);
 }
 

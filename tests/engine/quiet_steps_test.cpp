@@ -94,6 +94,7 @@ struct EndCase {
     const char* name;
     std::function<void(engine::ExperimentState&)> set;
     const char* message;
+    int steps = 5;  // at least, the last one failing
 };
 
 constexpr double kMax = std::numeric_limits<double>::max();
@@ -134,6 +135,25 @@ const EndCase kEnds[] = {
          s.X2 = kMax - 5.5e300;
      },
      engine::kSolveFailed},
+    // From below half the largest double, in big steps.
+    {"timeOverflowsInBigSteps",
+     [](engine::ExperimentState& s) {
+         s.Step = 0.15 * kMax;
+         s.Vs = 1e-300;
+         s.T00 = kMax;
+         s.X1 = 1e8;
+         s.T = 0.3 * kMax;
+     },
+     engine::kSolveFailed},
+    {"sourceOverflowsInBigSteps",
+     [](engine::ExperimentState& s) {
+         s.Vs = 1;
+         s.T00 = 100;
+         s.VX2 = 0.15 * kMax;
+         s.sx2 = 1;
+         s.X2 = 0.3 * kMax;
+     },
+     engine::kSolveFailed},
     {"receiverOverflows",
      [](engine::ExperimentState& s) {
          // Its square in Rdist overflows.
@@ -143,6 +163,16 @@ const EndCase kEnds[] = {
          s.X1 = std::sqrt(kMax) - 5.5e148;
      },
      engine::kSolveFailed},
+    // A NaN already there fails the first step.
+    {"nanEmissionPoint",
+     [](engine::ExperimentState& s) { s.Xn2[s.PeriodNo] = std::numeric_limits<double>::quiet_NaN(); },
+     engine::kSolveFailed, 1},
+    {"nanFrontNotHeld",
+     [](engine::ExperimentState& s) {
+         s.Y2 = 1;
+         s.Rs = std::numeric_limits<double>::quiet_NaN();
+     },
+     engine::kSolveFailed, 1},
 };
 
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -183,8 +213,8 @@ TEST_P(QuietEndTest, EndsAtTheSameStepWithTheSameState) {
     ASSERT_EQ(plain.dialogs.messages, quick.dialogs.messages);
     ASSERT_EQ(plain.dialogs.messages.size(), 1u);
     EXPECT_EQ(plain.dialogs.messages[0], std::string("[Ruvaru2] ") + c.message);
-    // It ended a few steps in, and the quick run made those without pumps.
-    EXPECT_GE(plain.pump.pumps, 4);
+    // It ended that many steps in, and the quick run made those without pumps.
+    EXPECT_GE(plain.pump.pumps, c.steps - 1);
     EXPECT_EQ(pump.pumps, plain.pump.pumps);
     EXPECT_EQ(pump.calls, 0);
     const auto& a = plain.s;
