@@ -3,11 +3,11 @@
 
 #include <dlfcn.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 
 #include <QGuiApplication>
 
@@ -19,10 +19,6 @@ namespace ruvaru2::run {
 namespace {
 
 char* g_programName = nullptr;
-headless::GuiOutputs* g_outputs = nullptr;
-// Why the module could not be loaded: tried once only, as the application
-// made without it cannot become the one it needs.
-std::optional<std::string> g_failure;
 
 std::string ExecutableDirectory() {
     char path[PATH_MAX];
@@ -39,41 +35,73 @@ bool Exists(const std::string& path) {
 
 // Only ever beside the executable: never a folder the environment or the
 // working directory could choose.
-std::string ModulePath() {
+std::string ModulePath(const char* name) {
     const std::string dir = ExecutableDirectory();
-    const std::string built = dir + RUVARU2_GUI_MODULE;
+    const std::string built = dir + name;
     if (Exists(built)) return built;
-    return dir + RUVARU2_GUI_MODULE_DIR "/" RUVARU2_GUI_MODULE;
+    return dir + RUVARU2_MODULE_DIR "/" + name;
+}
+
+// One module and its entry, loaded once; a failure is tried once only, so
+// that it is the same failure at every use.
+class Module {
+public:
+    Module(const char* name, const char* entry, const char* parts)
+        : name_(name), entry_(entry), parts_(parts) {}
+
+    void* Entry() {
+        if (entryAddress_) return entryAddress_;
+        if (failure_) throw core::Failure(*failure_);
+        const std::string what =
+            std::string("cannot load ruvaru2-run's module for ") + parts_ + ": ";
+        const std::string path = ModulePath(name_);
+        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            const char* error = ::dlerror();
+            failure_ = what + (error ? error : path);
+            throw core::Failure(*failure_);
+        }
+        entryAddress_ = ::dlsym(module, entry_);
+        if (!entryAddress_) {
+            failure_ = what + path + " is not this runner's module";
+            throw core::Failure(*failure_);
+        }
+        return entryAddress_;
+    }
+
+private:
+    const char* name_;
+    const char* entry_;
+    const char* parts_;
+    void* entryAddress_ = nullptr;
+    std::optional<std::string> failure_;
+};
+
+Module g_charts(RUVARU2_CHARTS_MODULE, headless::kChartsModuleEntry, "plots and lab reports");
+Module g_video(RUVARU2_VIDEO_MODULE, headless::kVideoModuleEntry, "animations");
+
+headless::ChartOutputs& Charts() {
+    static headless::ChartOutputs* outputs =
+        reinterpret_cast<headless::ChartsModuleEntry>(g_charts.Entry())(g_programName);
+    return *outputs;
+}
+
+headless::VideoOutputs& Video() {
+    static headless::VideoOutputs* outputs =
+        reinterpret_cast<headless::VideoModuleEntry>(g_video.Entry())();
+    return *outputs;
 }
 
 }  // namespace
 
-void SetProgramName(char* name) { g_programName = name; }
-
-headless::GuiOutputs& LoadGuiModule() {
-    if (g_outputs) return *g_outputs;
-    if (g_failure) throw core::Failure(*g_failure);
-    const std::string what = "cannot load ruvaru2-run's module for plots, lab reports and animations: ";
-    const std::string path = ModulePath();
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        const char* error = ::dlerror();
-        g_failure = what + (error ? error : path);
-        throw core::Failure(*g_failure);
-    }
-    auto entry =
-        reinterpret_cast<headless::GuiModuleEntry>(::dlsym(module, headless::kGuiModuleEntry));
-    if (!entry) {
-        g_failure = what + path + " is not this runner's module";
-        throw core::Failure(*g_failure);
-    }
-    g_outputs = entry(g_programName);
-    return *g_outputs;
+headless::GuiOutputs& ModuleOutputs() {
+    static headless::GuiOutputs outputs(Charts, Video);
+    return outputs;
 }
 
 void StartGui() {
     try {
-        LoadGuiModule();
+        Charts();
     } catch (const core::Failure&) {
         // Text can still be drawn; the saves that need the module say why
         // they cannot.
@@ -82,5 +110,7 @@ void StartGui() {
         new QGuiApplication(argc, argv);
     }
 }
+
+void SetProgramName(char* name) { g_programName = name; }
 
 }  // namespace ruvaru2::run

@@ -7,12 +7,13 @@ class GuiOutputs;
 
 namespace ruvaru2::run {
 
-// The plots, lab reports and animations: the module beside the executable
-// (the build tree) or in the installed library folder, loaded at the first
-// call, with the QApplication they need. Throws core::Failure, naming the
-// module, when it cannot be loaded.
-headless::GuiOutputs& LoadGuiModule();
-// For the canvas font: the module and its application, or a plain
+// The plots and lab reports, and the animations: each part in its module
+// beside the executable (the build tree) or in the installed library
+// folder, loaded at its first use, the charts' with the QApplication they
+// need. A part whose module cannot be loaded throws core::Failure, naming
+// the module.
+headless::GuiOutputs& ModuleOutputs();
+// For the canvas font: the charts' module and its application, or a plain
 // QGuiApplication when the module cannot be loaded.
 void StartGui();
 // The application's argv[0].

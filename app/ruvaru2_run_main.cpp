@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     qtHandler = qInstallMessageHandler(QtMessages);
     // No application object until something needs one: the module that
-    // saves plots, lab reports and animations makes it when it is loaded.
+    // saves plots and lab reports makes it when it is loaded.
     ruvaru2::run::SetProgramName(argv[0]);
-    SetGuiOutputsSource(ruvaru2::run::LoadGuiModule);
+    SetGuiOutputs(&ruvaru2::run::ModuleOutputs());
     // The parser let only a known language through.
     ruvaru2::language::UseLanguage(
         ruvaru2::language::LanguageNamed(line->options.lang).value_or(ruvaru2::core::Language::Russian));

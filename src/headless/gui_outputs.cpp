@@ -7,15 +7,15 @@ namespace ruvaru2::headless {
 
 namespace {
 
-GuiOutputsSource g_source = nullptr;
+GuiOutputs* g_outputs = nullptr;
 
 }  // namespace
 
-void SetGuiOutputsSource(GuiOutputsSource source) { g_source = source; }
+void SetGuiOutputs(GuiOutputs* outputs) { g_outputs = outputs; }
 
 GuiOutputs& Gui() {
-    if (!g_source) throw core::Failure("this program has no plots, lab reports or animations");
-    return g_source();
+    if (!g_outputs) throw core::Failure("this program has no plots, lab reports or animations");
+    return *g_outputs;
 }
 
 }  // namespace ruvaru2::headless

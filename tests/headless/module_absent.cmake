@@ -34,14 +34,18 @@ if(NOT with STREQUAL without OR NOT withPicture STREQUAL withoutPicture)
 endif()
 
 # Each save as the script's third line.
-foreach(save "save plot p.png;p.png" "save plot p.svg;p.svg" "save pdf r.pdf;r.pdf"
-    "record a.gif\nclick Command1\nrecord stop;a.gif")
+foreach(save "save plot p.png;p.png;plots and lab reports;charts"
+    "save plot p.svg;p.svg;plots and lab reports;charts"
+    "save pdf r.pdf;r.pdf;plots and lab reports;charts"
+    "record a.gif\nclick Command1\nrecord stop;a.gif;animations;video")
   list(GET save 0 line)
   list(GET save 1 file)
+  list(GET save 2 parts)
+  list(GET save 3 module)
   file(WRITE ${DIR}/save.r2s "set Text18 5\nclick Command13\n${line}\n")
   execute_process(COMMAND ${alone} ${DIR}/save.r2s WORKING_DIRECTORY ${DIR}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(expected "^line 3: cannot save \"${file}\": cannot load ruvaru2-run's module for plots, lab reports and animations: [^\n]*ruvaru2-run-gui.so: cannot open shared object file: No such file or directory\n$")
+  set(expected "^line 3: cannot save \"${file}\": cannot load ruvaru2-run's module for ${parts}: [^\n]*ruvaru2-run-${module}.so: cannot open shared object file: No such file or directory\n$")
   if(NOT rc EQUAL 1 OR NOT err MATCHES "${expected}" OR EXISTS ${DIR}/${file})
     message(FATAL_ERROR "\"${line}\" without the module (${rc}):\n${err}")
   endif()

@@ -1,23 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# When ruvaru2-run loads its module, as the dynamic loader reports it:
+# Which of its modules ruvaru2-run loads, as the dynamic loader reports it:
 #   cmake -DPROGRAM= -DDIR= -P module_loading.cmake
 # Scripts that draw, print the report, save the picture, the report and the
-# tone, in either language, start and end without it; a plot save loads it.
+# tone, in either language, start and end with neither; a plot save loads
+# the charts' alone, a recording the animation's alone.
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
 set(run "set Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\n")
 set(cases
-  "plain|dump state\n|no|--locale|ru_RU"
-  "run|${run}save Picture1 p.png\nsave picMain m.png\nsave report r.txt\nsave sound s.wav\ndump fields\n|no|--locale|ru_RU"
-  "english|click Option5\n${run}save report r.csv\n|no|--lang|en|--text"
-  "drawingTraced|${run}|no|--trace-drawing|--pace|1"
-  "windows|click Command8\nclick Command9\nclick Form3.Command1\nclose Form1\n|no|--locale|C"
-  "plot|${run}save plot p.png\n|yes|--locale|ru_RU")
+  "plain|dump state\n|none|--locale|ru_RU"
+  "run|${run}save Picture1 p.png\nsave picMain m.png\nsave report r.txt\nsave sound s.wav\ndump fields\n|none|--locale|ru_RU"
+  "english|click Option5\n${run}save report r.csv\n|none|--lang|en|--text"
+  "drawingTraced|${run}|none|--trace-drawing|--pace|1"
+  "windows|click Command8\nclick Command9\nclick Form3.Command1\nclose Form1\n|none|--locale|C"
+  "plot|${run}save plot p.png\n|charts|--locale|ru_RU"
+  "labReport|${run}save pdf r.pdf\n|charts|--lang|en"
+  "recording|record a.gif\n${run}record stop\n|video|--locale|ru_RU")
 foreach(case ${cases})
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 name)
   list(GET case 1 script)
-  list(GET case 2 loads)
+  list(GET case 2 expected)
   list(SUBLIST case 3 -1 options)
   file(WRITE ${DIR}/${name}.r2s "${script}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=files
@@ -26,13 +29,17 @@ foreach(case ${cases})
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${name}: ruvaru2-run failed (${rc})")
   endif()
-  if(err MATCHES "file=[^\n]*ruvaru2-run-gui\\.so")
-    set(loaded yes)
-  else()
-    set(loaded no)
+  set(loaded "")
+  foreach(module charts video)
+    if(err MATCHES "file=[^\n]*ruvaru2-run-${module}\\.so")
+      list(APPEND loaded ${module})
+    endif()
+  endforeach()
+  if(NOT loaded)
+    set(loaded none)
   endif()
-  if(NOT loaded STREQUAL loads)
-    message(FATAL_ERROR "${name}: the module loaded: ${loaded}, expected ${loads}")
+  if(NOT "${loaded}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${name}: loaded the modules \"${loaded}\", expected \"${expected}\"")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${DIR})

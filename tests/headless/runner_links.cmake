@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What ruvaru2-run and its module are linked from, read from their ELF files:
-#   cmake -DRUNNER= -DMODULE= -P runner_links.cmake
+# What ruvaru2-run and its modules are linked from, read from their ELF files:
+#   cmake -DRUNNER= -DCHARTS= -DVIDEO= -P runner_links.cmake
 # The runner needs no more than Qt Core and Qt Gui: Qt Widgets, Qt Charts or
-# FFmpeg in it would load at every start. The module holds none of the
-# runner's own code, which it takes from the executable: a second copy would
-# have globals of its own.
+# FFmpeg in it would load at every start, and FFmpeg in the charts' module
+# at every plot. The modules hold none of the runner's own code, which they
+# take from the executable: a second copy would have globals of its own.
 find_program(READELF readelf REQUIRED)
 find_program(NM nm REQUIRED)
 
@@ -29,17 +29,24 @@ if(count EQUAL 0)
   message(FATAL_ERROR "no NEEDED entries read from ${RUNNER}:\n${dynamic}")
 endif()
 
-execute_process(COMMAND ${NM} --demangle --defined-only ${MODULE}
-  OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "nm cannot read ${MODULE}")
-endif()
-string(REGEX MATCHALL
-  "\n[0-9a-f]+ [TtDdBbRr] ruvaru2::(core|engine|setup|graphs|calculator|tone|shell|canvas|language)::[^\n]*"
-  copies "${symbols}")
-string(REGEX MATCHALL "\n[0-9a-f]+ [TtDdBb] [^\n]*qInitResources[^\n]*" resources "${symbols}")
-if(copies OR resources)
-  list(SUBLIST copies 0 5 some)
-  message(FATAL_ERROR "the module has its own copy of the runner's code: ${some} ${resources}")
+foreach(module ${CHARTS} ${VIDEO})
+  execute_process(COMMAND ${NM} --demangle --defined-only ${module}
+    OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm cannot read ${module}")
+  endif()
+  string(REGEX MATCHALL
+    "\n[0-9a-f]+ [TtDdBbRr] ruvaru2::(core|engine|setup|graphs|calculator|tone|shell|canvas|language)::[^\n]*"
+    copies "${symbols}")
+  string(REGEX MATCHALL "\n[0-9a-f]+ [TtDdBb] [^\n]*qInitResources[^\n]*" resources "${symbols}")
+  if(copies OR resources)
+    list(SUBLIST copies 0 5 some)
+    message(FATAL_ERROR "${module} has its own copy of the runner's code: ${some} ${resources}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${READELF} --dynamic ${CHARTS} OUTPUT_VARIABLE dynamic)
+if(dynamic MATCHES "\\[lib(avcodec|avformat|avutil|swscale)")
+  message(FATAL_ERROR "${CHARTS} needs FFmpeg, which only the animation's module should")
 endif()
 message("ruvaru2-run needs: ${needed}")

@@ -15,7 +15,7 @@ namespace {
 
 // The plot, the lab report and the animation linked in, as a test program
 // has its QApplication already; ruvaru2-run loads them as a module instead.
-const bool kLinkedGui = (headless::SetGuiOutputsSource(headless::LinkedGuiOutputs), true);
+const bool kLinkedGui = (headless::SetGuiOutputs(&headless::LinkedGuiOutputs()), true);
 
 }  // namespace
 

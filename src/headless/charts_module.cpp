@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The runner's module: the outputs on Qt Widgets, Qt Charts and FFmpeg, and
-// the application object they need. Everything else it uses is the
-// runner's own code, exported by the executable.
+// The runner's module for the plot and the lab report, on Qt Widgets and
+// Qt Charts, with the application object they need. Everything else it uses
+// is the runner's own code, exported by the executable.
 #include <QApplication>
 #include <QCoreApplication>
 
 #include "headless/gui_outputs.h"
 #include "language/language.h"
 
-extern "C" __attribute__((visibility("default"))) ruvaru2::headless::GuiOutputs* ruvaru2_run_gui(
-    char* programName) {
+extern "C" __attribute__((visibility("default"))) ruvaru2::headless::ChartOutputs*
+ruvaru2_run_charts(char* programName) {
     static QCoreApplication* app = [&]() -> QCoreApplication* {
         // A program that has its application keeps it.
         if (QCoreApplication::instance()) return QCoreApplication::instance();
@@ -24,5 +24,5 @@ extern "C" __attribute__((visibility("default"))) ruvaru2::headless::GuiOutputs*
         return made;
     }();
     (void)app;
-    return &ruvaru2::headless::LinkedGuiOutputs();
+    return &ruvaru2::headless::LinkedChartOutputs();
 }
