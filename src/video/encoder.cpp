@@ -24,15 +24,6 @@ namespace ruvaru2::video {
 
 namespace {
 
-bool EndsWith(std::string_view name, std::string_view extension) {
-    if (name.size() < extension.size()) return false;
-    for (std::size_t k = 0; k < extension.size(); ++k) {
-        const char c = name[name.size() - extension.size() + k];
-        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != extension[k]) return false;
-    }
-    return true;
-}
-
 void Check(int rc, const char* what) {
     if (rc >= 0) return;
     char reason[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -48,13 +39,6 @@ constexpr int kIoBuffer = 1 << 16;
 constexpr int kMp4Scale = 2;
 
 }  // namespace
-
-bool ContainerOf(std::string_view path, Container& container) {
-    if (EndsWith(path, ".mp4")) container = Container::Mp4;
-    else if (EndsWith(path, ".gif")) container = Container::Gif;
-    else return false;
-    return true;
-}
 
 struct Encoder::Impl {
     Container container;

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program's animation and tone through the media module it
+// loads at their first use: this test is built as the program is, beside the
+// module, and run once more from a folder without it.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "shell/program.h"
+#include "shell/texts.h"
+#include "support/read_file.h"
+#include "widget_fixture.h"
+
+namespace ruvaru2::ui {
+namespace {
+
+// Set by the run from a folder without the module.
+bool ModuleAbsent() { return !qEnvironmentVariableIsEmpty("RUVARU2_TEST_NO_MEDIA_MODULE"); }
+
+struct ModuleDesktop : fixture::TestDesktop {
+    // A recording of the default experiment with T00 = 5, stopped while
+    // period 3 is tracked, then "Слушать" on its report.
+    std::string RecordAndListen(const QString& gif) {
+        window->RecordAnimationTo(gif);
+        program->form1.Text18.text = "5";
+        program->Click(core::FormId::Form1, "Command13");
+        QTimer stopper;
+        stopper.setInterval(1);
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            if (program->state.PeriodNo >= 3) program->Click(core::FormId::Form1, "Command2");
+        });
+        stopper.start();
+        program->Click(core::FormId::Form1, "Command1");
+        desktop->Refresh();
+        program->PlayTone();
+        program->PlayTone();  // and stopped, if it played
+        return tests::ReadFile(gif.toStdString());
+    }
+};
+
+TEST(MediaModule, TheAnimationIsEncodedByTheLoadedModule) {
+    if (ModuleAbsent()) GTEST_SKIP() << "run without the module";
+    ModuleDesktop d;
+    QTemporaryDir dir;
+    const std::string gif = d.RecordAndListen(dir.filePath(QStringLiteral("опыт.gif")));
+    EXPECT_EQ(gif.substr(0, 6), "GIF89a");
+    // A machine without sound says so; one with it plays.
+    for (const std::string& message : d.dialogs.messages)
+        EXPECT_EQ(message, "[Ruvaru2] " + core::Tr(shell::kNoAudioOutput));
+}
+
+// A broken installation loses the animation and the tone, each with a
+// message, and nothing else.
+TEST(MediaModule, WithoutTheModuleTheRecordingFailsNamingIt) {
+    if (!ModuleAbsent()) GTEST_SKIP() << "the module is there";
+    ModuleDesktop d;
+    QTemporaryDir dir;
+    const QString gif = dir.filePath(QStringLiteral("опыт.gif"));
+    EXPECT_EQ(d.RecordAndListen(gif), "");
+    EXPECT_FALSE(QFile::exists(gif));
+    // The recording's failure at the run's end, then each "Слушать".
+    ASSERT_EQ(d.dialogs.messages.size(), 3u);
+    EXPECT_NE(d.dialogs.messages[0].find("cannot load ruvaru2's module for sound and animations"),
+              std::string::npos)
+        << d.dialogs.messages[0];
+    for (int k : {1, 2}) EXPECT_EQ(d.dialogs.messages[k], "[Ruvaru2] " + core::Tr(shell::kNoAudioOutput));
+    EXPECT_NE(d.program->report.text, "");
+}
+
+}  // namespace
+}  // namespace ruvaru2::ui
