@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/png_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <latch>
+#include <vector>
+
+#include <zlib.h>
 
 #include <QImage>
+#include <QThreadPool>
 #include <QtEndian>
 
 namespace ruvaru2::plot {
@@ -59,6 +65,93 @@ void ClearUpperVectorHalves() {
 #endif
 }
 
+// The rows are deflated in this many bands side by side, each primed with
+// the 32 KB before it, as pigz does: a back reference may reach into the
+// band before, and the bands' streams, each ended on a byte by a sync flush,
+// join into one. A fixed count, so that the file is the same on any machine.
+constexpr int kBands = 4;
+constexpr qsizetype kWindow = 32 * 1024;
+
+struct Band {
+    const Bytef* start = nullptr;
+    qsizetype size = 0;
+    qsizetype primed = 0;  // bytes before start given as the dictionary
+    bool last = false;
+    std::vector<Bytef> deflated;
+    uLong adler = 1;
+    bool ok = false;
+};
+
+void Deflate(Band& band, int level) {
+    ClearUpperVectorHalves();
+    band.adler = adler32_z(1, band.start, std::size_t(band.size));
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    bool ok = band.primed == 0 ||
+              deflateSetDictionary(&z, band.start - band.primed, uInt(band.primed)) == Z_OK;
+    // Room for the worst case and the sync flush's empty block.
+    band.deflated.resize(deflateBound(&z, uLong(band.size)) + 64);
+    z.next_in = const_cast<Bytef*>(band.start);
+    z.avail_in = uInt(band.size);
+    z.next_out = band.deflated.data();
+    z.avail_out = uInt(band.deflated.size());
+    const int result = deflate(&z, band.last ? Z_FINISH : Z_SYNC_FLUSH);
+    ok = ok && z.avail_in == 0 && z.avail_out > 0 && result == (band.last ? Z_STREAM_END : Z_OK);
+    band.deflated.resize(z.total_out);
+    deflateEnd(&z);
+    band.ok = ok;
+}
+
+// The zlib stream of the rows: header, the bands' deflated data, Adler-32.
+QByteArray ZlibStream(const QByteArray& rows, qsizetype rowBytes, int level) {
+    const qsizetype height = rows.size() / rowBytes;
+    const int count = int(std::min<qsizetype>(kBands, std::max<qsizetype>(height, 1)));
+    std::vector<Band> bands(static_cast<std::size_t>(count));
+    const auto* data = reinterpret_cast<const Bytef*>(rows.constData());
+    for (int k = 0; k < count; ++k) {
+        const qsizetype from = height * k / count * rowBytes;
+        const qsizetype to = height * (k + 1) / count * rowBytes;
+        Band& band = bands[std::size_t(k)];
+        band.start = data + from;
+        band.size = to - from;
+        band.primed = std::min(from, kWindow);
+        band.last = k == count - 1;
+    }
+    // The first band here, the others on the pool's threads where it has one
+    // free; the stream is the same whoever deflates a band.
+    std::latch done(count - 1);
+    for (int k = 1; k < count; ++k) {
+        Band* band = &bands[std::size_t(k)];
+        const auto task = [band, level, &done] {
+            Deflate(*band, level);
+            done.count_down();
+        };
+        if (!QThreadPool::globalInstance()->tryStart(task)) task();
+    }
+    Deflate(bands[0], level);
+    done.wait();
+
+    int flags = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;  // as zlib's own
+    unsigned header = (Z_DEFLATED + ((MAX_WBITS - 8) << 4)) << 8 | unsigned(flags) << 6;
+    header += 31 - header % 31;
+    QByteArray stream;
+    qsizetype size = 6;
+    for (const Band& band : bands) size += qsizetype(band.deflated.size());
+    stream.reserve(size);
+    stream.append(char(header >> 8)).append(char(header & 0xff));
+    uLong adler = 1;
+    for (const Band& band : bands) {
+        if (!band.ok) return {};
+        stream.append(reinterpret_cast<const char*>(band.deflated.data()),
+                      qsizetype(band.deflated.size()));
+        adler = adler32_combine(adler, band.adler, z_off_t(band.size));
+    }
+    char check[4];
+    qToBigEndian(quint32(adler), check);
+    stream.append(check, 4);
+    return stream;
+}
+
 }  // namespace
 
 QByteArray PngOf(const QImage& source, int level) {
@@ -84,10 +177,8 @@ QByteArray PngOf(const QImage& source, int level) {
             out += 3;
         }
     }
-    ClearUpperVectorHalves();
-    // qCompress writes a zlib stream after four bytes of its own length.
-    const QByteArray deflated = qCompress(rows, level);
-    if (deflated.size() < 4) return {};
+    const QByteArray deflated = ZlibStream(rows, rowBytes, level);
+    if (deflated.isEmpty()) return {};
 
     QByteArray png;
     png.reserve(deflated.size() + 128);
@@ -108,7 +199,7 @@ QByteArray PngOf(const QImage& source, int level) {
         physical[8] = 1;  // the metre
         Chunk(png, "pHYs", physical, sizeof physical);
     }
-    Chunk(png, "IDAT", deflated.constData() + 4, deflated.size() - 4);
+    Chunk(png, "IDAT", deflated.constData(), deflated.size());
     Chunk(png, "IEND", nullptr, 0);
     return png;
 }
