@@ -84,7 +84,7 @@ int QtEventPump::PumpEvents() {
         // once a screen refresh: the frames in between are drawn all the
         // same and reach the screen with the next one.
         const Clock::time_point now = Clock::now();
-        if (now - lastFrame_ >= FrameInterval())
+        if (now - lastFrame_ >= frameInterval_)
             Dispatch(true, now);
         else
             desktop_->PaceRun();
@@ -94,7 +94,7 @@ int QtEventPump::PumpEvents() {
     // long to draw still shows each screen refresh.
     if (desktop_->CanvasesChanged() || ++calls_ % kCallsPerClockRead == 0) {
         const Clock::time_point now = Clock::now();
-        if (now - lastFrame_ >= FrameInterval())
+        if (now - lastFrame_ >= frameInterval_)
             Dispatch(true, now);
         else if (now - lastDispatch_ >= kDispatchInterval)
             Dispatch(false, now);
@@ -112,6 +112,7 @@ void QtEventPump::Dispatch(bool frame, Clock::time_point now) {
     if (frame) {
         desktop_->Refresh();
         lastFrame_ = now;
+        frameInterval_ = FrameInterval();
     }
     QCoreApplication::processEvents();
     desktop_->PaceRun();

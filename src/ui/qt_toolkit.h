@@ -101,6 +101,8 @@ private:
     std::uint64_t calls_ = 0;
     Clock::time_point lastDispatch_{};
     Clock::time_point lastFrame_{};
+    // Read again at each frame: the window may have moved to another screen.
+    Clock::duration frameInterval_ = std::chrono::microseconds(16667);
 };
 
 // Shows, raises and hides the Qt windows the program opens and closes, and
