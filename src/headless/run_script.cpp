@@ -432,7 +432,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     // Every pump looks for a refresh first, for "record".
     const engine::ExperimentState* state = nullptr;
     Recorder recorder([&] { return picture1Image.image(); }, [&] { return drawing.Changes(); },
-                             [&] { return std::pair(state->T, state->T00); });
+                      [&] { return std::pair(state->T, state->T00); });
     RecordingPump recordingPump(pump, recorder);
     FileOutputs outputs;
     shell::Program program({drawing, picMain, dialogs, recordingPump, windows, outputs});
