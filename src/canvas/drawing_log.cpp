@@ -16,7 +16,7 @@ namespace ruvaru2::canvas {
 
 namespace {
 
-enum class Kind : std::uint8_t { Line, Circle, Point, Text };
+enum class Kind : std::uint8_t { Line, Circle, Point, Points, Text };
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
@@ -31,7 +31,8 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 struct DrawingLog::Impl {
     struct Op {
         double a = 0, b = 0, c = 0, d = 0;
-        std::uint32_t textAt = 0, textSize = 0;
+        // A text's or a run of points' place in its store.
+        std::uint32_t at = 0, size = 0;
         std::uint32_t scale = 0;
         Kind kind = Kind::Line;
         core::Rgb colour;
@@ -52,13 +53,18 @@ struct DrawingLog::Impl {
     std::vector<std::uint64_t> stamps;
     std::vector<std::uint32_t> nexts;
     std::string texts;
+    // The points of the runs, each run in one piece.
+    std::vector<double> xs, ys;
     std::unordered_map<std::uint64_t, std::uint32_t> byHash;
     std::uint64_t clock = 0;
     std::uint32_t last = kNone, expected = kNone;
     // What was drawn before the last bound was reached, at the print ratio.
     std::unique_ptr<KeptImage> baked;
 
-    std::string_view Text(const Op& op) const { return {texts.data() + op.textAt, op.textSize}; }
+    std::string_view Text(const Op& op) const { return {texts.data() + op.at, op.size}; }
+
+    // Operations and points held: what the bound limits.
+    std::size_t Weight() const { return ops.size() + xs.size(); }
 
     bool Same(const Op& op, Kind kind, double a, double b, double c, double d, core::Rgb colour,
               std::string_view text) const {
@@ -92,36 +98,126 @@ struct DrawingLog::Impl {
         std::uint32_t at = expected;
         if (at == kNone || !Same(ops[at], kind, a, b, c, d, colour, text)) {
             const std::uint64_t h = Hash(kind, a, b, c, d, colour, text);
-            auto found = byHash.find(h);
-            at = found == byHash.end() ? kNone : found->second;
-            while (at != kNone && !Same(ops[at], kind, a, b, c, d, colour, text)) at = ops[at].chain;
+            at = Find(h, [&](const Op& op) { return Same(op, kind, a, b, c, d, colour, text); });
             if (at == kNone) {
-                if (ops.size() >= bound) {
-                    Bake();
-                    found = byHash.end();
-                }
+                if (Weight() >= bound) Bake();
                 Op op;
                 op.a = a, op.b = b, op.c = c, op.d = d;
                 op.kind = kind;
                 op.colour = colour;
-                op.scale = scale;
                 if (kind == Kind::Text) {
-                    op.textAt = std::uint32_t(texts.size());
-                    op.textSize = std::uint32_t(text.size());
+                    op.at = std::uint32_t(texts.size());
+                    op.size = std::uint32_t(text.size());
                     texts.append(text);
                 }
-                at = std::uint32_t(ops.size());
-                if (found != byHash.end()) {
-                    op.chain = found->second;
-                    found->second = at;
-                } else {
-                    byHash.emplace(h, at);
-                }
-                ops.push_back(op);
-                stamps.push_back(0);
-                nexts.push_back(kNone);
+                at = Add(op, h);
             }
         }
+        Stamp(at);
+    }
+
+    // A run of points is one operation, compared whole. It is kept at its
+    // latest place like any other, and a run that goes on from an earlier
+    // one (the curve growing by a period) takes the earlier one's place:
+    // every point of the earlier is drawn again later, so the picture is
+    // the same.
+    void RecordPoints(const double* x, const double* y, std::uint32_t n, core::Rgb colour) {
+        std::uint32_t at = expected;
+        if (at == kNone || Starts(ops[at], x, y, n, colour) != n) {
+            const std::uint64_t h = Hash(Kind::Points, x[0], y[0], 0, 0, colour, {});
+            // The run itself, else the longest that this one goes on from.
+            std::uint32_t longest = 0;
+            at = kNone;
+            Find(h, [&](const Op& op) {
+                const std::uint32_t size = Starts(op, x, y, n, colour);
+                if (size > longest) longest = size, at = std::uint32_t(&op - ops.data());
+                return size == n;
+            });
+            if (at != kNone && longest < n) at = GoOn(at, x, y, n);
+            if (at == kNone) {
+                if (Weight() + 1 + n > bound) Bake();
+                if (1 + std::size_t(n) > bound) {
+                    DrawNow(x, y, n, colour);
+                    return;
+                }
+                Op op;
+                op.kind = Kind::Points;
+                op.colour = colour;
+                op.at = std::uint32_t(xs.size());
+                op.size = n;
+                xs.insert(xs.end(), x, x + n);
+                ys.insert(ys.end(), y, y + n);
+                at = Add(op, h);
+            }
+        }
+        Stamp(at);
+    }
+
+    // The size of op if it is a run of points that the n points begin with,
+    // at the scale now, else 0. The points are compared as bits: -0 and 0,
+    // or two NaNs alike, draw the same pixel either way.
+    std::uint32_t Starts(const Op& op, const double* x, const double* y, std::uint32_t n,
+                         core::Rgb colour) const {
+        if (op.kind != Kind::Points || op.colour != colour || op.scale != scale || op.size > n)
+            return 0;
+        const std::size_t bytes = op.size * sizeof(double);
+        return std::memcmp(xs.data() + op.at, x, bytes) == 0 &&
+                       std::memcmp(ys.data() + op.at, y, bytes) == 0
+                   ? op.size
+                   : 0;
+    }
+
+    // Run `at`, which the n points begin with, made those n points; kNone
+    // if the bound leaves no room for it.
+    std::uint32_t GoOn(std::uint32_t at, const double* x, const double* y, std::uint32_t n) {
+        Op& op = ops[at];
+        const bool atEnd = op.at + op.size == xs.size();
+        if (Weight() + (atEnd ? n - op.size : n) > bound) return kNone;
+        if (!atEnd) {
+            const std::size_t from = xs.size();
+            xs.insert(xs.end(), x, x + op.size);
+            ys.insert(ys.end(), y, y + op.size);
+            op.at = std::uint32_t(from);
+        }
+        xs.insert(xs.end(), x + op.size, x + n);
+        ys.insert(ys.end(), y + op.size, y + n);
+        op.size = n;
+        return at;
+    }
+
+    // A run too long to keep goes straight onto the baked image.
+    void DrawNow(const double* x, const double* y, std::uint32_t n, core::Rgb colour) {
+        if (!baked) baked = std::make_unique<KeptImage>(width, height, kPrintRatio);
+        const auto& s = scales[scale];
+        baked->SetScale(s[0], s[1], s[2], s[3]);
+        baked->SetPoints(x, y, n, colour);
+        last = expected = kNone;
+    }
+
+    // The first op of hash h for which `same` holds, or kNone.
+    template <typename Same>
+    std::uint32_t Find(std::uint64_t h, Same same) const {
+        const auto found = byHash.find(h);
+        std::uint32_t at = found == byHash.end() ? kNone : found->second;
+        while (at != kNone && !same(ops[at])) at = ops[at].chain;
+        return at;
+    }
+
+    std::uint32_t Add(Op op, std::uint64_t h) {
+        const auto at = std::uint32_t(ops.size());
+        op.scale = scale;
+        const auto [found, added] = byHash.try_emplace(h, at);
+        if (!added) {
+            op.chain = found->second;
+            found->second = at;
+        }
+        ops.push_back(op);
+        stamps.push_back(0);
+        nexts.push_back(kNone);
+        return at;
+    }
+
+    void Stamp(std::uint32_t at) {
         stamps[at] = ++clock;
         if (last != kNone && last != at) nexts[last] = at;
         last = at;
@@ -154,6 +250,9 @@ struct DrawingLog::Impl {
                 case Kind::Line: on.DrawLine(op.a, op.b, op.c, op.d, op.colour); break;
                 case Kind::Circle: on.DrawCircle(op.a, op.b, op.c, op.colour); break;
                 case Kind::Point: on.SetPoint(op.a, op.b, op.colour); break;
+                case Kind::Points:
+                    on.SetPoints(xs.data() + op.at, ys.data() + op.at, op.size, op.colour);
+                    break;
                 case Kind::Text:
                     on.MoveTextTo(op.a, op.b);
                     on.PrintText(Text(op));
@@ -166,6 +265,8 @@ struct DrawingLog::Impl {
         stamps.clear();
         nexts.clear();
         texts.clear();
+        xs.clear();
+        ys.clear();
         byHash.clear();
         last = expected = kNone;
     }
@@ -213,7 +314,10 @@ void DrawingLog::SetPoints(const double* x, const double* y, std::size_t count,
                            core::Rgb colour) {
     picture_.SetPoints(x, y, count, colour);
     ++changes_;
-    for (std::size_t k = 0; k < count; ++k) impl_->Record(Kind::Point, x[k], y[k], 0, 0, colour);
+    // Runs past the store's index are kept in pieces.
+    constexpr std::size_t kPiece = std::numeric_limits<std::uint32_t>::max() / 2;
+    for (std::size_t k = 0; k < count; k += kPiece)
+        impl_->RecordPoints(x + k, y + k, std::uint32_t(std::min(count - k, kPiece)), colour);
 }
 
 core::Canvas::Range DrawingLog::PointRangeX() const { return picture_.PointRangeX(); }
@@ -249,7 +353,7 @@ QImage DrawingLog::Redrawn() {
     return d.baked->image().copy();
 }
 
-std::size_t DrawingLog::Kept() const { return impl_->ops.size(); }
+std::size_t DrawingLog::Kept() const { return impl_->Weight(); }
 
 bool DrawingLog::Replay(core::Canvas& on) const {
     const Impl& d = *impl_;

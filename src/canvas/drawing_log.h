@@ -55,7 +55,7 @@ public:
     // window's zoom); false once some of it is kept only as pixels, after
     // the bound or a Redrawn.
     bool Replay(core::Canvas& on) const;
-    // Operations kept now, for the tests of the bound.
+    // Operations and points kept now, for the tests of the bound.
     std::size_t Kept() const;
 
 private:
