@@ -11,8 +11,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace ruvaru2::canvas {
 namespace {
@@ -27,6 +29,14 @@ constexpr double kFar = 1e13;
 QRgb ToQRgb(core::Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+// n pixels of one colour from p on, four at a store: the grid's rows are
+// most of a frame's pixels.
+void FillPixels(QRgb* p, int n, QRgb rgb) {
+    const QRgb four[4] = {rgb, rgb, rgb, rgb};
+    for (; n >= 4; n -= 4, p += 4) std::memcpy(p, four, sizeof four);
+    for (; n > 0; --n) *p++ = rgb;
+}
 
 // floor(offset * size / span) within [0, size), else -1: the pixel of a point
 // that lies too close to a pixel edge for the fast product to tell.
@@ -117,6 +127,18 @@ struct KeptImage::Impl {
         if (x1 > dirtyRight) dirtyRight = x1;
         if (y1 > dirtyBottom) dirtyBottom = y1;
     }
+
+    // The last run of points and the pixels it set, so that a curve drawn
+    // again at every refresh is compared, not worked out again.
+    struct PointsMemo {
+        std::vector<double> x, y;
+        double left = 0, top = 0, right = 0, bottom = 0;
+        std::vector<qsizetype> pixels;  // offsets in the image, in pixels
+        int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+        bool valid = false;
+    } memo;
+    bool Remembers(const double* x, const double* y, std::size_t count) const;
+    void Remember(const double* x, const double* y, std::size_t count);
 
     bool ClipToImage(double& x1, double& y1, double& x2, double& y2) const;
     void Segment(int x1, int y1, int x2, int y2, QRgb rgb);
@@ -209,9 +231,12 @@ void KeptImage::Impl::Segment(int x1, int y1, int x2, int y2, QRgb rgb) {
     Touch(fromX, fromY, toX, toY);
     uchar* pixels = Pixels();
     // The grid is all rows and columns.
-    if (y1 == y2 || x1 == x2) {
-        for (int y = fromY; y <= toY; ++y)
-            std::fill(Row(pixels, y) + fromX, Row(pixels, y) + toX + 1, rgb);
+    if (y1 == y2) {
+        FillPixels(Row(pixels, fromY) + fromX, toX - fromX + 1, rgb);
+        return;
+    }
+    if (x1 == x2) {
+        for (int y = fromY; y <= toY; ++y) Row(pixels, y)[fromX] = rgb;
         return;
     }
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
@@ -366,25 +391,48 @@ void KeptImage::SetPoint(double x, double y, core::Rgb colour) {
     d.Touch(ix, iy, ix, iy);
 }
 
+bool KeptImage::Impl::Remembers(const double* x, const double* y, std::size_t count) const {
+    return memo.valid && memo.x.size() == count && memo.left == left && memo.top == top &&
+           memo.right == right && memo.bottom == bottom &&
+           std::memcmp(memo.x.data(), x, count * sizeof(double)) == 0 &&
+           std::memcmp(memo.y.data(), y, count * sizeof(double)) == 0;
+}
+
+void KeptImage::Impl::Remember(const double* x, const double* y, std::size_t count) {
+    memo.x.assign(x, x + count);
+    memo.y.assign(y, y + count);
+    memo.left = left, memo.top = top, memo.right = right, memo.bottom = bottom;
+    memo.valid = true;
+}
+
 // A curve's neighbouring points often fall on one pixel; it is set once.
 void KeptImage::SetPoints(const double* x, const double* y, std::size_t count,
                           core::Rgb colour) {
+    if (count == 0) return;
     Impl& d = *impl_;
+    Impl::PointsMemo& memo = d.memo;
     const QRgb rgb = ToQRgb(colour);
-    int lastX = -1, lastY = -1;
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    uchar* pixels = nullptr;
-    for (std::size_t k = 0; k < count; ++k) {
-        const int ix = d.CellX(x[k]);
-        const int iy = d.CellY(y[k]);
-        if ((ix | iy) < 0 || (ix == lastX && iy == lastY)) continue;
-        lastX = ix, lastY = iy;
-        if (!pixels) pixels = d.Pixels();
-        d.Row(pixels, iy)[ix] = rgb;
-        x0 = std::min(x0, ix), x1 = std::max(x1, ix);
-        y0 = std::min(y0, iy), y1 = std::max(y1, iy);
+    if (!d.Remembers(x, y, count)) {
+        memo.pixels.clear();
+        const qsizetype rowStep = d.stride / static_cast<qsizetype>(sizeof(QRgb));
+        int lastX = -1, lastY = -1;
+        int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+        for (std::size_t k = 0; k < count; ++k) {
+            const int ix = d.CellX(x[k]);
+            const int iy = d.CellY(y[k]);
+            if ((ix | iy) < 0 || (ix == lastX && iy == lastY)) continue;
+            lastX = ix, lastY = iy;
+            memo.pixels.push_back(static_cast<qsizetype>(iy) * rowStep + ix);
+            x0 = std::min(x0, ix), x1 = std::max(x1, ix);
+            y0 = std::min(y0, iy), y1 = std::max(y1, iy);
+        }
+        memo.x0 = x0, memo.y0 = y0, memo.x1 = x1, memo.y1 = y1;
+        d.Remember(x, y, count);
     }
-    if (x0 <= x1) d.Touch(x0, y0, x1, y1);
+    if (memo.pixels.empty()) return;
+    QRgb* pixels = reinterpret_cast<QRgb*>(d.Pixels());
+    for (const qsizetype at : memo.pixels) pixels[at] = rgb;
+    d.Touch(memo.x0, memo.y0, memo.x1, memo.y1);
 }
 
 // The image's columns and a pixel more on either side: SetPoint still

@@ -316,6 +316,90 @@ TEST(KeptImagePoint, LandsOnTheSamePixelAsALineEndAtPixelEdges) {
     }
 }
 
+// A run of points drawn with SetPoints against the same points set one by
+// one, refresh after refresh: a run drawn again must go over what was drawn
+// on it since, and any point changed, or the scale, must show.
+struct RunStep {
+    enum Kind { Run, Line, Scale, Clear } kind;
+    int variant = 0;  // which run, which line, which scale
+};
+
+struct RunCase {
+    const char* name;
+    std::vector<RunStep> steps;
+};
+
+TEST(KeptImagePoint, RunsDrawTheSameAsEachPointInTurn) {
+    // A sine of 3000 points across Picture1, about ten to a pixel column, as
+    // the oscillation curve lands; variant 1 moves one point in the middle,
+    // variant 2 is the first 2000 points only.
+    std::vector<double> xs(3000), ys(3000);
+    for (int j = 0; j < 3000; ++j) xs[j] = -1 + j * 0.0137, ys[j] = 5 + 3 * std::sin(j * 0.01);
+    std::vector<double> moved = ys;
+    moved[1500] += 2;
+    const auto run = [&](core::Canvas& c, int variant, bool each) {
+        const std::vector<double>& y = variant == 1 ? moved : ys;
+        const std::size_t n = variant == 2 ? 2000 : xs.size();
+        if (each) {
+            for (std::size_t k = 0; k < n; ++k) c.SetPoint(xs[k], y[k], kGreen);
+        } else {
+            c.SetPoints(xs.data(), y.data(), n, kGreen);
+        }
+    };
+    using S = RunStep;
+    const RunCase cases[] = {
+        {"again_over_a_line", {{S::Run}, {S::Line}, {S::Run}, {S::Line, 1}, {S::Run}}},
+        {"one_point_moved", {{S::Run}, {S::Run, 1}, {S::Line}, {S::Run, 1}, {S::Run}}},
+        {"fewer_points", {{S::Run}, {S::Line}, {S::Run, 2}, {S::Run}}},
+        {"scale_changed", {{S::Run}, {S::Scale, 1}, {S::Run}, {S::Scale}, {S::Line}, {S::Run}}},
+        {"after_a_clear", {{S::Run}, {S::Clear}, {S::Run}}},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture1 runs, each;
+        runs.canvas.TakeDirty();
+        each.canvas.TakeDirty();
+        for (std::size_t k = 0; k < c.steps.size(); ++k) {
+            SCOPED_TRACE(k);
+            const RunStep& step = c.steps[k];
+            for (Picture1* p : {&runs, &each}) {
+                KeptImage& canvas = p->canvas;
+                switch (step.kind) {
+                    case S::Run: run(canvas, step.variant, p == &each); break;
+                    case S::Line:
+                        if (step.variant == 0) canvas.DrawLine(-3, 5, 40, 5, kRed);
+                        else canvas.DrawLine(0, 2, 30, 8, kBlue);
+                        break;
+                    case S::Scale:
+                        if (step.variant == 0) canvas.SetScale(-1, 14, 40, -4);
+                        else canvas.SetScale(-2, 12, 50, -6);
+                        break;
+                    case S::Clear: canvas.Clear(); break;
+                }
+            }
+            EXPECT_EQ(runs.canvas.image(), each.canvas.image());
+            EXPECT_EQ(runs.canvas.TakeDirty(), each.canvas.TakeDirty());
+        }
+    }
+}
+
+// Rows and columns of every short length, clipped or not: just their pixels.
+TEST(KeptImageLine, RowsAndColumnsSetExactlyTheirPixels) {
+    for (int length = 1; length <= 10; ++length) {
+        for (const int from : {0, 3, 30 - length}) {
+            SCOPED_TRACE(testing::Message() << "length " << length << " from " << from);
+            KeptImage canvas(30, 20);
+            canvas.SetScale(0, 0, 30, 20);
+            canvas.DrawLine(from + 0.5, 7.5, from + length - 0.5, 7.5, kRed);
+            canvas.DrawLine(from + 0.5, 19.5 - (length - 1), from + 0.5, 25, kBlue);
+            std::set<Pixel> expected;
+            for (int x = from; x < from + length; ++x) expected.insert({x, 7});
+            for (int y = 20 - length; y < 20; ++y) expected.insert({from, y});
+            EXPECT_EQ(DrawnPixels(canvas.image()), expected);
+        }
+    }
+}
+
 TEST(KeptImage, CopiesOfTheImageKeepWhatTheyShowed) {
     KeptImage canvas(30, 20);
     canvas.SetPoint(1, 1, kRed);
