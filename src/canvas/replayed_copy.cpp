@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "canvas/replayed_copy.h"
 
+#include <limits>
+
 namespace ruvaru2::canvas {
 
 void ReplayedCopy::Make() {
@@ -40,6 +42,17 @@ void ReplayedCopy::DrawCircle(double x, double y, double radius, core::Rgb colou
 
 void ReplayedCopy::SetPoint(double x, double y, core::Rgb colour) {
     if (image_) image_->SetPoint(x, y, colour);
+}
+
+void ReplayedCopy::SetPoints(const double* x, const double* y, std::size_t count,
+                             core::Rgb colour) {
+    if (image_) image_->SetPoints(x, y, count, colour);
+}
+
+core::Canvas::Range ReplayedCopy::PointRangeX() const {
+    if (image_) return image_->PointRangeX();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    return {inf, -inf};
 }
 
 void ReplayedCopy::MoveTextTo(double x, double y) {

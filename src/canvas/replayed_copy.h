@@ -30,6 +30,10 @@ public:
     void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
     void DrawCircle(double x, double y, double radius, core::Rgb colour) override;
     void SetPoint(double x, double y, core::Rgb colour) override;
+    void SetPoints(const double* x, const double* y, std::size_t count,
+                   core::Rgb colour) override;
+    // The copy's; with no copy nothing shows, so the range is empty.
+    Range PointRangeX() const override;
     void MoveTextTo(double x, double y) override;
     void PrintText(std::string_view text) override;
     void Clear() override;

@@ -8,6 +8,10 @@
 
 #include "canvas/canvas_pair.h"
 #include "canvas/kept_image.h"
+#include "canvas/replayed_copy.h"
+
+#include <cmath>
+#include <vector>
 
 namespace ruvaru2::canvas {
 namespace {
@@ -90,6 +94,30 @@ TEST(SharpCopy, ClearAndSaveGoToTheRightCanvas) {
     CanvasPair alone(picture, nullptr);
     alone.SetPoint(3, 4, {1, 2, 3});
     EXPECT_EQ(picture.image().pixel(3, 4), qRgb(1, 2, 3));
+}
+
+// The window's copy at a zoom: the curve's points outside the picture are
+// left out for it as for the picture, and those inside reach it.
+TEST(SharpCopy, ZoomCopyTakesTheCurveAsThePictureDoes) {
+    KeptImage picture(200, 80);
+    ReplayedCopy copy(200, 80);
+    CanvasPair both(picture, &copy);
+    both.SetScale(-10, 10, 10, -6);
+    const auto same = [](core::Canvas::Range a, core::Canvas::Range b) {
+        return a.lo == b.lo && a.hi == b.hi;
+    };
+    EXPECT_TRUE(same(both.PointRangeX(), picture.PointRangeX()));  // no copy yet
+    copy.SetRatio(3, [](core::Canvas&) { return true; });
+    ASSERT_NE(copy.image(), nullptr);
+    EXPECT_TRUE(same(both.PointRangeX(), picture.PointRangeX()));
+
+    std::vector<double> xs, ys;
+    for (int j = 0; j < 400; ++j) xs.push_back(-12 + j * 0.06), ys.push_back(std::sin(j * 0.05));
+    KeptImage each(200, 80, 3);
+    each.SetScale(-10, 10, 10, -6);
+    for (std::size_t k = 0; k < xs.size(); ++k) each.SetPoint(xs[k], ys[k], {0, 250, 0});
+    both.SetPoints(xs.data(), ys.data(), xs.size(), {0, 250, 0});
+    EXPECT_EQ(copy.image()->image(), each.image());
 }
 
 }  // namespace
