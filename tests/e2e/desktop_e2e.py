@@ -282,8 +282,11 @@ class Session:
         return box
 
     def answer(self, key, what):
+        # An unpaced run may ask its next question before a poll sees none
+        # open: the answered box is gone once another, or none, is there.
+        answered = self.box()
         self.xdo("key", key)
-        self.wait(f"{what} to close on {key}", lambda: self.box() is None, WINDOW_WAIT)
+        self.wait(f"{what} to close on {key}", lambda: self.box() != answered, WINDOW_WAIT)
 
     def stop(self):
         for proc in (self.app, self.xvfb):
