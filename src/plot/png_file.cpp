@@ -65,34 +65,63 @@ void ClearUpperVectorHalves() {
 #endif
 }
 
-// The rows are deflated in this many bands side by side, each primed with
-// the 32 KB before it, as pigz does: a back reference may reach into the
-// band before, and the bands' streams, each ended on a byte by a sync flush,
-// join into one. A fixed count, so that the file is the same on any machine.
+// The rows are made and deflated in this many bands side by side, each
+// primed with the 32 KB before it, as pigz does: a back reference may reach
+// into the band before, and the bands' streams, each ended on a byte by a
+// sync flush, join into one. A fixed count, so that the file is the same on
+// any machine, whichever thread makes a band.
 constexpr int kBands = 4;
 constexpr qsizetype kWindow = 32 * 1024;
 
+// The RGB32 pixels a band reads, taken once on the calling thread.
+struct Pixels {
+    const uchar* bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    int width = 0;
+    qsizetype RowBytes() const { return 1 + 3 * qsizetype(width); }  // filter type, RGB
+};
+
 struct Band {
-    const Bytef* start = nullptr;
-    qsizetype size = 0;
-    qsizetype primed = 0;  // bytes before start given as the dictionary
+    int first = 0, end = 0;  // its rows
     bool last = false;
     std::vector<Bytef> deflated;
     uLong adler = 1;
     bool ok = false;
 };
 
-void Deflate(Band& band, int level) {
+// Row y as PNG data: filter type 0 (none), then each pixel's red, green, blue.
+void PutRow(const Pixels& pixels, int y, Bytef* out) {
+    const auto* in = reinterpret_cast<const QRgb*>(pixels.bits + pixels.bytesPerLine * y);
+    *out++ = 0;
+    for (int x = 0; x < pixels.width; ++x) {
+        const QRgb p = in[x];
+        out[0] = Bytef(p >> 16);
+        out[1] = Bytef(p >> 8);
+        out[2] = Bytef(p);
+        out += 3;
+    }
+}
+
+void Deflate(const Pixels& pixels, Band& band, int level) {
     ClearUpperVectorHalves();
-    band.adler = adler32_z(1, band.start, std::size_t(band.size));
+    // The band's rows after as many rows before as the dictionary takes.
+    const qsizetype rowBytes = pixels.RowBytes();
+    const int before = int(std::min<qsizetype>(band.first, (kWindow + rowBytes - 1) / rowBytes));
+    std::vector<Bytef> rows(std::size_t(rowBytes * (before + band.end - band.first)));
+    for (int y = band.first - before; y < band.end; ++y)
+        PutRow(pixels, y, rows.data() + rowBytes * (y - band.first + before));
+    const Bytef* start = rows.data() + rowBytes * before;
+    const qsizetype size = rowBytes * (band.end - band.first);
+    const qsizetype primed = std::min(rowBytes * before, kWindow);
+    band.adler = adler32_z(1, start, std::size_t(size));
+
     z_stream z{};
     if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-    bool ok = band.primed == 0 ||
-              deflateSetDictionary(&z, band.start - band.primed, uInt(band.primed)) == Z_OK;
+    bool ok = primed == 0 || deflateSetDictionary(&z, start - primed, uInt(primed)) == Z_OK;
     // Room for the worst case and the sync flush's empty block.
-    band.deflated.resize(deflateBound(&z, uLong(band.size)) + 64);
-    z.next_in = const_cast<Bytef*>(band.start);
-    z.avail_in = uInt(band.size);
+    band.deflated.resize(deflateBound(&z, uLong(size)) + 64);
+    z.next_in = const_cast<Bytef*>(start);
+    z.avail_in = uInt(size);
     z.next_out = band.deflated.data();
     z.avail_out = uInt(band.deflated.size());
     const int result = deflate(&z, band.last ? Z_FINISH : Z_SYNC_FLUSH);
@@ -102,36 +131,33 @@ void Deflate(Band& band, int level) {
     band.ok = ok;
 }
 
-// The zlib stream of the rows: header, the bands' deflated data, Adler-32.
-QByteArray ZlibStream(const QByteArray& rows, qsizetype rowBytes, int level) {
-    const qsizetype height = rows.size() / rowBytes;
-    const int count = int(std::min<qsizetype>(kBands, std::max<qsizetype>(height, 1)));
+// The image's rows as a zlib stream: header, the bands' data, Adler-32.
+QByteArray ZlibStream(const QImage& image, int level) {
+    const Pixels pixels{image.constBits(), image.bytesPerLine(), image.width()};
+    const int height = image.height();
+    const int count = std::min(kBands, height);
     std::vector<Band> bands(static_cast<std::size_t>(count));
-    const auto* data = reinterpret_cast<const Bytef*>(rows.constData());
     for (int k = 0; k < count; ++k) {
-        const qsizetype from = height * k / count * rowBytes;
-        const qsizetype to = height * (k + 1) / count * rowBytes;
         Band& band = bands[std::size_t(k)];
-        band.start = data + from;
-        band.size = to - from;
-        band.primed = std::min(from, kWindow);
+        band.first = height * k / count;
+        band.end = height * (k + 1) / count;
         band.last = k == count - 1;
     }
     // The first band here, the others on the pool's threads where it has one
-    // free; the stream is the same whoever deflates a band.
+    // free.
     std::latch done(count - 1);
     for (int k = 1; k < count; ++k) {
         Band* band = &bands[std::size_t(k)];
-        const auto task = [band, level, &done] {
-            Deflate(*band, level);
+        const auto task = [&pixels, band, level, &done] {
+            Deflate(pixels, *band, level);
             done.count_down();
         };
         if (!QThreadPool::globalInstance()->tryStart(task)) task();
     }
-    Deflate(bands[0], level);
+    Deflate(pixels, bands[0], level);
     done.wait();
 
-    int flags = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;  // as zlib's own
+    const int flags = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;  // as zlib's own
     unsigned header = (Z_DEFLATED + ((MAX_WBITS - 8) << 4)) << 8 | unsigned(flags) << 6;
     header += 31 - header % 31;
     QByteArray stream;
@@ -144,7 +170,8 @@ QByteArray ZlibStream(const QByteArray& rows, qsizetype rowBytes, int level) {
         if (!band.ok) return {};
         stream.append(reinterpret_cast<const char*>(band.deflated.data()),
                       qsizetype(band.deflated.size()));
-        adler = adler32_combine(adler, band.adler, z_off_t(band.size));
+        adler = adler32_combine(adler, band.adler,
+                                z_off_t(pixels.RowBytes() * (band.end - band.first)));
     }
     char check[4];
     qToBigEndian(quint32(adler), check);
@@ -160,32 +187,15 @@ QByteArray PngOf(const QImage& source, int level) {
                                  source.format() == QImage::Format_ARGB32
                              ? source
                              : source.convertToFormat(QImage::Format_RGB32);
-    const int width = image.width(), height = image.height();
-    const qsizetype rowBytes = 1 + 3 * qsizetype(width);  // the filter type, then RGB
-
-    // Each row as filter type 0 (none) and its pixels' red, green, blue.
-    QByteArray rows(rowBytes * height, Qt::Uninitialized);
-    for (int y = 0; y < height; ++y) {
-        auto* out = reinterpret_cast<std::uint8_t*>(rows.data() + rowBytes * y);
-        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        *out++ = 0;
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = in[x];
-            out[0] = std::uint8_t(p >> 16);
-            out[1] = std::uint8_t(p >> 8);
-            out[2] = std::uint8_t(p);
-            out += 3;
-        }
-    }
-    const QByteArray deflated = ZlibStream(rows, rowBytes, level);
+    const QByteArray deflated = ZlibStream(image, level);
     if (deflated.isEmpty()) return {};
 
     QByteArray png;
     png.reserve(deflated.size() + 128);
     png.append("\x89PNG\r\n\x1a\n", 8);
     char header[13];
-    qToBigEndian(quint32(width), header);
-    qToBigEndian(quint32(height), header + 4);
+    qToBigEndian(quint32(image.width()), header);
+    qToBigEndian(quint32(image.height()), header + 4);
     header[8] = 8;   // bits a sample
     header[9] = 2;   // truecolour
     header[10] = 0;  // deflate
