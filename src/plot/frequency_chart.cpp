@@ -240,6 +240,9 @@ void SavePlot(const engine::LastReport& report, const std::string& path, QSize s
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw core::Failure("the plot needs a QApplication");
     QGraphicsScene scene;
+    // Drawn once and thrown away: an index of the items would cost more to
+    // build and tear down than it saves.
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     QChart* chart = MakeFrequencyChart();
     scene.addItem(chart);  // the scene owns it from here
     if (shown.isEmpty()) {
