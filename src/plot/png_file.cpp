@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <latch>
+#include <new>
 #include <vector>
 
 #include <zlib.h>
@@ -131,6 +132,17 @@ void Deflate(const Pixels& pixels, Band& band, int level) {
     band.ok = ok;
 }
 
+// Out of memory leaves the band not ok, and the save fails as any other:
+// thrown on a pool thread it would end the program, and here it would leave
+// the other bands' threads with the pixels gone.
+void DeflateBand(const Pixels& pixels, Band& band, int level) noexcept {
+    try {
+        Deflate(pixels, band, level);
+    } catch (const std::bad_alloc&) {
+        band.ok = false;
+    }
+}
+
 // The image's rows as a zlib stream: header, the bands' data, Adler-32.
 QByteArray ZlibStream(const QImage& image, int level) {
     const Pixels pixels{image.constBits(), image.bytesPerLine(), image.width()};
@@ -149,12 +161,12 @@ QByteArray ZlibStream(const QImage& image, int level) {
     for (int k = 1; k < count; ++k) {
         Band* band = &bands[std::size_t(k)];
         const auto task = [&pixels, band, level, &done] {
-            Deflate(pixels, *band, level);
+            DeflateBand(pixels, *band, level);
             done.count_down();
         };
         if (!QThreadPool::globalInstance()->tryStart(task)) task();
     }
-    Deflate(pixels, bands[0], level);
+    DeflateBand(pixels, bands[0], level);
     done.wait();
 
     const int flags = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;  // as zlib's own
