@@ -2,7 +2,6 @@
 #include "plot/png_file.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <latch>
 #include <new>
@@ -18,28 +17,6 @@ namespace ruvaru2::plot {
 
 namespace {
 
-// The CRC of PNG chunks (ISO 3309, as zlib's crc32).
-const std::array<std::uint32_t, 256>& CrcTable() {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
-std::uint32_t Crc(const char* data, qsizetype size) {
-    const auto& table = CrcTable();
-    std::uint32_t c = 0xffffffffu;
-    for (qsizetype i = 0; i < size; ++i)
-        c = table[(c ^ static_cast<std::uint8_t>(data[i])) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
-}
-
 void Put32(QByteArray& out, std::uint32_t value) {
     const quint32 big = qToBigEndian(quint32(value));
     out.append(reinterpret_cast<const char*>(&big), 4);
@@ -51,7 +28,9 @@ void Chunk(QByteArray& out, const char (&type)[5], const char* data, qsizetype s
     const qsizetype start = out.size();
     out.append(type, 4);
     out.append(data, size);
-    Put32(out, Crc(out.constData() + start, out.size() - start));
+    // zlib's CRC-32 is the one PNG chunks carry.
+    Put32(out, std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(out.constData() + start),
+                                     std::size_t(out.size() - start))));
 }
 
 // Qt's AVX drawing (the image's fill, the painter) leaves the upper halves
