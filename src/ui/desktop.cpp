@@ -83,19 +83,6 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
                                            picture1Copy_.image());
     form1_->SetDialogs(&dialogs_);
     form1_->SetLanguageChoice([this](core::Language language) { SwitchLanguage(language); });
-    form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, refresh);
-    // The About window's two informational lines change only with the
-    // language: they are the window's own, not controls of the program. The
-    // guide is read at each load of the window; an open one is read anew.
-    form2_->SetOwnTexts([this] {
-        form2_->ui().Label2->setText(QString::fromStdString(shell::GuideTitleLine()));
-        form2_->ui().Label1->setText(QString::fromStdString(shell::GuideAboutLines()));
-        if (program_->form2.open) program_->form2.Text1.text = shell::GuideText();
-        RetranslateKeyTips(*form2_);
-        NameWindowFields(*form2_);
-    });
-    form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, refresh);
-    form3_->SetOwnTexts([this] { NameWindowFields(*form3_); });
     reportViews_ = std::make_unique<ReportViews>(program_->report, dialogs_, std::move(sinks));
     reportViews_->AttachTo(*form1_);
     form1_->SetReportViews(reportViews_.get());
@@ -128,14 +115,64 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
 
 Desktop::~Desktop() = default;
 
+// The About window and the calculator are made when the program first needs
+// them, most often never: both cost the start time and memory.
+Form2Window& Desktop::form2() {
+    if (form2_) return *form2_;
+    form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, [this] { Refresh(); });
+    // The About window's two informational lines change only with the
+    // language: they are the window's own, not controls of the program. The
+    // guide is read at each load of the window; an open one is read anew.
+    form2_->SetOwnTexts([this] {
+        form2_->ui().Label2->setText(QString::fromStdString(shell::GuideTitleLine()));
+        form2_->ui().Label1->setText(QString::fromStdString(shell::GuideAboutLines()));
+        if (program_->form2.open) program_->form2.Text1.text = shell::GuideText();
+        RetranslateKeyTips(*form2_);
+        NameWindowFields(*form2_);
+    });
+    AddCloseKeys(*form2_, [this] { form2_->ui().Command1->click(); });
+    AddKeysToTooltip(*form2_->ui().Command1, QStringLiteral("Esc, Ctrl+W"));
+    // The About window can be sized: its text takes what room there is.
+    form2_->setMinimumSize(form2_->size());
+    form2_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    zoom2_ = std::make_unique<WindowZoom>(*form2_);
+    zoom2_->ArrangeWith([this](double z) {
+        auto& ui = form2_->ui();
+        const int w = form2_->width(), h = form2_->height();
+        const auto s = [z](int v) { return WindowZoom::Scaled(v, z); };
+        ui.Text1->setGeometry(s(1), s(1), w - s(2), h - s(48));
+        ui.Label2->setGeometry(s(4), h - s(44), w - s(8), s(14));
+        ui.Label1->setGeometry(s(4), h - s(29), w - s(93), s(28));
+        ui.Command1->setGeometry(w - s(85), h - s(23), s(81), s(20));
+    });
+    if (zoom_ != 1) zoom2_->Apply(zoom_);
+    return *form2_;
+}
+
+Form3Window& Desktop::form3() {
+    if (form3_) return *form3_;
+    form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, [this] { Refresh(); });
+    form3_->SetOwnTexts([this] { NameWindowFields(*form3_); });
+    AddCloseKeys(*form3_, [this] { form3_->close(); });
+    zoom3_ = std::make_unique<WindowZoom>(*form3_);
+    if (zoom_ != 1) zoom3_->Apply(zoom_);
+    return *form3_;
+}
+
+QWidget* Desktop::Made(FormId form) {
+    switch (form) {
+        case FormId::Form2: return form2_.get();
+        case FormId::Form3: return form3_.get();
+        case FormId::Form1: break;
+    }
+    return form1_.get();
+}
+
 void Desktop::AddKeys() {
     AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command8")),
                   QKeySequence(Qt::Key_F1));
     AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command16")),
                   QKeySequence(Qt::CTRL | Qt::Key_Q));
-    AddCloseKeys(*form2_, [this] { form2_->ui().Command1->click(); });
-    AddKeysToTooltip(*form2_->ui().Command1, QStringLiteral("Esc, Ctrl+W"));
-    AddCloseKeys(*form3_, [this] { form3_->close(); });
 }
 
 void Desktop::SwitchLanguage(core::Language language) {
@@ -172,8 +209,8 @@ bool Desktop::RestorePlace(FormId form) {
 bool Desktop::Refresh() {
     form1_->SyncFromControls();
     NameMainWindowControls(*form1_, program_->form1);
-    if (program_->form2.open) form2_->view().SyncFromControls();
-    if (program_->form3.open) form3_->view().SyncFromControls();
+    if (program_->form2.open) form2().view().SyncFromControls();
+    if (program_->form3.open) form3().view().SyncFromControls();
     reportViews_->Update();
     // The plot window is made at its first showing, then zooms with the rest.
     if (auto* plot = reportViews_->plotWindow(); plot && !zoomPlot_) {
@@ -216,20 +253,6 @@ void Desktop::AddZoomKeys() {
     zoom1_ = std::make_unique<WindowZoom>(*form1_);
     for (const char* own : {"picMain", "hsbScroll"})
         if (auto* w = form1_->findChild<QWidget*>(QLatin1String(own))) zoom1_->Skip(*w);
-    // The About window can be sized: its text takes what room there is.
-    form2_->setMinimumSize(form2_->size());
-    form2_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    zoom2_ = std::make_unique<WindowZoom>(*form2_);
-    zoom2_->ArrangeWith([this](double z) {
-        auto& ui = form2_->ui();
-        const int w = form2_->width(), h = form2_->height();
-        const auto s = [z](int v) { return WindowZoom::Scaled(v, z); };
-        ui.Text1->setGeometry(s(1), s(1), w - s(2), h - s(48));
-        ui.Label2->setGeometry(s(4), h - s(44), w - s(8), s(14));
-        ui.Label1->setGeometry(s(4), h - s(29), w - s(93), s(28));
-        ui.Command1->setGeometry(w - s(85), h - s(23), s(81), s(20));
-    });
-    zoom3_ = std::make_unique<WindowZoom>(*form3_);
 
     // Whichever window of the program is active.
     const auto key = [this](QKeySequence sequence, auto action) {
@@ -262,8 +285,8 @@ void Desktop::SetZoom(double zoom) {
                            [this](core::Canvas& on) { return picture1Log_.Replay(on); });
     form1_->SetZoom(zoom, picture1Copy_.image());
     zoom1_->Apply(zoom);
-    zoom2_->Apply(zoom);
-    zoom3_->Apply(zoom);
+    if (zoom2_) zoom2_->Apply(zoom);
+    if (zoom3_) zoom3_->Apply(zoom);
     if (zoomPlot_) zoomPlot_->Apply(zoom);
     Refresh();
     if (rememberZoom_ && !form1_->isFullScreen()) QSettings().setValue(kZoomKey, zoom);
@@ -292,7 +315,7 @@ void Desktop::ToggleFullScreen() {
 
 void Desktop::PointAtField(const char* text) {
     if (form1_->PointAtField(text)) return;
-    if (program_->form3.open && form3_->view().PointAtField(text)) return;
+    if (program_->form3.open && form3().view().PointAtField(text)) return;
 }
 
 void Desktop::PaceRun() {
@@ -312,8 +335,8 @@ int Desktop::OpenWindows() const { return program_->OpenWindows(); }
 
 QWidget& Desktop::Window(FormId form) {
     switch (form) {
-        case FormId::Form2: return *form2_;
-        case FormId::Form3: return *form3_;
+        case FormId::Form2: return form2();
+        case FormId::Form3: return form3();
         case FormId::Form1: break;
     }
     return *form1_;
@@ -342,9 +365,9 @@ void Desktop::Place(FormId form) {
 }
 
 void Desktop::Hide(FormId form) {
-    QWidget& w = Window(form);
-    if (w.isVisible()) RememberPlace(form);
-    if (w.isVisible()) w.close();
+    QWidget* w = Made(form);
+    if (w && w->isVisible()) RememberPlace(form);
+    if (w && w->isVisible()) w->close();
     // A run still in progress sees no open window at its next pump and
     // returns; the event loop then ends at once, the plot going with it.
     if (program_->OpenWindows() == 0) {

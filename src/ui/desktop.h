@@ -89,8 +89,9 @@ public:
 
     shell::Program& program() { return *program_; }
     Form1Window& form1() { return *form1_; }
-    Form2Window& form2() { return *form2_; }
-    Form3Window& form3() { return *form3_; }
+    // Made at their first use.
+    Form2Window& form2();
+    Form3Window& form3();
     canvas::KeptImage& picture1() { return picture1_; }
     canvas::TextPanel& picMain() { return picMain_; }
     core::EventPump& pump() { return pump_; }
@@ -100,6 +101,8 @@ public:
 
 private:
     void Place(core::FormId form);
+    // The form's window if it has been made.
+    QWidget* Made(core::FormId form);
     // A recording that has frames ends with the run that made them.
     void EndRecordingAfterRun();
     void AddKeys();

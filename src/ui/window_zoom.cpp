@@ -71,6 +71,8 @@ void WindowZoom::Skip(const QWidget& widget) {
 
 void WindowZoom::Apply(double factor) {
     const double before = factor_;
+    // Read first: a larger minimum below resizes an open window at once.
+    const QSize now = window_.size();
     factor_ = factor;
     window_.setFont(ScaledFont(font_, factor));
     for (const Part& p : parts_) {
@@ -87,7 +89,6 @@ void WindowZoom::Apply(double factor) {
         window_.resize(ScaledSize(size_, factor));
     } else {
         // A window the user has sized keeps its proportion of the new size.
-        const QSize now = window_.size();
         window_.resize(Scaled(now.width(), factor / before), Scaled(now.height(), factor / before));
     }
     if (arrange_) arrange_(factor);

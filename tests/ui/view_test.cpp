@@ -190,6 +190,40 @@ TEST(Zoom, AboutCanBeResizedAndZooms) {
     EXPECT_GE(about.minimumWidth(), std::lround(423 * 1.5));
 }
 
+// A window first opened at a zoom is the one opened before and zoomed then,
+// zoomed once.
+TEST(Zoom, AWindowFirstOpenedZoomedIsAsOneZoomedOpen) {
+    // No place remembered from another test: a remembered size is restored.
+    const QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("ruvaru2-zoom-open-test"));
+    const struct {
+        const char* button;
+        FormId form;
+        bool samePicture;
+    } windows[] = {
+        // The About window's text is wrapped anew, a line or two otherwise.
+        {"Command8", FormId::Form2, false},
+        {"Command9", FormId::Form3, true},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.button);
+        TestDesktop openFirst;
+        Click(openFirst.Find<QPushButton>(w.button));
+        openFirst.desktop->SetZoom(1.5);
+        TestDesktop zoomFirst;
+        zoomFirst.desktop->SetZoom(1.5);
+        Click(zoomFirst.Find<QPushButton>(w.button));
+        QWidget& a = openFirst.desktop->Window(w.form);
+        QWidget& b = zoomFirst.desktop->Window(w.form);
+        ASSERT_TRUE(b.isVisible());
+        EXPECT_EQ(a.size(), b.size());
+        EXPECT_EQ(a.minimumSize(), b.minimumSize());
+        if (w.samePicture) EXPECT_EQ(Grabbed(&a), Grabbed(&b));
+    }
+    QCoreApplication::setOrganizationName(QString());
+}
+
 // Remembered for the next start, but never larger than fits the screen;
 // F11 fills the screen and comes back.
 TEST(Zoom, RememberedWithinTheScreenAndFullScreen) {
