@@ -48,6 +48,7 @@ int main(int argc, char* argv[]) {
     ui::Desktop desktop;
     desktop.UseSettings();
     desktop.Start();
+    ui::GiveIconAfterFirstPaint(desktop.form1());
     if (!line.file.empty()) desktop.experimentFiles().OpenFile(line.file);
     return app.exec();
 }

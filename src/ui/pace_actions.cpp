@@ -126,12 +126,17 @@ void PaceActions::Changed() {
 }
 
 void PaceActions::Restore() {
+    const QVariant stored = QSettings().value(kPaceKey);
     bool ok = false;
-    const double seconds = QSettings().value(kPaceKey, Pacer::kDefault).toDouble(&ok);
+    const double seconds = stored.isValid() ? stored.toDouble(&ok) : Pacer::kDefault;
     // Anything else than one of the choices gives the default.
     pacer_.SetSecondsPerPeriod(ok ? seconds : Pacer::kDefault);
-    remember_ = true;
+    // Written back only when it differs: each write syncs the file to disk,
+    // which would hold up every start.
+    const QString kept = QVariant(pacer_.SecondsPerPeriod()).toString();
+    remember_ = !(stored.isValid() && stored.toString() == kept);
     Changed();
+    remember_ = true;
 }
 
 bool PaceActions::eventFilter(QObject* watched, QEvent* event) {
