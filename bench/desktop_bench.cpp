@@ -2,13 +2,15 @@
 // The desktop program as a user's X server sees it, watched through the
 // DAMAGE extension on the display in $DISPLAY (an Xvfb): the time from fork
 // to the first drawing in its window and the memory it then holds, against
-// a bare Qt Widgets window measured the same way in turn; and how often its
-// window is drawn to during a run, unpaced and paced, with the CPU it takes.
+// a bare Qt Widgets window and one showing a line of text in a label, each
+// measured the same way in turn; and how often its window is drawn to
+// during a run, unpaced and paced, with the CPU it takes.
 // The bare window is measured a second time linked with the libraries the
 // program links (Qt Charts, Multimedia, Print Support, Svg, FFmpeg), which
 // tells the loading of those from the program's own start.
-// Targets: first paint within 1.2x the bare window; 35 MB resident after
-// start; at most 70 paints a second during an unpaced run.
+// Targets: first paint within 1.2x the bare window (the window with a label
+// tells what text alone costs); 35 MB resident after start; at most 70
+// paints a second during an unpaced run.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -222,7 +224,9 @@ void Summary(benchmark::State& state, const std::string& name, std::vector<doubl
     state.counters[name + "_max"] = v.back();
 }
 
-// The program and the bare window in turn, once each an iteration.
+// The program, the bare window and the window with a label in turn, once
+// each an iteration. RUVARU2_DESKTOP_BEFORE=path measures another build's
+// program in the same turns, for a before and after in one run.
 void BM_StartVsBareWindow(benchmark::State& state) {
     Screen screen;
     if (!screen.ok()) {
@@ -230,34 +234,50 @@ void BM_StartVsBareWindow(benchmark::State& state) {
         return;
     }
     const std::string program = DesktopPath();
-    StartOnce(screen, program);  // the page cache warmed for both
-    StartOnce(screen, MINIMAL_WINDOW_PATH);
-    StartOnce(screen, LINKED_WINDOW_PATH);
+    const char* beforeEnv = std::getenv("RUVARU2_DESKTOP_BEFORE");
+    const std::string before = beforeEnv ? beforeEnv : "";
+    // The page cache warmed for all.
+    for (const std::string& p : {program, std::string(MINIMAL_WINDOW_PATH),
+                                 std::string(LABEL_WINDOW_PATH), std::string(LINKED_WINDOW_PATH)})
+        StartOnce(screen, p);
+    if (!before.empty()) StartOnce(screen, before);
     std::vector<double> ms, bareMs, ratio, rss, bareRss, pss, barePss, linkedMs, linkedRss;
+    std::vector<double> labelMs, labelRatio, labelRss, beforeMs, beforeRss;
     for (auto _ : state) {
         const Start a = StartOnce(screen, program);
         const Start b = StartOnce(screen, MINIMAL_WINDOW_PATH);
+        const Start l = StartOnce(screen, LABEL_WINDOW_PATH);
         const Start c = StartOnce(screen, LINKED_WINDOW_PATH);
-        if (!a.ok || !b.ok || !c.ok) {
+        const Start p = before.empty() ? Start{true} : StartOnce(screen, before);
+        if (!a.ok || !b.ok || !l.ok || !c.ok || !p.ok) {
             state.SkipWithError("a window never showed");
             return;
         }
         ms.push_back(a.seconds * 1e3), bareMs.push_back(b.seconds * 1e3);
         ratio.push_back(a.seconds / b.seconds);
-        rss.push_back(a.rss), bareRss.push_back(b.rss);
+        labelMs.push_back(l.seconds * 1e3), labelRatio.push_back(a.seconds / l.seconds);
+        rss.push_back(a.rss), bareRss.push_back(b.rss), labelRss.push_back(l.rss);
         pss.push_back(a.pss), barePss.push_back(b.pss);
         linkedMs.push_back(c.seconds * 1e3), linkedRss.push_back(c.rss);
+        if (!before.empty()) beforeMs.push_back(p.seconds * 1e3), beforeRss.push_back(p.rss);
         state.SetIterationTime(a.seconds);
     }
     Summary(state, "ms", ms);
     Summary(state, "bare_ms", bareMs);
     Summary(state, "ratio", ratio);
+    Summary(state, "label_ms", labelMs);
+    Summary(state, "label_ratio", labelRatio);
     Summary(state, "RSS_MB", rss);
     Summary(state, "bare_RSS_MB", bareRss);
+    Summary(state, "label_RSS_MB", labelRss);
     Summary(state, "linked_ms", linkedMs);
     state.counters["linked_RSS_MB_med"] = Median(linkedRss);
     state.counters["PSS_MB_med"] = Median(pss);
     state.counters["bare_PSS_MB_med"] = Median(barePss);
+    if (!before.empty()) {
+        Summary(state, "before_ms", beforeMs);
+        Summary(state, "before_RSS_MB", beforeRss);
+    }
 }
 BENCHMARK(BM_StartVsBareWindow)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
