@@ -21,10 +21,12 @@ void SetTheWindowIcon() {
     static bool set = false;
     if (set) return;
     set = true;
-    // The installed theme icon where there is one; the same SVG built in for
-    // a program run from its build tree.
-    const QIcon builtIn(QStringLiteral(":/ruvaru2/icon/%1.svg").arg(QLatin1String(kDesktopId)));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kDesktopId), builtIn));
+    // The installed SVG as drawn at build time, at each size a window manager
+    // takes: a theme's lookup and the SVG would load plugins for it.
+    QIcon icon;
+    for (int size : {16, 32, 64, 128})
+        icon.addFile(QStringLiteral(":/ruvaru2/icon/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 // Sets the icon once the window it watches has painted for the first time.
