@@ -402,6 +402,9 @@ TEST(Form1Window, RunAnimatesAndStopsOnAClick) {
     PaintCounter counter;
     d.Find<QWidget>("Picture1")->installEventFilter(&counter);
 
+    // Bodies moving together: a run that goes on, whatever the machine's speed.
+    Type(d.Find<QLineEdit>("Text1"), "80");
+    Type(d.Find<QLineEdit>("Text3"), "10");
     Type(d.Find<QLineEdit>("Text18"), "5");
     Click(d.Find<QPushButton>("Command13"));
     ASSERT_TRUE(d.dialogs.messages.empty());
@@ -438,6 +441,9 @@ TEST(Form1Window, ClosingDuringARunEndsItWithoutAReport) {
     PanelDesktop d;
     PaintCounter counter;
     d.Find<QWidget>("Picture1")->installEventFilter(&counter);
+    // Bodies moving together: a run that goes on, whatever the machine's speed.
+    Type(d.Find<QLineEdit>("Text1"), "80");
+    Type(d.Find<QLineEdit>("Text3"), "10");
     Click(d.Find<QPushButton>("Command13"));
 
     QTimer closer;
