@@ -2,9 +2,6 @@
 #include "gui_module.h"
 
 #include <dlfcn.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -13,34 +10,13 @@
 
 #include "core/checked.h"
 #include "headless/gui_outputs.h"
+#include "ui/module_path.h"
 
 namespace ruvaru2::run {
 
 namespace {
 
 char* g_programName = nullptr;
-
-std::string ExecutableDirectory() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return {};
-    std::string exe(path, std::size_t(n));
-    return exe.substr(0, exe.rfind('/') + 1);
-}
-
-bool Exists(const std::string& path) {
-    struct stat s;
-    return ::stat(path.c_str(), &s) == 0;
-}
-
-// Only ever beside the executable: never a folder the environment or the
-// working directory could choose.
-std::string ModulePath(const char* name) {
-    const std::string dir = ExecutableDirectory();
-    const std::string built = dir + name;
-    if (Exists(built)) return built;
-    return dir + RUVARU2_MODULE_DIR "/" + name;
-}
 
 // One module and its entry, loaded once; a failure is tried once only, so
 // that it is the same failure at every use.
@@ -54,7 +30,7 @@ public:
         if (failure_) throw core::Failure(*failure_);
         const std::string what =
             std::string("cannot load ruvaru2-run's module for ") + parts_ + ": ";
-        const std::string path = ModulePath(name_);
+        const std::string path = ui::ModulePath(name_, RUVARU2_MODULE_DIR);
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             const char* error = ::dlerror();

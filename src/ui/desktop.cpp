@@ -2,7 +2,6 @@
 #include "ui/desktop.h"
 
 #include "core/panel_sizes.h"
-#include "plot/plot_window.h"
 #include "core/texts.h"
 #include "shell/texts.h"
 #include "ui/translations.h"

@@ -16,7 +16,7 @@
 #include "engine/report_table.h"
 #include "ui/experiment_files.h"
 #include "ui/file_dialogs.h"
-#include "labreport/lab_report.h"
+#include "ui/charts_module.h"
 #include "video/encoder.h"
 #include "video/recorder.h"
 #include "ui/accessibility.h"
@@ -41,9 +41,6 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QDateTime>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QShortcut>
@@ -372,16 +369,11 @@ void Form1Window::SavePictureTo(const QString& file) {
                 [&](const std::string& path) { program_.SavePicture(path); });
 }
 
-namespace {
-
-labreport::LabReport LabReportOf(shell::Program& program, canvas::DrawingLog* log,
-                                 const KeptImage& picture1) {
-    return {labreport::ConditionsOf(program.form1, program.state, program.report),
-            &program.report, log ? log->Redrawn() : picture1.image().copy(),
-            QDateTime::currentDateTime()};
+LabReportInputs Form1Window::LabReportNow() const {
+    return {program_.form1, program_.state, program_.report, [this] {
+                return drawingLog_ ? drawingLog_->Redrawn() : picture1_.image().copy();
+            }};
 }
-
-}  // namespace
 
 void Form1Window::SaveLabReport() {
     if (program_.report.serial == 0) return;
@@ -391,26 +383,22 @@ void Form1Window::SaveLabReport() {
 
 void Form1Window::SaveLabReportTo(const QString& file) {
     SaveChecked(file, core::SavedKind::Pdf, kLabReportFailed, [&](const std::string& path) {
-        labreport::SaveLabReport(LabReportOf(program_, drawingLog_, picture1_), path);
+        Charts().saveLabReport(LabReportNow(), path);
     });
 }
 
-// A machine without a printer is told so before any dialog opens: Qt's own
-// dialog would offer only a file there, which "Отчёт в PDF…" already writes.
 void Form1Window::PrintLabReport() {
     if (program_.report.serial == 0) return;
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        ShowFailure(core::Tr(kNoPrinter));
-        return;
+    try {
+        switch (Charts().printLabReport(this, LabReportNow())) {
+            case Printed::NoPrinter: ShowFailure(core::Tr(kNoPrinter)); break;
+            case Printed::Failed: ShowFailure(core::Tr(kPrintFailed)); break;
+            case Printed::Cancelled:
+            case Printed::Done: break;
+        }
+    } catch (const core::Failure& failure) {
+        ShowFailure(failure.what());
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const labreport::LabReport lab = LabReportOf(program_, drawingLog_, picture1_);
-    labreport::PaintLabReport(printer, lab);
-    if (printer.printerState() == QPrinter::Error) ShowFailure(core::Tr(kPrintFailed));
 }
 
 void Form1Window::RecordAnimation() {

@@ -48,6 +48,8 @@ class FormView;
 class ReportViews;
 class PaceActions;
 
+struct LabReportInputs;
+
 // The main window: a view of the program's Form1 controls. Edits and clicks
 // go to the program; after every handler the widgets are set from the
 // controls again, which stay the one source of truth.
@@ -144,6 +146,8 @@ private:
     void ConnectMenusAndKeys();
     void Retranslate();
     void ShowFailure(const std::string& text);
+    // The lab report of the program as it is now.
+    LabReportInputs LabReportNow() const;
     // Writes the file by write(path) when its name is of a format the kind
     // writes; a refused name and a failed write each show a box, the latter
     // with the system's reason.

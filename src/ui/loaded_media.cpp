@@ -5,35 +5,15 @@
 #include "ui/media_module.h"
 
 #include <dlfcn.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "core/checked.h"
+#include "ui/module_path.h"
 
 namespace ruvaru2::ui {
 
 namespace {
-
-std::string ExecutableDirectory() {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return {};
-    const std::string exe(path, std::size_t(n));
-    return exe.substr(0, exe.rfind('/') + 1);
-}
-
-// Beside the executable in the build tree, else in the installed library
-// folder: never one the environment or the working directory could choose.
-std::string ModulePath() {
-    const std::string dir = ExecutableDirectory();
-    const std::string built = dir + RUVARU2_MEDIA_MODULE;
-    struct stat s;
-    if (::stat(built.c_str(), &s) == 0) return built;
-    return dir + RUVARU2_MEDIA_MODULE_DIR "/" RUVARU2_MEDIA_MODULE;
-}
 
 struct Loaded {
     const MediaModule* module = nullptr;
@@ -45,7 +25,7 @@ const Loaded& Load() {
     static const Loaded loaded = [] {
         Loaded l;
         const std::string what = "cannot load ruvaru2's module for sound and animations: ";
-        const std::string path = ModulePath();
+        const std::string path = ModulePath(RUVARU2_MEDIA_MODULE, RUVARU2_MEDIA_MODULE_DIR);
         void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char* error = ::dlerror();

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "core/checked.h"
+#include "core/toolkit.h"
 #include "engine/report_table.h"
-#include "plot/plot_window.h"
+#include "engine/texts.h"
 #include "plot/texts.h"
+#include "ui/charts_module.h"
 #include "ui/placement.h"
 #include "ui/file_dialogs.h"
 #include "ui/keys.h"
@@ -65,17 +68,24 @@ void ReportViews::Update() {
     const bool periods = !report_.rows.empty();
     plotAction_->setEnabled(periods || plot_);
     toneAction_->setEnabled(periods || tone_.Playing());
-    if (plot_) plot_->Update(report_);
+    if (plot_) Charts().updatePlot(plot_.get(), report_);
 }
 
 void ReportViews::ShowPlot() {
     const bool first = !plot_;
     if (first) {
-        plot_ = std::make_unique<plot::FrequencyPlotWindow>();
+        // A broken installation loses the plot alone, and says why.
+        try {
+            plot_.reset(Charts().newPlotWindow());
+        } catch (const core::Failure& failure) {
+            dialogs_.ShowMessage(failure.what(), core::Tr(engine::kTitle2));
+            return;
+        }
         AddCloseKeys(*plot_, [this] { plot_->close(); });
-        if (savePlot_) plot_->SetSave([this] { SavePlot(); });
+        if (savePlot_) Charts().setPlotSave(plot_.get(), [this] { SavePlot(); });
     }
-    plot_->Update(report_);
+    const ChartsModule& charts = Charts();
+    charts.updatePlot(plot_.get(), report_);
     const QByteArray place = QSettings().value(kPlotPlaceKey).toByteArray();
     if (first && !place.isEmpty() && plot_->restoreGeometry(place)) {
         // As the user left it.
@@ -94,7 +104,7 @@ void ReportViews::ShowPlot() {
         }
         plot_->move(at);
     }
-    plot_->ShowRaised();
+    charts.showPlot(plot_.get());
 }
 
 void ReportViews::SavePlot() {
@@ -108,8 +118,8 @@ void ReportViews::SavePlot() {
 
 void ReportViews::SavePlotTo(const QString& file) {
     if (!plot_ || !savePlot_) return;
-    const QSize size = plot_->ShownSize();
-    const QRectF shown = plot_->ShownRanges();
+    const QSize size = Charts().plotShownSize(plot_.get());
+    const QRectF shown = Charts().plotShownRanges(plot_.get());
     const shell::PlotView view{size.width(), size.height(), shown.left(), shown.right(),
                                shown.top(),  shown.bottom()};
     SaveChecked(&dialogs_, file, core::SavedKind::Plot, plot::kSaveFailed,

@@ -20,10 +20,6 @@ namespace ruvaru2::engine {
 struct LastReport;
 }
 
-namespace ruvaru2::plot {
-class FrequencyPlotWindow;
-}
-
 namespace ruvaru2::ui {
 
 // What follows the last report beside the main window: the frequency plot
@@ -65,7 +61,8 @@ public:
     void NameActions();
     QAction* ToneAction() const;
 
-    plot::FrequencyPlotWindow* plotWindow() const { return plot_.get(); }
+    // The plot window once made, a plot::FrequencyPlotWindow.
+    QWidget* plotWindow() const { return plot_.get(); }
 
 private:
     const engine::LastReport& report_;
@@ -75,7 +72,7 @@ private:
     SavePlotCommand savePlot_;
     // Either may go first.
     QPointer<QWidget> mainWindow_;
-    std::unique_ptr<plot::FrequencyPlotWindow> plot_;
+    std::unique_ptr<QWidget> plot_;
     std::unique_ptr<QAction> plotAction_;
     std::unique_ptr<QAction> toneAction_;
 };

@@ -72,7 +72,7 @@ TEST(ReportViews, FEightOpensThePlotWindowAndItFollowsTheReport) {
     EXPECT_EQ(views.plotWindow(), nullptr);
 
     QTest::keyClick(&main, Qt::Key_F8);
-    plot::FrequencyPlotWindow* plot = views.plotWindow();
+    auto* plot = static_cast<plot::FrequencyPlotWindow*>(views.plotWindow());
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->isVisible());
     EXPECT_EQ(plot->parent(), nullptr);
@@ -146,7 +146,7 @@ TEST(ReportViews, ThePlotWindowSavesThroughTheProgram) {
     Desktop desktop(&dialogs, [] { return nullptr; });
     desktop.program().report = Report(1, 3);
     desktop.reportViews().ShowPlot();
-    plot::FrequencyPlotWindow* plot = desktop.reportViews().plotWindow();
+    auto* plot = static_cast<plot::FrequencyPlotWindow*>(desktop.reportViews().plotWindow());
     ASSERT_NE(plot, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
     EXPECT_TRUE(plot->findChild<QPushButton*>(QStringLiteral("savePlot"))->isEnabled());
@@ -240,7 +240,7 @@ TEST(ReportViews, OnTheDesktopTheReportMenuAndFEight) {
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"[Ruvaru2] Нет устройства вывода звука"});
 
     QTest::keyClick(&main, Qt::Key_F8);
-    plot::FrequencyPlotWindow* plot = desktop.reportViews().plotWindow();
+    auto* plot = static_cast<plot::FrequencyPlotWindow*>(desktop.reportViews().plotWindow());
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->isVisible());
     ASSERT_EQ(program.report.rows.size(), 2u);

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program's plot window, its saves and the lab report through
+// the charts module it loads at their first use: this test is built as the
+// program is, exporting its own code to the module, beside the module, and
+// run once more from a folder without it.
+
+#include <dlfcn.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/translate.h"
+#include "language/language.h"
+#include "plot/texts.h"
+#include "support/read_file.h"
+#include "ui/report_views.h"
+#include "ui/texts.h"
+#include "widget_fixture.h"
+
+namespace ruvaru2::ui {
+namespace {
+
+// Set by the run from a folder without the module.
+bool ModuleAbsent() { return !qEnvironmentVariableIsEmpty("RUVARU2_TEST_NO_CHARTS_MODULE"); }
+
+// The default experiment with T00 = 5, stopped while period 3 is tracked:
+// a report with rows to plot.
+struct ReportedDesktop : fixture::TestDesktop {
+    ReportedDesktop() {
+        program->form1.Text18.text = "5";
+        program->Click(core::FormId::Form1, "Command13");
+        QTimer stopper;
+        stopper.setInterval(1);
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            if (program->state.PeriodNo >= 3) program->Click(core::FormId::Form1, "Command2");
+        });
+        stopper.start();
+        program->Click(core::FormId::Form1, "Command1");
+        desktop->Refresh();
+    }
+};
+
+struct English {
+    English() { language::UseLanguage(core::Language::English); }
+    ~English() { language::UseLanguage(core::Language::Russian); }
+};
+
+// The plot's words come through the program's one translator: a module with
+// a copy of its own would show them untranslated.
+TEST(ChartsModule, ThePlotAndItsSavesComeFromTheLoadedModuleInTheProgramsLanguage) {
+    if (ModuleAbsent()) GTEST_SKIP() << "run without the module";
+    English english;
+    ReportedDesktop d;
+    ASSERT_FALSE(d.program->report.rows.empty());
+    d.desktop->reportViews().ShowPlot();
+    QWidget* plot = d.desktop->reportViews().plotWindow();
+    ASSERT_NE(plot, nullptr);
+    Dl_info where{};
+    ASSERT_NE(::dladdr(plot->metaObject(), &where), 0);
+    EXPECT_TRUE(std::string(where.dli_fname).ends_with("/" RUVARU2_CHARTS_MODULE)) << where.dli_fname;
+    EXPECT_NE(core::Tr(plot::kPlotTitle), plot::kPlotTitle) << "no English translation to check by";
+    EXPECT_EQ(plot->windowTitle().toStdString(), core::Tr(plot::kPlotTitle));
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("частоты.png"));
+    const QString svg = dir.filePath(QStringLiteral("частоты.svg"));
+    const QString pdf = dir.filePath(QStringLiteral("отчёт.pdf"));
+    d.desktop->reportViews().SavePlotTo(png);
+    d.desktop->reportViews().SavePlotTo(svg);
+    d.window->SaveLabReportTo(pdf);
+    EXPECT_EQ(tests::ReadFile(png.toStdString()).substr(0, 4), "\x89PNG");
+    EXPECT_NE(tests::ReadFile(svg.toStdString()).find("<svg"), std::string::npos);
+    EXPECT_EQ(tests::ReadFile(pdf.toStdString()).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(d.dialogs.messages.empty()) << d.dialogs.messages.front();
+}
+
+// A broken installation loses the plot, its saves and the lab report, each
+// with a message naming what is missing, and nothing else.
+TEST(ChartsModule, WithoutTheModuleThePlotAndTheReportSayWhatIsMissing) {
+    if (!ModuleAbsent()) GTEST_SKIP() << "the module is there";
+    ReportedDesktop d;
+    ASSERT_FALSE(d.program->report.rows.empty());
+    const std::string missing = "cannot load ruvaru2's module for plots and lab reports: ";
+    const auto told = [&](const std::string& message) {
+        return message.find(missing) != std::string::npos &&
+               message.find(RUVARU2_CHARTS_MODULE) != std::string::npos;
+    };
+
+    d.desktop->reportViews().PlotAction()->trigger();
+    d.desktop->reportViews().ShowPlot();  // told again, not once only
+    EXPECT_EQ(d.desktop->reportViews().plotWindow(), nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("отчёт.pdf"));
+    d.window->SaveLabReportTo(pdf);
+    d.window->PrintLabReport();
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(d.dialogs.messages.size(), 4u);
+    for (const std::string& message : d.dialogs.messages) EXPECT_TRUE(told(message)) << message;
+    EXPECT_EQ(d.dialogs.messages[2].rfind("[Ruvaru2] " + core::Tr(kLabReportFailed), 0), 0u)
+        << d.dialogs.messages[2];
+    // The rest goes on: the report, the picture.
+    EXPECT_NE(d.program->report.text, "");
+    const QString picture = dir.filePath(QStringLiteral("p.png"));
+    d.window->SavePictureTo(picture);
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_EQ(d.dialogs.messages.size(), 4u);
+}
+
+}  // namespace
+}  // namespace ruvaru2::ui
