@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_module.h"
 
-#include <dlfcn.h>
-
 #include <optional>
 #include <string>
 
@@ -30,17 +28,11 @@ public:
         if (failure_) throw core::Failure(*failure_);
         const std::string what =
             std::string("cannot load ruvaru2-run's module for ") + parts_ + ": ";
-        const std::string path = ui::ModulePath(name_, RUVARU2_MODULE_DIR);
-        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            const char* error = ::dlerror();
-            failure_ = what + (error ? error : path);
-            throw core::Failure(*failure_);
-        }
-        entryAddress_ = ::dlsym(module, entry_);
+        std::string failure;
+        entryAddress_ = ui::ModuleEntry(name_, RUVARU2_MODULE_DIR, entry_, what, "runner", failure);
         if (!entryAddress_) {
-            failure_ = what + path + " is not this runner's module";
-            throw core::Failure(*failure_);
+            failure_ = failure;
+            throw core::Failure(failure);
         }
         return entryAddress_;
     }

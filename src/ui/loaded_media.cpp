@@ -4,10 +4,6 @@
 // Multimedia and FFmpeg, which are most of what it would otherwise load.
 #include "ui/media_module.h"
 
-#include <dlfcn.h>
-
-#include <string>
-
 #include "core/checked.h"
 #include "ui/module_path.h"
 
@@ -15,46 +11,25 @@ namespace ruvaru2::ui {
 
 namespace {
 
-struct Loaded {
-    const MediaModule* module = nullptr;
-    std::string failure;
-};
-
 // Once, from whichever thread asks first; a failure is kept and told again.
-const Loaded& Load() {
-    static const Loaded loaded = [] {
-        Loaded l;
-        const std::string what = "cannot load ruvaru2's module for sound and animations: ";
-        const std::string path = ModulePath(RUVARU2_MEDIA_MODULE, RUVARU2_MEDIA_MODULE_DIR);
-        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* error = ::dlerror();
-            l.failure = what + (error ? error : path);
-            return l;
-        }
-        auto entry = reinterpret_cast<MediaModuleEntry>(::dlsym(handle, kMediaModuleEntry));
-        if (!entry) {
-            l.failure = what + path + " is not this program's module";
-            return l;
-        }
-        l.module = entry();
-        return l;
-    }();
+const ModuleTable<MediaModule>& Load() {
+    static const auto loaded = LoadModuleTable<MediaModule>(
+        RUVARU2_MEDIA_MODULE, RUVARU2_MEDIA_MODULE_DIR, kMediaModuleEntry, "sound and animations");
     return loaded;
 }
 
 const MediaModule& Module() {
-    const Loaded& l = Load();
-    if (!l.module) throw core::Failure(l.failure);
-    return *l.module;
+    const auto& loaded = Load();
+    if (!loaded.table) throw core::Failure(loaded.failure);
+    return *loaded.table;
 }
 
 }  // namespace
 
 // Without the module there is no output to play on.
 std::unique_ptr<ToneSink> DefaultToneSink() {
-    const Loaded& l = Load();
-    return l.module ? l.module->defaultToneSink() : nullptr;
+    const auto& loaded = Load();
+    return loaded.table ? loaded.table->defaultToneSink() : nullptr;
 }
 
 }  // namespace ruvaru2::ui
