@@ -27,21 +27,9 @@ namespace {
 // Set by the run from a folder without the module.
 bool ModuleAbsent() { return !qEnvironmentVariableIsEmpty("RUVARU2_TEST_NO_CHARTS_MODULE"); }
 
-// The default experiment with T00 = 5, stopped while period 3 is tracked:
-// a report with rows to plot.
+// A report with rows to plot.
 struct ReportedDesktop : fixture::TestDesktop {
-    ReportedDesktop() {
-        program->form1.Text18.text = "5";
-        program->Click(core::FormId::Form1, "Command13");
-        QTimer stopper;
-        stopper.setInterval(1);
-        QObject::connect(&stopper, &QTimer::timeout, [&] {
-            if (program->state.PeriodNo >= 3) program->Click(core::FormId::Form1, "Command2");
-        });
-        stopper.start();
-        program->Click(core::FormId::Form1, "Command1");
-        desktop->Refresh();
-    }
+    ReportedDesktop() { RunStoppedInPeriod3(); }
 };
 
 struct English {

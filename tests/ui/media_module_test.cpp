@@ -27,16 +27,7 @@ struct ModuleDesktop : fixture::TestDesktop {
     // period 3 is tracked, then "Слушать" on its report.
     std::string RecordAndListen(const QString& gif) {
         window->RecordAnimationTo(gif);
-        program->form1.Text18.text = "5";
-        program->Click(core::FormId::Form1, "Command13");
-        QTimer stopper;
-        stopper.setInterval(1);
-        QObject::connect(&stopper, &QTimer::timeout, [&] {
-            if (program->state.PeriodNo >= 3) program->Click(core::FormId::Form1, "Command2");
-        });
-        stopper.start();
-        program->Click(core::FormId::Form1, "Command1");
-        desktop->Refresh();
+        RunStoppedInPeriod3();
         program->PlayTone();
         program->PlayTone();  // and stopped, if it played
         return tests::ReadFile(gif.toStdString());

@@ -46,21 +46,6 @@ std::string ReadFile(const QString& path) { return tests::ReadFile(path.toStdStr
 
 struct MenuDesktop : fixture::TestDesktop {
     MenuDesktop() { QApplication::setActiveWindow(window); }
-
-    // The default experiment with T00 = 5 stopped while period 3 is tracked:
-    // a report of two periods.
-    void RunTwoPeriods() {
-        program->form1.Text18.text = "5";
-        program->Click(core::FormId::Form1, "Command13");
-        QTimer stopper;
-        stopper.setInterval(1);
-        QObject::connect(&stopper, &QTimer::timeout, [&] {
-            if (program->state.PeriodNo >= 3) program->Click(core::FormId::Form1, "Command2");
-        });
-        stopper.start();
-        program->Click(core::FormId::Form1, "Command1");
-        desktop->Refresh();
-    }
 };
 
 TEST(ContextMenus, RightClickOpensTheEntriesOfEachCanvas) {
@@ -91,7 +76,7 @@ TEST(ContextMenus, LabReportAndPrintGreyedUntilAReportThenWriteThePdf) {
     const QString pdfEntry = QStringLiteral("Отчёт в PDF…"), printEntry = QStringLiteral("Печать…");
     for (const bool reported : {false, true}) {
         SCOPED_TRACE(reported);
-        if (reported) d.RunTwoPeriods();
+        if (reported) d.RunStoppedInPeriod3();
         const auto entries = EntriesOf(d.Find<QWidget>("picMain"));
         EXPECT_TRUE(entries.contains(std::pair(pdfEntry, reported)));
         EXPECT_TRUE(entries.contains(std::pair(printEntry, reported)));
@@ -115,7 +100,7 @@ TEST(ContextMenus, PrintingWithNoPrinterSaysSoAtOnce) {
     // With no report Ctrl+P has nothing to print.
     QTest::keyClick(d.window, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(d.dialogs.messages.empty());
-    d.RunTwoPeriods();
+    d.RunStoppedInPeriod3();
     QApplication::setActiveWindow(d.window);
     QTest::keyClick(d.window, Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(d.dialogs.messages.size(), 1u);
@@ -134,7 +119,7 @@ TEST(ContextMenus, ARecordedRunIsWrittenWhenItEnds) {
     // Before a run nothing is written.
     d.desktop->Refresh();
     EXPECT_FALSE(QFile::exists(gif));
-    d.RunTwoPeriods();
+    d.RunStoppedInPeriod3();
     EXPECT_TRUE(d.dialogs.messages.empty());
     EXPECT_EQ(ReadFile(gif).substr(0, 6), "GIF89a");
     EXPECT_TRUE(MenuOf(d.Find<QWidget>("Picture1")).contains(record));
@@ -151,7 +136,7 @@ TEST(ContextMenus, CopyReportPutsTheWholeReportAsLines) {
     d.window->CopyReport();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
 
-    d.RunTwoPeriods();
+    d.RunStoppedInPeriod3();
     ASSERT_EQ(d.program->report.rows.size(), 2u);
     // Ctrl+C over the report panel, once a click has given it the focus.
     QWidget* box = d.Find<QWidget>("picBox");
@@ -177,7 +162,7 @@ TEST(ContextMenus, CopyReportPutsTheWholeReportAsLines) {
 
 TEST(ContextMenus, SavedReportAndPictureReadBack) {
     MenuDesktop d;
-    d.RunTwoPeriods();
+    d.RunStoppedInPeriod3();
     QTemporaryDir dir;
     const QString txt = dir.filePath(QStringLiteral("отчёт.txt"));
     const QString csv = dir.filePath(QStringLiteral("report.csv"));
@@ -216,7 +201,7 @@ TEST(ContextMenus, SavedReportAndPictureReadBack) {
 // formats it does write, and no file appears.
 TEST(ContextMenus, SavesRefuseOtherExtensions) {
     MenuDesktop d;
-    d.RunTwoPeriods();
+    d.RunStoppedInPeriod3();
     QTemporaryDir dir;
     d.window->SavePictureTo(dir.filePath(QStringLiteral("p.gif")));
     d.window->SavePictureTo(dir.filePath(QStringLiteral("p.jpg")));
@@ -317,7 +302,7 @@ TEST(HighDensity, CanvasesAreDrawnAtTheScreensResolution) {
     if (qApp->devicePixelRatio() < 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     MenuDesktop d;
     d.window->show();
-    d.RunTwoPeriods();
+    d.RunStoppedInPeriod3();
 
     QWidget* view = d.Find<QWidget>("Picture1");
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -56,6 +56,21 @@ struct TestDesktop {
         return desktop->Window(form).findChild<W*>(QString::fromLatin1(name));
     }
 
+    // The default experiment with T00 = 5, stopped while period 3 is
+    // tracked: a report of two periods, with rows to plot.
+    void RunStoppedInPeriod3() {
+        program->form1.Text18.text = "5";
+        program->Click(core::FormId::Form1, "Command13");
+        QTimer stopper;
+        stopper.setInterval(1);
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            if (program->state.PeriodNo >= 3) program->Click(core::FormId::Form1, "Command2");
+        });
+        stopper.start();
+        program->Click(core::FormId::Form1, "Command1");
+        desktop->Refresh();
+    }
+
     RecordingDialogs dialogs;
     std::unique_ptr<Desktop> desktop = MakeDesktop(dialogs);
     shell::Program* program = &desktop->program();
