@@ -930,5 +930,33 @@ Allowed extensions: </translation>
         <source>Очистить отчёт</source>
         <translation>Clear report</translation>
     </message>
+    <message>
+        <source>приемник</source>
+        <translation>receiver</translation>
+    </message>
+    <message>
+        <source>источник</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>скорость приемника</source>
+        <translation>receiver&apos;s velocity</translation>
+    </message>
+    <message>
+        <source>скорость источника</source>
+        <translation>source&apos;s velocity</translation>
+    </message>
+    <message>
+        <source>Во время опыта тела не перемещаются</source>
+        <translation>The bodies cannot be moved while the experiment runs</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 </TS>

@@ -146,6 +146,17 @@ thread_local const char* lastRead = nullptr;
 
 const char* LastReadText() { return lastRead; }
 
+std::optional<double> PeekNumber(std::string_view text) {
+    const char* kept = lastRead;
+    std::optional<double> value;
+    try {
+        value = ReadNumber(text);
+    } catch (const NotANumber&) {
+    }
+    lastRead = kept;
+    return value;
+}
+
 double ReadNumber(std::string_view text) {
     lastRead = text.data();
     size_t b = 0, e = text.size();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,11 @@ double ReadNumber(std::string_view text);
 // The characters ReadNumber last read, where they stand: after a refused
 // input, the window tells by it which field to point at.
 const char* LastReadText();
+
+// The number a text holds, or nothing, leaving LastReadText as it was: a
+// look at the fields between commands must not move where a refused
+// command points.
+std::optional<double> PeekNumber(std::string_view text);
 
 // A number rounded half to even into a 32-bit integer (the NC0 field).
 std::int32_t ReadWhole32(std::string_view text);

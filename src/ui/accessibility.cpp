@@ -55,12 +55,7 @@ constexpr FieldName kForm1Fields[] = {
     {"Text24", QT_TRANSLATE_NOOP("Ruvaru2", "Nv0, шт"), Unit::None},
 };
 
-constexpr const char* kMetres = QT_TRANSLATE_NOOP("Ruvaru2", "м");
-constexpr const char* kKilometres = QT_TRANSLATE_NOOP("Ruvaru2", "км");
-constexpr const char* kMetresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "м/с");
-constexpr const char* kKilometresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "км/с");
 constexpr const char* kPointButton = QT_TRANSLATE_NOOP("Ruvaru2", "точка опыта на графике (*)");
-constexpr const char* kDrawingName = QT_TRANSLATE_NOOP("Ruvaru2", "Рисунок");
 constexpr const char* kDrawingDescription = QT_TRANSLATE_NOOP(
     "Ruvaru2",
     "Опыт: приемник и источник, их пути и фронты сигнала условных периодов; "

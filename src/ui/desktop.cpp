@@ -7,6 +7,8 @@
 #include "ui/translations.h"
 #include "shell/guide.h"
 #include "ui/accessibility.h"
+#include "ui/canvas_view.h"
+#include "ui/drawing_overlay.h"
 #include "ui/keys.h"
 #include "ui/placement.h"
 #include "ui_form1.h"
@@ -93,6 +95,14 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     experimentFiles_ = std::make_unique<ExperimentFiles>(*program_, dialogs_, refresh);
     experimentFiles_->AttachTo(*form1_);
     form1_->SetExperimentFiles(experimentFiles_.get());
+    inputUndo_ = std::make_unique<InputUndo>(*program_, refresh);
+    inputUndo_->Watch(*form1_);
+    form1_->SetInputUndo(inputUndo_.get());
+    overlay_ = new DrawingOverlay(*program_, *qobject_cast<CanvasView*>(&form1_->Drawing()),
+                                  refresh);
+    // The drawing is at the top of the window: first in the keyboard's round.
+    if (auto* first = form1_->findChild<QWidget*>(QStringLiteral("Text1")))
+        QWidget::setTabOrder(overlay_, first);
     InstallReportAccessibility();
     AddKeys();
     pacer_.SetSecondsPerPeriod(0);
@@ -183,6 +193,7 @@ void Desktop::SwitchLanguage(core::Language language) {
         if (sources[i]) labels[i]->caption = core::Tr(sources[i]);
     reportViews_->NameActions();
     paceActions_->NameActions();
+    inputUndo_->NameActions();
     // The windows retranslate their forms as Qt's language change reaches them.
     Refresh();
 }
@@ -206,6 +217,7 @@ bool Desktop::RestorePlace(FormId form) {
 }
 
 bool Desktop::Refresh() {
+    inputUndo_->Note();
     form1_->SyncFromControls();
     NameMainWindowControls(*form1_, program_->form1);
     if (program_->form2.open) form2().view().SyncFromControls();
@@ -217,6 +229,7 @@ bool Desktop::Refresh() {
         if (zoom_ != 1) zoomPlot_->Apply(zoom_);
     }
     paceActions_->SyncPause();
+    overlay_->Sync();
     const bool changed = form1_->UpdateCanvases();
     EndRecordingAfterRun();
     return changed;

@@ -13,6 +13,7 @@
 #include "shell/program.h"
 #include "ui/form1_window.h"
 #include "ui/form_window.h"
+#include "ui/input_undo.h"
 #include "ui/pace_actions.h"
 #include "ui/pacer.h"
 #include "ui/window_zoom.h"
@@ -27,6 +28,8 @@ class Form3;
 }
 
 namespace ruvaru2::ui {
+
+class DrawingOverlay;
 
 using Form2Window = FormWindow<Ui::Form2>;
 using Form3Window = FormWindow<Ui::Form3>;
@@ -98,6 +101,11 @@ public:
     ReportViews& reportViews() { return *reportViews_; }
     ExperimentFiles& experimentFiles() { return *experimentFiles_; }
     video::Recorder& recorder() { return recorder_; }
+    // The inputs' steps back and forth; their actions are the menus' "Отменить"
+    // and "Повторить".
+    InputUndo& inputUndo() { return *inputUndo_; }
+    // The bodies shown, and moved, on the drawing.
+    DrawingOverlay& overlay() { return *overlay_; }
 
 private:
     void Place(core::FormId form);
@@ -133,6 +141,8 @@ private:
     // After the main window, which its F8 is on.
     std::unique_ptr<ReportViews> reportViews_;
     std::unique_ptr<ExperimentFiles> experimentFiles_;
+    std::unique_ptr<InputUndo> inputUndo_;
+    DrawingOverlay* overlay_ = nullptr;  // a child of the drawing's widget
     void AddZoomKeys();
 
     double zoom_ = 1;

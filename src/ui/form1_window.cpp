@@ -21,6 +21,7 @@
 #include "video/recorder.h"
 #include "ui/accessibility.h"
 #include "ui/form_view.h"
+#include "ui/input_undo.h"
 #include "ui/window_zoom.h"
 #include "ui/pace_actions.h"
 #include "ui/keys.h"
@@ -304,6 +305,11 @@ void Form1Window::ReportMenu(QMenu& menu) {
     if (reportViews_) menu.addAction(reportViews_->ToneAction());  // "Слушать"
 }
 
+void Form1Window::SetInputUndo(InputUndo* undo) {
+    undo_ = undo;
+    if (undo) addActions({undo->UndoAction(), undo->RedoAction()});
+}
+
 void Form1Window::PictureMenu(QMenu& menu) {
     menu.addAction(Text(kCopyPictureEntry), this, &Form1Window::CopyPicture);
     menu.addAction(Text(kSavePictureEntry), this, &Form1Window::SavePicture);
@@ -312,6 +318,11 @@ void Form1Window::PictureMenu(QMenu& menu) {
         menu.addAction(Text(kStopRecordingEntry), this, &Form1Window::StopRecording);
     else if (recorder_)
         menu.addAction(Text(kRecordEntry), this, &Form1Window::RecordAnimation);
+    if (undo_) {
+        menu.addSeparator();
+        menu.addAction(undo_->UndoAction());
+        menu.addAction(undo_->RedoAction());
+    }
     if (pace_) {
         menu.addSeparator();
         pace_->FillMenu(menu);

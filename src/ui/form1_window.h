@@ -45,6 +45,7 @@ using canvas::KeptImage;
 using canvas::TextPanel;
 class ExperimentFiles;
 class FormView;
+class InputUndo;
 class ReportViews;
 class PaceActions;
 
@@ -95,6 +96,9 @@ public:
     void SetExperimentFiles(ExperimentFiles* files) { experimentFiles_ = files; }
     // The pause and the pace the drawing's menu offers.
     void SetPaceActions(PaceActions* pace) { pace_ = pace; }
+    // The inputs' undo and redo, in the drawing's menu and on their keys
+    // anywhere in the window.
+    void SetInputUndo(InputUndo* undo);
     QWidget& Drawing();
     // Picture1 as drawn, for the lab report.
     void SetDrawingLog(canvas::DrawingLog* log) { drawingLog_ = log; }
@@ -161,6 +165,7 @@ private:
     ReportViews* reportViews_ = nullptr;
     ExperimentFiles* experimentFiles_ = nullptr;
     PaceActions* pace_ = nullptr;
+    InputUndo* undo_ = nullptr;
     QScrollBar* hsbScroll_ = nullptr;
     int reportShown_ = 0;  // the serial of the report last scrolled to
     double zoom_ = 1;

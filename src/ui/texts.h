@@ -64,6 +64,26 @@ inline constexpr const char* kGifFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Аним
 inline constexpr const char* kRecordFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка записи анимации");
 
+// The units of lengths and speeds as the fields name them.
+inline constexpr const char* kMetres = QT_TRANSLATE_NOOP("Ruvaru2", "м");
+inline constexpr const char* kKilometres = QT_TRANSLATE_NOOP("Ruvaru2", "км");
+inline constexpr const char* kMetresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "м/с");
+inline constexpr const char* kKilometresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "км/с");
+
+// The drawing, and what is shown and picked on it.
+inline constexpr const char* kDrawingName = QT_TRANSLATE_NOOP("Ruvaru2", "Рисунок");
+inline constexpr const char* kReceiverMarker = QT_TRANSLATE_NOOP("Ruvaru2", "приемник");
+inline constexpr const char* kSourceMarker = QT_TRANSLATE_NOOP("Ruvaru2", "источник");
+inline constexpr const char* kReceiverVelocity =
+    QT_TRANSLATE_NOOP("Ruvaru2", "скорость приемника");
+inline constexpr const char* kSourceVelocity = QT_TRANSLATE_NOOP("Ruvaru2", "скорость источника");
+inline constexpr const char* kDragRefused =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Во время опыта тела не перемещаются");
+
+// Stepping back and forth through the inputs.
+inline constexpr const char* kUndoEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Отменить");
+inline constexpr const char* kRedoEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Повторить");
+
 // One of the program's texts in the chosen language, for a widget.
 inline QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
 

@@ -10,6 +10,7 @@
 #include "engine/report_table.h"
 #include "shell/program.h"
 #include "ui/desktop.h"
+#include "ui/drawing_overlay.h"
 #include "support/read_file.h"
 #include "widget_fixture.h"
 #include "ui/form1_window.h"
@@ -303,6 +304,8 @@ TEST(HighDensity, CanvasesAreDrawnAtTheScreensResolution) {
     MenuDesktop d;
     d.window->show();
     d.RunStoppedInPeriod3();
+    // The bodies drawn over the picture are not the picture.
+    d.desktop->overlay().hide();
 
     QWidget* view = d.Find<QWidget>("Picture1");
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);

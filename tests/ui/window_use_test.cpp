@@ -11,6 +11,7 @@
 #include "canvas/text_panel.h"
 #include "shell/program.h"
 #include "ui/desktop.h"
+#include "ui/drawing_overlay.h"
 #include "widget_fixture.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -117,7 +119,12 @@ void LookAtMainWindow(Fixture& f, Moment& m) {
         m.stale.emplace_back("screen");
 
     QWidget* picture1 = f.Find<QWidget>("Picture1");
-    const QImage kept1 = f.desktop->picture1().image().convertToFormat(QImage::Format_RGB32);
+    // The picture with the bodies the drawing shows over it.
+    QImage kept1 = f.desktop->picture1().image().convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter over(&kept1);
+        f.desktop->overlay().render(&over, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
     if (OnScreen(window, picture1->geometry()) != kept1) m.stale.emplace_back("Picture1");
 
     // The part of picMain that picBox shows left of the scroll bar and above
@@ -306,6 +313,8 @@ TEST(WindowKeys, TabFollowsEachColumnDownAndSkipsTheDisplays) {
         "Text24",    "Check1",    "Check4",    "Command1",  "Option2",  "Check2",
         "Check3",    "Command2",  "Command3",  "Command4",  "Command9", "Command10",
         "Command11", "Command8",  "Command16", "vsbScroll",
+        // The drawing at the window's top, a stop for each body and each arrow.
+        "drawingOverlay", "drawingOverlay", "drawingOverlay", "drawingOverlay",
     };
     EXPECT_EQ(TabChain(f.window, "Text1"), kMain);
 
