@@ -87,6 +87,8 @@ public:
 
     // The handle the keyboard has picked, if any.
     std::optional<Handle> Picked() const { return picked_; }
+    // Whether the receiver's marker flashes for an arrival now.
+    bool Flashing() const { return flash_.isActive(); }
 
     // A canvas point in this widget's pixels, and back.
     QPointF ToWidget(QPointF canvas) const;

@@ -234,6 +234,22 @@ TEST(ReadNumber, RejectsEverythingElse) {
     }
 }
 
+// A look at a text between commands reads as ReadNumber does and leaves
+// where the last command's reading stopped, which a refused input points at.
+TEST(PeekNumber, ReadsLikeReadNumberAndLeavesTheLastRead) {
+    const std::string refused = "five";
+    EXPECT_THROW(ReadNumber(refused), NotANumber);
+    for (const auto& c : kReads) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PeekNumber(c.text), c.value);
+    }
+    for (const char* text : kNotNumbers) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(PeekNumber(text).has_value());
+    }
+    EXPECT_EQ(LastReadText(), refused.data());
+}
+
 struct WholeCase {
     const char* text;
     std::int32_t value;
