@@ -83,9 +83,11 @@ bool Finite(const HandlePoints& p) {
     return true;
 }
 
-// What a body's marker, label and arrow cover, in widget pixels.
-QRect BodyArea(QPointF marker, QPointF tip) {
-    return QRectF(marker, tip).normalized().adjusted(-20, -22, 80, 20).toAlignedRect();
+// What a body's marker, label and arrow cover, in widget pixels at a zoom;
+// the label is a word to the right below the marker.
+QRect BodyArea(QPointF marker, QPointF tip, double z) {
+    return QRectF(marker, tip).normalized().adjusted(-20 * z, -20 * z, 110 * z, 30 * z)
+        .toAlignedRect();
 }
 
 }  // namespace
@@ -159,7 +161,8 @@ DrawingOverlay::DrawingOverlay(shell::Program& program, CanvasView& drawing,
     flash_.setSingleShot(true);
     flash_.setInterval(kFlashMs);
     connect(&flash_, &QTimer::timeout, this, [this] {
-        update(BodyArea(HandleAt(Handle::Receiver), HandleAt(Handle::ReceiverVelocity)));
+        update(BodyArea(HandleAt(Handle::Receiver), HandleAt(Handle::ReceiverVelocity),
+                        drawing_.zoom()));
     });
     NameForScreenReader();
 }
@@ -200,7 +203,7 @@ void DrawingOverlay::Sync() {
         NameForScreenReader();
     }
     const bool changed = shown != shown_ || running != running_ || (shown && now != points_);
-    const HandlePoints before = points_;
+    const HandlePoints before = Shown();
     const bool wasShown = shown_;
     running_ = running;
     if (!changed && !flash_.isActive()) return;
@@ -213,23 +216,28 @@ void DrawingOverlay::Sync() {
     Repaint(before);
 }
 
+HandlePoints DrawingOverlay::Shown() const {
+    HandlePoints p = points_;
+    if (!moving_) return p;
+    const int i = int(*moving_);
+    // A body moved takes its arrow along: its velocity stays.
+    if (!RowOf(*moving_).velocity) p[i + 1] += movedTo_ - p[i];
+    p[i] = movedTo_;
+    return p;
+}
+
 void DrawingOverlay::Repaint(const HandlePoints& before) {
+    const HandlePoints now = Shown();
+    const double z = drawing_.zoom();
     for (int body = 0; body < 2; ++body) {
-        update(BodyArea(ToWidget(before[2 * body]), ToWidget(before[2 * body + 1])));
-        update(BodyArea(ToWidget(points_[2 * body]), ToWidget(points_[2 * body + 1])));
-    }
-    if (moving_) {
-        const int body = RowOf(*moving_).body;
-        HandlePoints moved = points_;
-        moved[int(*moving_)] = movedTo_;
-        update(BodyArea(ToWidget(moved[2 * body]), ToWidget(moved[2 * body + 1])));
+        update(BodyArea(ToWidget(before[2 * body]), ToWidget(before[2 * body + 1]), z));
+        update(BodyArea(ToWidget(now[2 * body]), ToWidget(now[2 * body + 1]), z));
     }
 }
 
 void DrawingOverlay::paintEvent(QPaintEvent*) {
     if (!shown_) return;
-    HandlePoints p = points_;
-    if (moving_) p[int(*moving_)] = movedTo_;
+    const HandlePoints p = Shown();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double z = drawing_.zoom();
@@ -260,9 +268,10 @@ void DrawingOverlay::paintEvent(QPaintEvent*) {
     };
     const auto label = [&](QPointF at, const QString& text, const QColor& colour) {
         const QRectF box = QFontMetricsF(font).boundingRect(text).adjusted(-2 * z, 0, 2 * z, 0);
-        const QPointF corner = at + QPointF(11 * z, -11 * z);
+        // Below and right of the marker: the scene's own labels are above it.
+        const QPointF corner = at + QPointF(9 * z, 19 * z);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 210));
+        painter.setBrush(QColor(255, 255, 255, 190));
         painter.drawRoundedRect(box.translated(corner), 3 * z, 3 * z);
         painter.setPen(colour);
         painter.drawText(corner, text);
@@ -386,11 +395,7 @@ void DrawingOverlay::mouseMoveEvent(QMouseEvent* event) {
         moving_.reset();
         return ShowCursorFor(event->position());
     }
-    const HandlePoints before = points_;
-    HandlePoints moved = points_;
-    moved[int(*moving_)] = movedTo_;
-    const int body = RowOf(*moving_).body;
-    update(BodyArea(ToWidget(moved[2 * body]), ToWidget(moved[2 * body + 1])));
+    const HandlePoints before = Shown();
     movedTo_ = ToCanvas(event->position() + grab_);
     Repaint(before);
     const bool snap = event->modifiers() & Qt::ShiftModifier;
@@ -447,11 +452,7 @@ void DrawingOverlay::keyPressEvent(QKeyEvent* event) {
         moving_ = h;
         movedTo_ = points_[int(h)];
     }
-    const HandlePoints before = points_;
-    HandlePoints moved = points_;
-    moved[int(h)] = movedTo_;
-    const int body = RowOf(h).body;
-    update(BodyArea(ToWidget(moved[2 * body]), ToWidget(moved[2 * body + 1])));
+    const HandlePoints before = Shown();
     movedTo_ += by;
     Repaint(before);
     NameForScreenReader();

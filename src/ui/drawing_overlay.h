@@ -116,6 +116,9 @@ private:
     QString Describe(Handle h, const HandleFields& f) const;
     // Writes the moved handle's fields and runs the set-up.
     void Apply(Handle h, bool snap);
+    // The handles where they show: the one being moved at its new place.
+    HandlePoints Shown() const;
+    // Repaints where the bodies were and where they show now.
     void Repaint(const HandlePoints& before);
     void NameForScreenReader();
     void ShowCursorFor(QPointF widget);

@@ -4,6 +4,8 @@
 
 Starts a private Xvfb (no window manager, so windows stand where the program
 puts them), starts ruvaru2 on it and drives it with xdotool: the set-up with
+the bodies dragged on the drawing and the drags undone with Ctrl+Z, a drag
+refused during a run and the receiver's flash at an arrival, the set-up with
 too short a T00 and its warning, an automatic run stopped with "Остановить",
 a manual run that asks after each period, and "Выход". What the user would
 see is read from screenshots (ImageMagick's import). Every wait polls for a
@@ -36,6 +38,11 @@ EXIT_WITHIN = 0.5
 SETTINGS_FILE = "io.github.ruvaru2.Ruvaru2.conf"
 
 GRID_GREY = (200, 200, 200)
+# The receiver's marker at an arrival, over the drawing.
+FLASH = (255, 190, 0)
+# Picture pixels a square of the drawing's grid, and its top left corner in squares.
+SQUARE = 19
+LEFT, TOP = -1, 14
 FRONT_RED = (255, 0, 0)
 SIGHT_LILAC = (255, 0, 255)
 
@@ -268,6 +275,50 @@ class Session:
         self.xdo("key", "ctrl+a")
         self.xdo("type", "--delay", "20", text)
 
+    def field(self, name):
+        """A main-window field's text, as the user would copy it."""
+        sentinel = "ruvaru2-e2e-" + secrets.token_hex(4)
+        subprocess.run(["xclip", "-selection", "clipboard"], input=sentinel.encode(), env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        self.click(name)
+        self.xdo("windowfocus", "--sync", self.main)
+        self.xdo("key", "ctrl+a", "ctrl+c")
+
+        def copied():
+            out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env,
+                                 capture_output=True, timeout=10).stdout.decode()
+            return out if out != sentinel else None
+
+        return self.wait(f"the text of {name} on the clipboard", copied, WINDOW_WAIT)
+
+    def fields(self, *names):
+        return tuple(self.field(n) for n in names)
+
+    def on_drawing(self, cx, cy):
+        """The screen pixel of a point of the drawing, in squares of its grid."""
+        x, y, _, _ = self.at("Picture1")
+        return int(x + (cx - LEFT) * SQUARE), int(y + (TOP - cy) * SQUARE)
+
+    def drag(self, start, by, during=None):
+        """Left button down at start, moved by `by` in two steps, up; during()
+        runs with the button still held."""
+        (x, y), (dx, dy) = start, by
+        self.xdo("mousemove", "--sync", str(x), str(y), "mousedown", "1")
+        self.xdo("mousemove", "--sync", str(x + dx // 2), str(y + dy // 2))
+        self.xdo("mousemove", "--sync", str(x + dx), str(y + dy))
+        if during:
+            during()
+        self.xdo("mouseup", "1")
+
+    def save_screen(self, screen, name):
+        """A screenshot taken earlier, as a PNG beside the others."""
+        if not self.shots:
+            return
+        self.shot_number += 1
+        path = os.path.join(self.shots, f"{self.shot_number:02d}-{name}.png")
+        subprocess.run(["convert", "-size", f"{screen.width}x{screen.height}", "-depth", "8",
+                        "rgb:-", path], input=screen.data, check=True)
+
     def box(self):
         """The open message box: a second Ruvaru2 window."""
         others = [w for w in self.windows() if w != self.main]
@@ -314,6 +365,7 @@ class Session:
         self.keep_shot("start")
         print("main window at", (self.main_x, self.main_y), "shows the grid")
 
+        self.drag_the_bodies(picture)
 
         # T00 shorter than the signal's travel time: the warning comes over
         # the new scene, whose lines of sight are already drawn.
@@ -403,6 +455,85 @@ class Session:
         if self.app.returncode != 0:
             raise Failure(f"the program exited with status {self.app.returncode}")
         print(f"the program ended {ended:.3f} s after its last window closed")
+
+
+    def drag_the_bodies(self, picture):
+        """The receiver and the source's arrow dragged, each drop written into
+        the fields as typed and the scene drawn again; Ctrl+Z takes both back;
+        during a run a drag changes nothing and an arrival flashes the receiver."""
+        for tool in ("xclip", "convert"):
+            if not shutil.which(tool):
+                skip(f"{tool} is not installed (tools/install-deps.sh installs it)")
+        dot = self.field("Text1")[2]  # "86.60254" or "86,60254": the locale's separator
+        typed = self.fields("Text1", "Text5", "Text4", "Text8")
+        self.click("Command13")  # the default set-up: T00 = 5 s, arrows a period long
+        receiver = self.on_drawing(86.60254 / 5, 50 / 5)
+        before = self.screen()
+        self.keep_shot("bodies-at-rest")
+
+        # Two squares left and one down at ML 5: 10 m and 5 m, closer to the
+        # source, so no travel-time warning.
+        self.drag(receiver, (-2 * SQUARE, SQUARE),
+                  during=lambda: self.keep_shot("dragging-the-receiver"))
+        got = self.fields("Text1", "Text5")
+        if got != (f"76{dot}6", "45"):
+            raise Failure(f"the receiver dragged 10 m left and 5 m down reads X1n, Y1n = {got}")
+        x, y = receiver
+        mark = (x - 12, y - 12, 25, 25)
+        moved_to = (x - 2 * SQUARE - 12, y + SQUARE - 12, 25, 25)
+        after = self.screen()
+        if before.region(mark) == after.region(mark) or \
+                before.region(moved_to) == after.region(moved_to):
+            raise Failure("the drawing did not change where the receiver was and went")
+        self.keep_shot("receiver-dropped")
+
+        # The source's arrow tip, T00 x VX2 = 50 m ahead of it: one square
+        # right and two up over 5 s is 1 m/s and 2 m/s more.
+        self.drag(self.on_drawing(20, 0), (SQUARE, -2 * SQUARE))
+        got = self.fields("Text4", "Text8")
+        if got != ("11", "2"):
+            raise Failure(f"the source's arrow dragged reads VX2, VY2 = {got}")
+        self.keep_shot("arrow-dropped")
+        print("the drags wrote X1n, Y1n and VX2, VY2 as typed; the drawing changed")
+
+        # Ctrl+Z on the drawing, not in a field, whose own undo it would be.
+        for _ in range(2):
+            self.xdo("mousemove", "--sync", *map(str, self.on_drawing(35, 12)), "click", "1")
+            self.xdo("windowfocus", "--sync", self.main)
+            self.xdo("key", "ctrl+z")
+        got = self.fields("Text1", "Text5", "Text4", "Text8")
+        if got != typed:
+            raise Failure(f"two Ctrl+Z brought back {got}, not {typed}")
+        print("Ctrl+Z twice brought the fields back:", got)
+
+        # A run at 8 s a period with the receiver at rest, so that its marker
+        # stays where it was typed.
+        self.type_into("Text3", "0")
+        self.click("Command13")
+        for _ in range(5):
+            self.xdo("key", "F2")
+        self.click("Command1")
+        self.wait("the run's first front",
+                  lambda: self.screen().count(picture, colour(FRONT_RED)) > 100, RUN_WAIT)
+        self.drag(receiver, (-2 * SQUARE, SQUARE),
+                  during=lambda: self.keep_shot("drag-refused-in-a-run"))
+        flash_area = (receiver[0] - 20, receiver[1] - 20, 41, 41)
+        flashed = self.wait("the receiver's flash at the first arrival",
+                            lambda: (lambda s: s if s.count(flash_area, colour(FLASH)) > 20
+                                     else None)(self.screen()), RUN_WAIT)
+        self.save_screen(flashed, "arrival-flash")
+        self.click("Command2")
+        got = self.fields("Text1", "Text5")
+        if got != typed[:2]:
+            raise Failure(f"a drag during the run changed X1n, Y1n to {got}")
+        print("during the run a drag changed nothing; the receiver flashed at an arrival")
+
+        # Back as the steps below expect it: unpaced, VX1 as typed at first.
+        for _ in range(5):
+            self.xdo("key", "F3")
+        self.type_into("Text3", "6")
+        self.xdo("mousemove", "--sync", *map(str, self.on_drawing(35, 12)), "click", "1")
+        self.wait("every tooltip to close", lambda: self.box() is None, WINDOW_WAIT)
 
 
 def main():
