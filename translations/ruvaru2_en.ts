@@ -930,5 +930,21 @@ Allowed extensions: </translation>
         <source>Очистить отчёт</source>
         <translation>Clear report</translation>
     </message>
+    <message>
+        <source>Средняя релятивистская частота v_rel: </source>
+        <translation>Mean relativistic frequency v_rel: </translation>
+    </message>
+    <message>
+        <source>не принят</source>
+        <translation>not received</translation>
+    </message>
+    <message>
+        <source>v: частота численного опыта; v_exact: точная частота по классическим прибытиям сигнала; v_rel: точная частота с замедлением времени источника и приемника по теории относительности.</source>
+        <translation>v: the frequency of the numerical experiment; v_exact: the exact frequency from the classical arrivals of the signal; v_rel: the exact frequency with the time dilation of source and receiver that relativity gives.</translation>
+    </message>
+    <message>
+        <source>релятивистская v_rel</source>
+        <translation>relativistic v_rel</translation>
+    </message>
 </context>
 </TS>

@@ -121,16 +121,14 @@ TEST(FrequencySeries, EqualTheColumnsOfTheReportTable) {
     QList<QPointF> observed, formula, exact;
     for (std::size_t r = 0; r < csv.size(); ++r) {
         const double i = *csv.At(r, "i");
-        if (*csv.At(r, "dT") > 0) {
-            observed.append({i, *csv.At(r, "v")});
-            formula.append({i, *csv.At(r, "v1")});
-        }
+        if (*csv.At(r, "received") != 1) continue;
+        observed.append({i, *csv.At(r, "v")});
+        formula.append({i, *csv.At(r, "v1")});
         if (const auto v = csv.At(r, "v_exact")) exact.append({i, *v});
     }
-    // The stopped period has a negative dT and is left out; the exact curve
-    // covers it.
+    // The stopped period was never received and is left out of every curve.
     EXPECT_EQ(observed.size(), 3);
-    EXPECT_EQ(exact.size(), 4);
+    EXPECT_EQ(exact.size(), 3);
 
     std::unique_ptr<QChart> chart(MakeFrequencyChart());
     ShowFrequencies(*chart, report);
