@@ -128,7 +128,7 @@ const Example kExamples[] = {
     {"05-both-moving", Constant(18.0L / 15), {}},
     {"06-transverse-pass", BisectedRatio, {}},
     {"07-moving-medium", Constant(1), {}},
-    {"08-light", Constant(1 + kBeta), std::sqrt((1 + kBeta) / (1 - kBeta))},
+    {"08-light", Constant(1 - kBeta), std::sqrt((1 - kBeta) / (1 + kBeta))},
 };
 
 class ExamplesTest : public ::testing::TestWithParam<Example> {};
