@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace ruvaru2::engine {
 
@@ -127,8 +128,10 @@ Course CourseOf(const ExperimentState& s) {
 void CountStep(ExperimentState& s) { s.StepCount = core::Inc32(s.StepCount); }
 void CountStep(Motion&) {}
 
-template <class Math, class Body>
-inline void Advance(const Course& c, Body& b) {
+// The hold is the course's own, or, for the quiet loop, fixed before it so
+// that it is not decided again at every step.
+template <class Math, class Body, class HoldKind>
+inline void Advance(const Course& c, Body& b, HoldKind hold) {
     b.T = Math::Add(b.T, c.Step);
     CountStep(b);
 
@@ -140,7 +143,7 @@ inline void Advance(const Course& c, Body& b) {
     b.Rdist = Math::Sqrt(Math::Add(Math::Sq(Math::Sub(b.X1, c.xn2)), Math::Sq(Math::Sub(b.Y1, c.yn2))));
 
     // Hold the front while period i has not been sent.
-    switch (c.hold) {
+    switch (hold) {
     case Hold::AlongX:
         if (c.sx2 * c.xn2 > c.sx2 * b.X2) b.Rs = 0;
         break;
@@ -188,12 +191,13 @@ Travel TravelOf(const ExperimentState& s) {
 // The quiet steps themselves, on locals; `m` is written once, at the end. A
 // step that would do more than move and grow (arrive, fall behind, make an
 // inf or NaN anywhere, Rdist / Vs included) is left for the checked step.
+template <Hold kHold>
 std::int64_t QuietLoop(const Course& c, const Travel& travel, Motion& m, std::int64_t limit) {
     Motion now = m;
     std::int64_t made = 0;
     for (; made < limit; ++made) {
         Motion next = now;
-        Advance<BareMath>(c, next);
+        Advance<BareMath>(c, next, std::integral_constant<Hold, kHold>{});
         const double time = next.Rdist / c.Vs;
         if (!std::isfinite(next.T + next.X2 + next.Y2 + next.Rs + time) || next.Rs > next.Rdist ||
             travel.TooLate(time, next.Rs, false)) [[unlikely]]
@@ -220,7 +224,13 @@ std::int64_t QuietSteps(ExperimentState& s, std::int64_t budget) {
     const Travel travel{s.T00, std::fabs(s.Vs) * (s.T00 + s.Step)};
     if (s.T00 > 0 && !std::isfinite(travel.reach)) return 0;
     Motion m = MotionOf(s);
-    const std::int64_t made = QuietLoop(CourseOf(s), travel, m, limit);
+    const Course c = CourseOf(s);
+    std::int64_t made = 0;
+    switch (c.hold) {
+    case Hold::AlongX: made = QuietLoop<Hold::AlongX>(c, travel, m, limit); break;
+    case Hold::AlongY: made = QuietLoop<Hold::AlongY>(c, travel, m, limit); break;
+    case Hold::UntilSent: made = QuietLoop<Hold::UntilSent>(c, travel, m, limit); break;
+    }
     if (made != 0) {
         Store(s, m);
         s.StepCount = s.StepCount + static_cast<std::int32_t>(made);
@@ -235,7 +245,8 @@ enum class StepEnd { Failed, Quiet, Eventful };
 // arrival or refreshed the display, which the next pump must see.
 StepEnd Step(Experiment& e) {
     ExperimentState& s = e.s;
-    Advance<CheckedMath>(CourseOf(s), s);
+    const Course c = CourseOf(s);
+    Advance<CheckedMath>(c, s, c.hold);
     if (s.Rs > s.Rdist) s.Arrived = 1;
 
     const double travel = core::Div(s.Rdist, s.Vs);
