@@ -11,7 +11,6 @@
 #include "core/translate.h"
 #include "engine/report_table.h"
 #include "plot/frequency_series.h"
-#include "plot/png_file.h"
 #include "plot/texts.h"
 
 #include <QApplication>
@@ -237,7 +236,9 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
         painter.setRenderHint(QPainter::Antialiasing);
         scene->render(&painter, target, source);
         painter.end();
-        bytes = PngOf(image, kSavedPlotPngLevel);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) bytes.clear();
     }
     if (bytes.isEmpty()) throw core::Failure("the plot could not be encoded");
     canvas::SaveFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
