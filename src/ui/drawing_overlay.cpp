@@ -501,6 +501,14 @@ void DrawingOverlay::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
+void DrawingOverlay::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        NameForScreenReader();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 bool DrawingOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &drawing_ && event->type() == QEvent::Resize) {
         setGeometry(drawing_.rect());

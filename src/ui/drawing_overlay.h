@@ -106,6 +106,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A language switch: the labels and the name anew.
+    void changeEvent(QEvent* event) override;
 
 private:
     bool Running() const;

@@ -215,6 +215,19 @@ TEST(DrawingOverlayDrag, TheSavedPictureIsTheTypedOnes) {
     EXPECT_NE(shown, a);
 }
 
+// Zoomed for a projector, a square of the grid is more pixels and the
+// fields change by the same metres a square.
+TEST(DrawingOverlayDrag, AtAZoomTheBodiesAndTheDragsScaleWithTheDrawing) {
+    SetUpDesktop d;
+    const QPointF at100 = d.overlay().HandleAt(Handle::Receiver);
+    d.desktop->SetZoom(2);
+    EXPECT_EQ(d.overlay().size(), d.desktop->form1().Drawing().size());
+    EXPECT_EQ(d.overlay().HandleAt(Handle::Receiver), 2 * at100);
+    d.Drag(Handle::Receiver, QPoint(76, -38));
+    EXPECT_EQ(d.Field("Text1"), "96,6");
+    EXPECT_EQ(d.Field("Text5"), "55");
+}
+
 TEST(DrawingOverlayDrag, ARunKeepsTheBodiesWhereItHasThem) {
     SetUpDesktop d;
     bool tried = false, refused = false, followed = false;
