@@ -45,6 +45,13 @@ public:
     // user y starts.
     int RowOf(double y) const;
 
+    // The user scale last set.
+    struct Scale {
+        double left, top, right, bottom;
+        friend bool operator==(const Scale&, const Scale&) = default;
+    };
+    Scale UserScale() const { return {left_, top_, right_, bottom_}; }
+
 protected:
     // width x height units, ratio pixels a unit each way.
     TextLayout(int width, int height, int ratio);

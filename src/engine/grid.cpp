@@ -6,7 +6,8 @@
 namespace ruvaru2::engine {
 
 void DrawExperimentGrid(core::Canvas& picture) {
-    picture.SetScale(-1, 14, 40, -4);
+    using S = ExperimentScale;
+    picture.SetScale(S::left, S::top, S::right, S::bottom);
     for (int x = 0; x <= 40; ++x) {
         picture.DrawLine(x, -3, x, 14, kGridGrey);
         picture.MoveTextTo(x - 0.3, -3.3);

@@ -99,7 +99,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     inputUndo_->Watch(*form1_);
     form1_->SetInputUndo(inputUndo_.get());
     overlay_ = new DrawingOverlay(*program_, *qobject_cast<CanvasView*>(&form1_->Drawing()),
-                                  refresh);
+                                  picture1_, refresh);
     // The drawing is at the top of the window: first in the keyboard's round.
     if (auto* first = form1_->findChild<QWidget*>(QStringLiteral("Text1")))
         QWidget::setTabOrder(overlay_, first);

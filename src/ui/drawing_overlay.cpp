@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/drawing_overlay.h"
 
+#include "canvas/kept_image.h"
 #include "core/forms.h"
 #include "core/num_text.h"
 #include "engine/run_steps.h"
@@ -23,9 +24,7 @@ namespace ruvaru2::ui {
 
 namespace {
 
-// The drawing's scale: its top left corner in squares of the grid.
-constexpr double kLeft = -1;
-constexpr double kTop = 14;
+using Scale = engine::ExperimentScale;
 
 // Widget pixels around a handle within which the mouse takes it.
 constexpr double kMarkerReach = 10;
@@ -150,8 +149,12 @@ HandleFields FieldsFor(const TypedBodies& b, double seconds, Handle h, QPointF a
 }
 
 DrawingOverlay::DrawingOverlay(shell::Program& program, CanvasView& drawing,
-                               std::function<void()> afterChange)
-    : QWidget(&drawing), program_(program), drawing_(drawing), afterChange_(std::move(afterChange)) {
+                               const canvas::KeptImage& picture, std::function<void()> afterChange)
+    : QWidget(&drawing),
+      program_(program),
+      drawing_(drawing),
+      picture_(picture),
+      afterChange_(std::move(afterChange)) {
     setObjectName(QStringLiteral("drawingOverlay"));
     setGeometry(drawing.rect());
     setMouseTracking(true);
@@ -171,12 +174,12 @@ bool DrawingOverlay::Running() const { return engine::RunsGoing() > 0; }
 
 QPointF DrawingOverlay::ToWidget(QPointF c) const {
     const double z = drawing_.zoom() * kPixelsPerSquare;
-    return QPointF((c.x() - kLeft) * z, (kTop - c.y()) * z);
+    return QPointF((c.x() - Scale::left) * z, (Scale::top - c.y()) * z);
 }
 
 QPointF DrawingOverlay::ToCanvas(QPointF w) const {
     const double z = drawing_.zoom() * kPixelsPerSquare;
-    return QPointF(w.x() / z + kLeft, kTop - w.y() / z);
+    return QPointF(w.x() / z + Scale::left, Scale::top - w.y() / z);
 }
 
 void DrawingOverlay::Sync() {
@@ -195,7 +198,9 @@ void DrawingOverlay::Sync() {
         now = TypedPoints(*typed, seconds);
         shown = Finite(now);
     }
-    if (running && (moving_ || picked_)) {
+    const canvas::KeptImage::Scale experiment{Scale::left, Scale::top, Scale::right, Scale::bottom};
+    shown = shown && picture_.UserScale() == experiment;
+    if ((running || !shown) && (moving_ || picked_)) {
         // A run takes the bodies out of the user's hands.
         moving_.reset();
         picked_.reset();

@@ -7,9 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "core/panel_sizes.h"
+#include "engine/grid.h"
+
 #include <QPointF>
 #include <QTimer>
 #include <QWidget>
+
+namespace ruvaru2::canvas {
+class KeptImage;
+}
 
 namespace ruvaru2::core {
 struct Form1;
@@ -65,8 +72,9 @@ struct HandleFields {
 };
 HandleFields FieldsFor(const TypedBodies& b, double seconds, Handle h, QPointF at, bool snap);
 
-// Picture pixels a square of the grid, across and down.
-inline constexpr double kPixelsPerSquare = 19;
+// Picture pixels a square of the grid, across and down (779 / 41, 342 / 18).
+inline constexpr double kPixelsPerSquare =
+    core::kPicture1Width / (engine::ExperimentScale::right - engine::ExperimentScale::left);
 
 // The receiver and the source drawn over Picture1, never into it, and moved
 // by the mouse, a finger (through Qt's mouse emulation) or the keyboard.
@@ -77,9 +85,10 @@ class DrawingOverlay : public QWidget {
 
 public:
     // afterChange brings the windows up to date after the fields were written
-    // and the set-up ran.
+    // and the set-up ran. The bodies show only while the picture has the
+    // experiment's scale: over the formula graph they would be nowhere.
     DrawingOverlay(shell::Program& program, CanvasView& drawing,
-                   std::function<void()> afterChange);
+                   const canvas::KeptImage& picture, std::function<void()> afterChange);
 
     // Once a refresh: the bodies where the fields or the run have them now,
     // and a flash of the receiver at each arrival. Repaints only what moved.
@@ -127,6 +136,7 @@ private:
 
     shell::Program& program_;
     CanvasView& drawing_;
+    const canvas::KeptImage& picture_;
     std::function<void()> afterChange_;
     HandlePoints points_{};
     bool shown_ = false;

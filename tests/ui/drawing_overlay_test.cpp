@@ -215,6 +215,21 @@ TEST(DrawingOverlayDrag, TheSavedPictureIsTheTypedOnes) {
     EXPECT_NE(shown, a);
 }
 
+// Over the formula graph, whose scale is its own, there are no bodies to
+// take; the experiment's grid brings them back.
+TEST(DrawingOverlayDrag, NoBodiesOverTheFormulaGraph) {
+    SetUpDesktop d;
+    d.program->Click(FormId::Form1, "Command14");  // "Очистить график"
+    d.program->Click(FormId::Form1, "Command12");  // "Построить рафик по"
+    d.desktop->Refresh();
+    d.Drag(Handle::Receiver, QPoint(38, -19));
+    EXPECT_EQ(d.Field("Text1"), "86,60254");
+    d.program->Click(FormId::Form1, "Command5");  // "Очистить"
+    d.desktop->Refresh();
+    d.Drag(Handle::Receiver, QPoint(38, -19));
+    EXPECT_EQ(d.Field("Text1"), "96,6");
+}
+
 // Zoomed for a projector, a square of the grid is more pixels and the
 // fields change by the same metres a square.
 TEST(DrawingOverlayDrag, AtAZoomTheBodiesAndTheDragsScaleWithTheDrawing) {
