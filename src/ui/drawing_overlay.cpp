@@ -183,6 +183,7 @@ QPointF DrawingOverlay::ToCanvas(QPointF w) const {
 }
 
 void DrawingOverlay::Sync() {
+    const HandlePoints before = Shown();
     const engine::ExperimentState& s = program_.state;
     const bool running = Running();
     const double seconds = ArrowSeconds(s);
@@ -207,8 +208,8 @@ void DrawingOverlay::Sync() {
         QToolTip::hideText();
         NameForScreenReader();
     }
-    const bool changed = shown != shown_ || running != running_ || (shown && now != points_);
-    const HandlePoints before = Shown();
+    const bool changed = shown != shown_ || running != running_ || (shown && now != points_) ||
+                         before != Shown();
     const bool wasShown = shown_;
     running_ = running;
     if (!changed && !flash_.isActive()) return;
