@@ -199,6 +199,10 @@ void DrawingOverlay::Sync() {
         now = TypedPoints(*typed, seconds);
         shown = Finite(now);
     }
+    // An arrival's flash ends with its run: at rest the marker is the typed
+    // position, which nothing reached.
+    const bool flashed = flash_.isActive();
+    if (!running) flash_.stop();
     const canvas::KeptImage::Scale experiment{Scale::left, Scale::top, Scale::right, Scale::bottom};
     shown = shown && picture_.UserScale() == experiment;
     if ((running || !shown) && (moving_ || picked_)) {
@@ -212,7 +216,7 @@ void DrawingOverlay::Sync() {
                          before != Shown();
     const bool wasShown = shown_;
     running_ = running;
-    if (!changed && !flash_.isActive()) return;
+    if (!changed && !flash_.isActive() && !flashed) return;
     points_ = now;
     shown_ = shown;
     if (!wasShown) {

@@ -293,6 +293,9 @@ TEST(DrawingOverlayDrag, AnArrivalFlashesTheReceiver) {
     d.program->Click(FormId::Form1, "Command1");
     EXPECT_TRUE(flashed);
     EXPECT_GE(periodAtFlash, 2);
+    // The run over, the marker at rest does not flash.
+    d.desktop->Refresh();
+    EXPECT_FALSE(d.overlay().Flashing());
 }
 
 // Tab picks each handle in turn, the arrows move it a square (Shift: a
