@@ -174,6 +174,21 @@ TEST(DrawingOverlayDrag, WritesTheFieldsAndMakesTheSetUpAgain) {
     EXPECT_EQ(d.dialogs.messages, (std::vector<std::string>{warning, warning}));
 }
 
+// A finger on a touch screen drags as the mouse does, through Qt's mouse
+// emulation.
+TEST(DrawingOverlayDrag, AFingerDragsLikeTheMouse) {
+    SetUpDesktop d;
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QWidget* window = d.overlay().window();
+    const QPoint from = d.overlay().mapTo(window, d.overlay().HandleAt(Handle::Receiver).toPoint());
+    QTest::touchEvent(window, screen).press(0, from, window);
+    QTest::touchEvent(window, screen).move(0, from + QPoint(19, 0), window);
+    QTest::touchEvent(window, screen).move(0, from + QPoint(38, -19), window);
+    QTest::touchEvent(window, screen).release(0, from + QPoint(38, -19), window);
+    EXPECT_EQ(d.Field("Text1"), "96,6");
+    EXPECT_EQ(d.Field("Text5"), "55");
+}
+
 TEST(DrawingOverlayDrag, ShiftSnapsToTheGrid) {
     SetUpDesktop d;
     d.Drag(Handle::Receiver, QPoint(25, 4), Qt::ShiftModifier);
