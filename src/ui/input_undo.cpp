@@ -85,7 +85,10 @@ void InputUndo::Watch(QWidget& window) {
     for (auto* edit : window.findChildren<QLineEdit*>()) {
         if (edit->isReadOnly() || !shell::IsInputField(edit->objectName().toStdString())) continue;
         watched_.push_back(edit);
-        connect(edit, &QLineEdit::editingFinished, this, [this] { Record(true); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            Record(true);
+            edit->setModified(false);
+        });
     }
 }
 
@@ -98,14 +101,16 @@ void InputUndo::Record(bool finishTyping) {
         last_ = std::move(now);
         return;
     }
-    if (!finishTyping) {
-        // The field with the keyboard keeps its text of the last step.
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && std::find(watched_.begin(), watched_.end(), focus) != watched_.end()) {
-            const std::string name = focus->objectName().toStdString();
-            for (std::size_t i = 0; i < now.fields.size(); ++i)
-                if (now.fields[i].first == name) now.fields[i].second = last_->fields[i].second;
-        }
+    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!finishTyping && typing && typing->isModified() &&
+        std::find(watched_.begin(), watched_.end(), typing) != watched_.end()) {
+        // The field the user is typing into keeps its text of the last step;
+        // a text the program wrote there since is a change like any other.
+        const std::string name = typing->objectName().toStdString();
+        const std::string shown = typing->text().toStdString();
+        for (std::size_t i = 0; i < now.fields.size(); ++i)
+            if (now.fields[i].first == name && now.fields[i].second == shown)
+                now.fields[i].second = last_->fields[i].second;
     }
     if (now == *last_) return;
     // A typed field held back above is taken at the end of its edit.

@@ -70,7 +70,13 @@ const ChangeCase kChanges[] = {
          std::ofstream(file) << "set Text12 331\nset Text18 7\n";
          ASSERT_TRUE(d.desktop->experimentFiles().OpenFile(file));
      }},
-    {"example", [](UndoDesktop& d) { d.desktop->experimentFiles().RestoreDefaults(); },
+    // A textbook example: its inputs and its set-up, with the box saying
+    // what it shows.
+    {"textbookExample",
+     [](UndoDesktop& d) {
+         ASSERT_TRUE(d.desktop->experimentFiles().LoadExample("03-receiver-approaching.r2s"));
+     }},
+    {"startUpExample", [](UndoDesktop& d) { d.desktop->experimentFiles().RestoreDefaults(); },
      [](UndoDesktop& d) {
          Type(d.Edit("Text4"), "-3");
          Click(d.Find<QRadioButton>("Option5"));
@@ -112,6 +118,20 @@ TEST(InputUndo, OneStepForATypedEditAndItsFieldComesBack) {
     EXPECT_EQ(d.program->form1.Text1.text, "86,60254");
     EXPECT_FALSE(d.undo().UndoAction()->isEnabled());
     EXPECT_TRUE(d.undo().RedoAction()->isEnabled());
+}
+
+// The field with the keyboard waits only for what the user types there:
+// a preset writing into it is its step at once.
+TEST(InputUndo, APresetWritingIntoTheFocusedFieldIsAStepAtOnce) {
+    UndoDesktop d;
+    d.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.window));
+    d.Edit("Text12")->setFocus();
+    d.program->Click(FormId::Form1, "Command10");  // "звук", as by a key
+    d.desktop->Refresh();
+    ASSERT_EQ(d.undo().stack().count(), 1);
+    d.undo().UndoAction()->trigger();
+    EXPECT_EQ(d.program->form1.Text12.text, "20");
 }
 
 TEST(InputUndo, AStepBackMakesTheSetUpAgainOnceOneWasMade) {
