@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/save_formats.h"
+
 namespace ruvaru2::engine {
 
 namespace {
@@ -146,13 +148,7 @@ std::string ReportCsv(const LastReport& report) {
 }
 
 std::string ReportFileText(const LastReport& report, std::string_view path) {
-    constexpr std::string_view kCsv = ".csv";
-    bool csv = path.size() >= kCsv.size();
-    for (std::size_t k = 0; csv && k < kCsv.size(); ++k) {
-        const char c = path[path.size() - kCsv.size() + k];
-        csv = (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) == kCsv[k];
-    }
-    return csv ? ReportCsv(report) : report.text;
+    return core::HasExtension(path, ".csv") ? ReportCsv(report) : report.text;
 }
 
 }  // namespace ruvaru2::engine

@@ -26,11 +26,12 @@ using core::Sub;
 
 void Refresh(Experiment& e) {
     ExperimentState& s = e.s;
-    e.form.Text13.text = core::NumText(s.X1);
-    e.form.Text15.text = core::NumText(s.Y1);
-    e.form.Text14.text = core::NumText(s.X2);
-    e.form.Text16.text = core::NumText(s.Y2);
-    e.form.Text17.text = core::NumText(s.T);
+    Displays& shown = e.window.shown;
+    shown.X1 = core::NumText(s.X1);
+    shown.Y1 = core::NumText(s.Y1);
+    shown.X2 = core::NumText(s.X2);
+    shown.Y2 = core::NumText(s.Y2);
+    shown.T = core::NumText(s.T);
     s.StepCount = 0;
     DrawExperimentFrame(s, e.settings.WithSine(), e.picture1, e.curve);
 }
@@ -67,7 +68,7 @@ void RecordArrival(Experiment& e) {
         if (!e.dialogs.AskYesNo(core::Tr(kContinueQuestion), core::Tr(kTitle2))) s.StopFlag = 1;
     }
     if (s.StopFlag == 0) s.PeriodNo = core::Inc32(s.PeriodNo);
-    e.form.Text20.text = core::NumText(s.PeriodNo);
+    e.window.shown.PeriodNo = core::NumText(s.PeriodNo);
     s.Arrived = 0;
     s.Rs = 0;
     s.RsDrawn = 0;
@@ -288,7 +289,7 @@ private:
 // NC0 from its field; a text that is no number stops the command there.
 bool ReadNC0(Experiment& e) {
     return core::Trapped(e.dialogs, {kBadInput, kTitle2},
-                         [&] { e.s.NC0 = core::ReadWhole32(e.form.Text10.text); });
+                         [&] { e.s.NC0 = core::ReadWhole32(e.window.in.NC0); });
 }
 
 // The runs going on this thread, each inside the one before. The stack they
@@ -354,7 +355,7 @@ void RunSteps(Experiment& e) {
             skipped.Flush();
             // The main window closed by its own control ends the run too, even
             // while another window keeps the program alive.
-            if (e.pump.PumpEvents() == 0 || !e.form.open) return;
+            if (e.pump.PumpEvents() == 0 || !e.window.open) return;
             quiet = e.pump.QuietPumps();
         }
     });

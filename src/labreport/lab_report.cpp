@@ -11,6 +11,7 @@
 #include "canvas/saved_file.h"
 #include "core/checked.h"
 #include "core/forms.h"
+#include "core/window_fields.h"
 #include "core/num_text.h"
 #include "core/translate.h"
 #include "engine/report_table.h"
@@ -366,28 +367,23 @@ std::vector<ConditionGroup> ConditionsOf(const core::Form1& form, const engine::
     const double T00 = reported ? report.T00 : s.T00;
     const double Nv0 = reported ? report.Nv0 : s.Nv0;
     const double v0 = reported ? report.v0 : s.v0;
+    const core::MainInputs in = core::InputsOf(form);
     return {
         {Tr(kReceiver),
-         {{"X1n", form.Text1.text, length},
-          {"Y1n", form.Text5.text, length},
-          {"VX1", form.Text3.text, speed},
-          {"VY1", form.Text7.text, speed}}},
+         {{"X1n", in.X1n, length}, {"Y1n", in.Y1n, length}, {"VX1", in.VX1, speed}, {"VY1", in.VY1, speed}}},
         {Tr(kSource),
-         {{"X2n", form.Text2.text, length},
-          {"Y2n", form.Text6.text, length},
-          {"VX2", form.Text4.text, speed},
-          {"VY2", form.Text8.text, speed}}},
+         {{"X2n", in.X2n, length}, {"Y2n", in.Y2n, length}, {"VX2", in.VX2, speed}, {"VY2", in.VY2, speed}}},
         {Tr(kSystem),
-         {{"VXsys", form.Text22.text, speed},
-          {"VYsys", form.Text23.text, speed},
-          {"Vs", form.Text12.text, speed},
+         {{"VXsys", in.VXsys, speed},
+          {"VYsys", in.VYsys, speed},
+          {"Vs", in.Vs, speed},
           {"v0", core::NumText(v0), Tr(kHertz)}}},
         {Tr(kCounting),
          {{"T00", core::NumText(T00), Tr(kSecond)},
           {"Nv0", core::NumText(Nv0), ""},
-          {Tr(kStepName), form.Text9.text, Tr(kSecond)},
-          {"NC0", form.Text10.text, Tr(kSteps)},
-          {"ML", form.Text19.text, UnitOf(km, kMetrePerCm, kKilometrePerCm)},
+          {Tr(kStepName), in.Step, Tr(kSecond)},
+          {"NC0", in.NC0, Tr(kSteps)},
+          {"ML", in.ML, UnitOf(km, kMetrePerCm, kKilometrePerCm)},
           {Tr(kFormula), formula, ""}}},
     };
 }

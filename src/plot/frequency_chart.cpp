@@ -8,6 +8,7 @@
 #include "canvas/saved_file.h"
 #include "core/checked.h"
 #include "core/num_text.h"
+#include "core/save_formats.h"
 #include "core/translate.h"
 #include "engine/report_table.h"
 #include "plot/frequency_series.h"
@@ -206,7 +207,6 @@ void ShowFrequencies(QChart& chart, const engine::LastReport& report) {
 }
 
 void SaveChart(QChart& chart, QSize size, const std::string& path) {
-    const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
     const QRectF target(QPointF(0, 0), QSizeF(size));
     QGraphicsScene* scene = chart.scene();
     Q_ASSERT(scene);
@@ -218,7 +218,7 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
     // Encoded in memory, then written as every other file of the program:
     // under the name byte for byte, and complete or not at all.
     QByteArray bytes;
-    if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    if (core::HasExtension(path, ".svg")) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
