@@ -4,6 +4,7 @@
 #include "canvas/kept_image.h"
 #include "core/forms.h"
 #include "core/num_text.h"
+#include "core/window_fields.h"
 #include "engine/run_steps.h"
 #include "engine/state.h"
 #include "shell/program.h"
@@ -36,22 +37,43 @@ const QColor kReceiverBlue(0, 0, 250);
 const QColor kSourceRed(250, 0, 0);
 const QColor kFlash(255, 190, 0);
 
+// The control of the main window's input that holds a quantity, from the
+// one table that pairs them.
+constexpr const char* InputControl(std::string_view quantity) {
+#define RUVARU2_CONTROL_OF(name, control) \
+    if (quantity == #name) return #control;
+    RUVARU2_FORM1_INPUTS(RUVARU2_CONTROL_OF)
+#undef RUVARU2_CONTROL_OF
+    return nullptr;
+}
+
 struct HandleRow {
     int body;
     bool velocity;
-    const char* names[2];
-    const char* fields[2];
+    const char* names[2];  // the quantities its two fields hold
     const char* what;
 };
 
 constexpr HandleRow kHandles[kHandleCount] = {
-    {0, false, {"X1n", "Y1n"}, {"Text1", "Text5"}, kReceiverMarker},
-    {0, true, {"VX1", "VY1"}, {"Text3", "Text7"}, kReceiverVelocity},
-    {1, false, {"X2n", "Y2n"}, {"Text2", "Text6"}, kSourceMarker},
-    {1, true, {"VX2", "VY2"}, {"Text4", "Text8"}, kSourceVelocity},
+    {0, false, {"X1n", "Y1n"}, kReceiverMarker},
+    {0, true, {"VX1", "VY1"}, kReceiverVelocity},
+    {1, false, {"X2n", "Y2n"}, kSourceMarker},
+    {1, true, {"VX2", "VY2"}, kSourceVelocity},
 };
+static_assert([] {
+    for (const HandleRow& row : kHandles)
+        for (const char* name : row.names)
+            if (!InputControl(name)) return false;
+    return true;
+}(), "every quantity a handle sets is an input of the main window");
 
 const HandleRow& RowOf(Handle h) { return kHandles[int(h)]; }
+
+HandleFields FieldsOf(const HandleRow& row) {
+    return {{row.names[0], row.names[1]},
+            {InputControl(row.names[0]), InputControl(row.names[1])},
+            {}};
+}
 
 core::TextField* FieldNamed(core::Form1& form, std::string_view name) {
     auto controls = form.Controls();
@@ -92,11 +114,11 @@ QRect BodyArea(QPointF marker, QPointF tip, double z) {
 }  // namespace
 
 std::optional<TypedBodies> ReadTypedBodies(const core::Form1& form) {
-    const auto n = [](const core::TextField& f) { return core::PeekNumber(f.text); };
-    const std::optional<double> values[] = {n(form.Text1), n(form.Text5), n(form.Text3),
-                                            n(form.Text7), n(form.Text2), n(form.Text6),
-                                            n(form.Text4), n(form.Text8), n(form.Text22),
-                                            n(form.Text23), n(form.Text19)};
+    const core::MainInputs in = core::InputsOf(form);
+    const auto n = [](const std::string& text) { return core::PeekNumber(text); };
+    const std::optional<double> values[] = {n(in.X1n), n(in.Y1n), n(in.VX1),   n(in.VY1),
+                                            n(in.X2n), n(in.Y2n), n(in.VX2),   n(in.VY2),
+                                            n(in.VXsys), n(in.VYsys), n(in.ML)};
     for (const auto& v : values)
         if (!v) return std::nullopt;
     TypedBodies b;
@@ -134,7 +156,7 @@ HandlePoints RunningPoints(const engine::ExperimentState& s, double seconds) {
 
 HandleFields FieldsFor(const TypedBodies& b, double seconds, Handle h, QPointF at, bool snap) {
     const HandleRow& row = RowOf(h);
-    HandleFields f{{row.names[0], row.names[1]}, {row.fields[0], row.fields[1]}, {}};
+    HandleFields f = FieldsOf(row);
     const double perPixel = b.ml / kPixelsPerSquare;
     const int i = row.body;
     double v[2] = {at.x() * b.ml, at.y() * b.ml};
@@ -365,9 +387,9 @@ void DrawingOverlay::NameForScreenReader() {
         if (moving_ == picked_) {
             f = Moved(*picked_, false);
         } else {
-            f = {{row.names[0], row.names[1]}, {row.fields[0], row.fields[1]}, {}};
+            f = FieldsOf(row);
             for (int k = 0; k < 2; ++k)
-                if (auto* field = FieldNamed(program_.form1, row.fields[k])) f.texts[k] = field->text;
+                if (auto* field = FieldNamed(program_.form1, f.fields[k])) f.texts[k] = field->text;
         }
         name += QStringLiteral(", ") + Describe(*picked_, f);
     }
