@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/panel_sizes.h"
+#include "engine/grid.h"
+
 #include <array>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "core/panel_sizes.h"
-#include "engine/grid.h"
 
 #include <QPointF>
 #include <QTimer>
