@@ -192,7 +192,7 @@ const core::Control& Interpreter::Find(const ControlRef& ref,
 bool Interpreter::OpenOrNote(const ControlRef& ref, std::string_view command) {
     if (program_.IsOpen(ref.form)) return true;
     err_ << "line " << line_ << ": " << FormName(ref.form) << " is closed; " << command << ' '
-         << ref.written << " does nothing\n";
+         << core::Echoed(ref.written) << " does nothing\n";
     return false;
 }
 
@@ -301,7 +301,7 @@ void Interpreter::Deliver(const ScheduledClick& click) {
     if (!program_.IsOpen(click.form)) {
         err_ << "line " << click.line << ": " << FormName(click.form)
              << " is closed; the scheduled click on " << FormName(click.form) << '.'
-             << click.control << " does nothing\n";
+             << core::Echoed(click.control) << " does nothing\n";
         return;
     }
     program_.Click(click.form, click.control);
@@ -448,7 +448,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
             if (recorder.Active() && !interpreter.StopRecording())
                 err << "nothing to record for the animation\n";
         } catch (const ScriptError& error) {
-            err << "line " << lineNumber << ": " << error.what() << '\n';
+            err << "line " << lineNumber << ": " << core::Visible(error.what()) << '\n';
             if (status == kRanToEnd) status = kScriptError;
         }
         trace.Flush();
@@ -473,7 +473,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
             if (!reader.Next(line)) break;
         } catch (const ScriptTooLong& error) {
             trace.Flush();
-            err << "line " << reader.Number() << ": " << error.what() << '\n';
+            err << "line " << reader.Number() << ": " << core::Visible(error.what()) << '\n';
             return ended(kScriptError);
         }
         const int number = reader.Number();
@@ -482,17 +482,19 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
             interpreter.RunLine(line, number);
         } catch (const ScriptError& error) {
             trace.Flush();
-            err << "line " << number << ": " << error.what() << '\n';
+            err << "line " << number << ": " << core::Visible(error.what()) << '\n';
             return ended(kScriptError);
         } catch (const std::exception& failure) {
             // A fault no handler trapped: the script cannot go on from here.
             trace.Flush();
-            err << "line " << number << ": the program failed: " << failure.what() << '\n';
+            err << "line " << number << ": the program failed: " << core::Visible(failure.what()) << '\n';
             return ended(kScriptError);
         }
         if (limited()) return ended(kStepLimit);
         // A reader following a long script sees each line's trace as it ends.
         trace.Flush();
+        // An output that cannot be written ends the run: nobody sees the rest.
+        if (!out) return ended(kScriptError);
     }
     return ended(kRanToEnd);
 }
