@@ -168,6 +168,8 @@ private:
     Recorder& recorder_;
     double pace_;
     std::string recordingFile_;
+    // The decimal separator the set texts were typed with ("decimal C").
+    std::string typedSeparator_;
     int line_ = 0;
 
     void Record(std::string_view rest);
@@ -214,7 +216,11 @@ void Interpreter::RunLine(std::string_view line, int number) {
     auto expect = [&](std::size_t n, const char* form) {
         if (words.size() != n) throw ScriptError(std::string("expected \"") + form + "\"");
     };
-    if (command == "click") {
+    if (command == "decimal") {
+        if (words.size() != 2 || !core::IsSeparatorWord(words[1]))
+            throw ScriptError("expected \"decimal C\" with one character C");
+        typedSeparator_ = std::string(words[1]);
+    } else if (command == "click") {
         expect(2, "click CONTROL");
         Click(Resolve(words[1]));
     } else if (command == "check" || command == "uncheck") {
@@ -258,7 +264,7 @@ void Interpreter::Set(std::string_view rest) {
     const core::Control& c = Find(ref, controls);
     if (!c.text) throw ScriptError(core::Quoted(ref.written) + " is not a text field");
     if (!OpenOrNote(ref, "set")) return;
-    c.text->text = std::string(text);
+    c.text->text = core::WithOwnSeparator(text, typedSeparator_);
 }
 
 void Interpreter::Click(const ControlRef& ref) {
