@@ -930,5 +930,33 @@ Allowed extensions: </translation>
         <source>Очистить отчёт</source>
         <translation>Clear report</translation>
     </message>
+    <message>
+        <source>графиков и отчётов в PDF</source>
+        <translation>plots and lab reports</translation>
+    </message>
+    <message>
+        <source>звука и анимаций</source>
+        <translation>sound and animations</translation>
+    </message>
+    <message>
+        <source>не удалось загрузить модуль ruvaru2 для %1: </source>
+        <translation>cannot load ruvaru2&apos;s module for %1: </translation>
+    </message>
+    <message>
+        <source>%1 — не обычный файл</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 не принадлежит ни root, ни владельцу программы</source>
+        <translation>%1 belongs to neither root nor the program&apos;s owner</translation>
+    </message>
+    <message>
+        <source>%1 может изменить любой пользователь</source>
+        <translation>%1 may be changed by any user</translation>
+    </message>
+    <message>
+        <source>%1 — не модуль этой программы</source>
+        <translation>%1 is not this program&apos;s module</translation>
+    </message>
 </context>
 </TS>
