@@ -958,5 +958,13 @@ Allowed extensions: </translation>
         <source>%1 — не модуль этой программы</source>
         <translation>%1 is not this program&apos;s module</translation>
     </message>
+    <message>
+        <source>Настройки не прочитаны из «%1»: %2. Программа начата с настройками по умолчанию.</source>
+        <translation>The settings could not be read from “%1”: %2. The program started with the default settings.</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены в «%1»: %2.</source>
+        <translation>The settings could not be saved to “%1”: %2.</translation>
+    </message>
 </context>
 </TS>
