@@ -743,8 +743,8 @@
 Allowed extensions: </translation>
     </message>
     <message>
-        <source>Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
-        <translation>Line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
+        <source>Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), десятичный разделитель (decimal C), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
+        <translation>Line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), the decimal separator (decimal C), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
     </message>
     <message>
         <source>Эффект Доплера: численный эксперимент</source>

@@ -240,8 +240,8 @@ TEST(OpenExperiment, RefusesAnyOtherLineNamingIt) {
         EXPECT_TRUE(read.steps.empty());
         EXPECT_EQ(read.error,
                   "Строка " + std::to_string(c.number) + ": «" + c.line +
-                      "» — не строка опыта. Файл опыта содержит только комментарии (#), выбор "
-                      "вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля "
+                      "» — не строка опыта. Файл опыта содержит только комментарии (#), десятичный "
+                      "разделитель (decimal C), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля "
                       "ввода (set TextN текст).");
     }
     // A long line is cut between two characters, with its length.
