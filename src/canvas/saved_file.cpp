@@ -7,6 +7,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include <fcntl.h>
@@ -132,6 +133,9 @@ sigset_t FatalSet() {
 // save inside another (a picture saved while an animation streams) keeps
 // the handlers until the last one ends.
 int g_guards = 0;
+// Saves may run on more than one thread (an animation encoded beside the
+// window); the slots and the count are taken under this lock.
+std::mutex g_lock;
 struct sigaction g_xfszBefore;
 bool g_xfszTaken = false;
 
@@ -269,11 +273,11 @@ SavingFile::SavingFile(const std::string& path) {
     dir_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir_ < 0) RefuseErrno(errno);
 
-    slot_ = -1;
+    std::lock_guard lock(g_lock);
     for (int i = 0; i < kSlots && slot_ < 0; ++i)
         if (g_parts[i].dir < 0) slot_ = i;
     if (slot_ < 0) {
-        ::close(dir_);
+        ::close(std::exchange(dir_, -1));
         Refuse("too many saves at once");
     }
     TakeSignals();
@@ -287,7 +291,7 @@ SavingFile::SavingFile(const std::string& path) {
         } else if (errno != EEXIST || attempt == 100) {
             const int error = errno;
             GiveSignalsBack();
-            ::close(dir_);
+            ::close(std::exchange(dir_, -1));
             RefuseErrno(error);
         }
     }
@@ -296,6 +300,7 @@ SavingFile::SavingFile(const std::string& path) {
 SavingFile::~SavingFile() {
     if (fd_ >= 0) ::close(fd_);
     if (dir_ < 0) return;
+    std::lock_guard lock(g_lock);
     if (!committed_) {
         HeldSignals held;
         ::unlinkat(dir_, part_.c_str(), 0);
@@ -333,6 +338,7 @@ void SavingFile::Commit() {
         if (::renameat(dir_, part_.c_str(), dir_, base_.c_str()) != 0) {
             error = errno;
         } else {
+            std::lock_guard lock(g_lock);
             committed_ = true;
             g_parts[slot_].dir = -1;
         }
