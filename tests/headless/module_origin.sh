@@ -16,7 +16,11 @@ printf 'save plot out.png\n' >"$work/plot.r2s"
 
 # Without /proc: the working directory's ../lib/ruvaru2/modules holds a
 # module by the right name, and it must not run.
-if [[ $(id -u) == 0 ]] && unshare -m true 2>/dev/null; then
+# AddressSanitizer itself needs /proc (its own maps): under it this case
+# shows the sanitizer's false reports, not the program.
+if ldd "$runner" 2>/dev/null | grep -q libasan; then
+  echo "[ NOTE ] built with AddressSanitizer, which needs /proc: the /proc case is not run"
+elif [[ $(id -u) == 0 ]] && unshare -m true 2>/dev/null; then
   mkdir -p "$work/lib/ruvaru2/modules" "$work/run"
   cp "$marker" "$work/lib/ruvaru2/modules/ruvaru2-run-charts.so"
   (cd "$work/run" && unshare -m sh -c 'mount -t tmpfs none /proc && exec "$0" "$1"' \
