@@ -47,6 +47,19 @@ for _ in $(seq 400); do echo 'dump state'; done >"$work/many.r2s"
 [[ $(cat "$work/pipe-status") == 1 ]] || fail "closed pipe: exit status $(cat "$work/pipe-status")"
 [[ ! -s $work/pipe-err ]] || fail "closed pipe: standard error was: $(cat "$work/pipe-err")"
 
+# A trace file on a disk that fills up part-way: what fits is written, the
+# rest is an error, not a success with a short file.
+if [[ $(id -u) == 0 ]] && unshare -m true 2>/dev/null; then
+  mkdir -p "$work/small"
+  unshare -m sh -c 'mount -t tmpfs -o size=64k none "$1" && "$2" --locale C "$3" >"$1/trace.jsonl" 2>"$4"; echo $? >"$5"' \
+    sh "$work/small" "$program" "$work/many.r2s" "$work/disk-err" "$work/disk-status"
+  [[ $(cat "$work/disk-status") == 1 ]] || fail "full disk: exit status $(cat "$work/disk-status")"
+  grep -qx "ruvaru2-run: cannot write standard output: No space left on device" "$work/disk-err" ||
+    fail "full disk: standard error was: $(cat "$work/disk-err")"
+else
+  echo "[ NOTE ] no mount namespace (needs root and unshare): the full disk case is not run"
+fi
+
 # Script text, control names and file names come back on standard error
 # (and in --text) with no control byte but the line break.
 esc=$'\033'
