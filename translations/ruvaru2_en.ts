@@ -947,7 +947,7 @@ Allowed extensions: </translation>
         <translation>source&apos;s velocity</translation>
     </message>
     <message>
-        <source>Во время опыта тела не перемещаются</source>
+        <source>Пока идет опыт, тела перетащить нельзя</source>
         <translation>The bodies cannot be moved while the experiment runs</translation>
     </message>
     <message>

@@ -79,7 +79,7 @@ inline constexpr const char* kReceiverVelocity =
     QT_TRANSLATE_NOOP("Ruvaru2", "скорость приемника");
 inline constexpr const char* kSourceVelocity = QT_TRANSLATE_NOOP("Ruvaru2", "скорость источника");
 inline constexpr const char* kDragRefused =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Во время опыта тела не перемещаются");
+    QT_TRANSLATE_NOOP("Ruvaru2", "Пока идет опыт, тела перетащить нельзя");
 
 // Stepping back and forth through the inputs.
 inline constexpr const char* kUndoEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Отменить");
