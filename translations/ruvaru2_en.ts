@@ -930,5 +930,41 @@ Allowed extensions: </translation>
         <source>Очистить отчёт</source>
         <translation>Clear report</translation>
     </message>
+    <message>
+        <source>Текст отчёта</source>
+        <translation>Report text</translation>
+    </message>
+    <message>
+        <source>Прокрутка отчёта по вертикали</source>
+        <translation>Report vertical scroll</translation>
+    </message>
+    <message>
+        <source>Прокрутка отчёта по горизонтали</source>
+        <translation>Report horizontal scroll</translation>
+    </message>
+    <message>
+        <source>График по скорости V1 приемника или V2 источника</source>
+        <translation>Graph against the receiver&apos;s speed V1 or the source&apos;s V2</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>О программе Ruvaru2</source>
+        <translation>About Ruvaru2</translation>
+    </message>
+    <message>
+        <source>Численный эксперимент и формулы эффекта Доплера для движущихся источника и приемника.</source>
+        <translation>Numerical experiment and formulas of the Doppler effect for a moving source and receiver.</translation>
+    </message>
+    <message>
+        <source>© 2026 Ruvaru2 developers. Свободная программа; лицензия:</source>
+        <translation>© 2026 Ruvaru2 developers. Free software; licence:</translation>
+    </message>
+    <message>
+        <source>Тексты рисунка и отчёта набраны встроенным шрифтом DejaVu Sans © Bitstream, Inc. и авторы DejaVu; лицензия шрифта:</source>
+        <translation>The drawing and the report are set in the built-in font DejaVu Sans © Bitstream, Inc. and the DejaVu authors; the font&apos;s licence:</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/command_line.h"
 
+#include "core/licence.h"
+
 #include <charconv>
 #include <cmath>
+
+#include <string>
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -14,7 +18,10 @@
 
 namespace ruvaru2::headless {
 
-std::string_view VersionText() { return "ruvaru2-run " RUVARU2_VERSION "\n"; }
+std::string_view VersionText() {
+    static const std::string text = std::string("ruvaru2-run " RUVARU2_VERSION "\n") + core::kLicenceNotice;
+    return text;
+}
 
 bool IsKnownLocale(std::string_view name) {
     const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));

@@ -32,7 +32,8 @@ inline constexpr std::string_view kUsage =
     "Exit status: 0 when the script ran to its end, 1 on a script error or bad arguments,\n"
     "3 when the step limit was reached.\n";
 
-std::string_view VersionText();  // "ruvaru2-run 1.0\n"
+// "ruvaru2-run 1.0\n" and the licence notice.
+std::string_view VersionText();
 
 // Whether Qt knows NAME as a locale: a language code with an optional script
 // and territory ("ru_RU", "de", "sr_Latn_RS", "en-US", a ".UTF-8" or "@euro"

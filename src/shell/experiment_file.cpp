@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/experiment_file.h"
 
+#include "core/field_labels.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -131,8 +133,14 @@ std::string ExperimentScript(core::Form1& form) {
             checks += (c.check->value ? "check " : "uncheck ") + name + '\n';
         } else if (c.text && IsInputField(c.name)) {
             const std::string& text = c.text->text;
-            if (text.find_first_of("\r\n") != std::string::npos)
-                throw core::Failure(Format(core::Tr(kLineBreakInField), {name}));
+            if (text.find_first_of("\r\n") != std::string::npos) {
+                // The field as its label calls it, which is what the user sees.
+                const core::FieldLabel* row = core::FindFieldLabel(name);
+                const std::string label = !row ? name
+                    : row->label        ? core::Tr(row->label)
+                                        : form.Label14.caption;
+                throw core::Failure(Format(core::Tr(kLineBreakInField), {label}));
+            }
             fields += "set " + name + (text.empty() ? "" : " " + text) + '\n';
         }
     }

@@ -30,7 +30,8 @@ inline constexpr std::string_view kDesktopUsage =
     "chosen in the drawing's menu, else ru).\n"
     "Qt's own options are taken too: -style NAME, -platform NAME, -reverse, ...\n";
 
-std::string_view DesktopVersionText();  // "ruvaru2 1.0\n"
+// "ruvaru2 1.0\n" and the licence notice.
+std::string_view DesktopVersionText();
 
 DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& argv);
 
