@@ -121,7 +121,9 @@ elseif(STEP STREQUAL "desktop")
 
 elseif(STEP STREQUAL "metainfo")
   require_tool(APPSTREAMCLI appstreamcli appstream)
-  run("appstreamcli validate ${metainfo}" ${APPSTREAMCLI} validate --no-net ${PREFIX}/${metainfo})
+  # Pedantic, so that the log shows every remark; a warning or an error fails.
+  run("appstreamcli validate --pedantic ${metainfo}" ${APPSTREAMCLI} validate --pedantic --no-net
+    ${PREFIX}/${metainfo})
   # The tree as a whole: the metainfo's launchable names the installed entry.
   run("appstreamcli validate-tree" ${APPSTREAMCLI} validate-tree --no-net ${PREFIX})
 

@@ -966,5 +966,13 @@ Allowed extensions: </translation>
         <source>Тексты рисунка и отчёта набраны встроенным шрифтом DejaVu Sans © Bitstream, Inc. и авторы DejaVu; лицензия шрифта:</source>
         <translation>The drawing and the report are set in the built-in font DejaVu Sans © Bitstream, Inc. and the DejaVu authors; the font&apos;s licence:</translation>
     </message>
+    <message>
+        <source>Прокрутка руководства по вертикали</source>
+        <translation>Guide vertical scroll</translation>
+    </message>
+    <message>
+        <source>Прокрутка руководства по горизонтали</source>
+        <translation>Guide horizontal scroll</translation>
+    </message>
 </context>
 </TS>

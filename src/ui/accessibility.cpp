@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QWidget>
 
@@ -36,6 +37,10 @@ constexpr const char* kVerticalScrollName =
     QT_TRANSLATE_NOOP("Ruvaru2", "Прокрутка отчёта по вертикали");
 constexpr const char* kHorizontalScrollName =
     QT_TRANSLATE_NOOP("Ruvaru2", "Прокрутка отчёта по горизонтали");
+constexpr const char* kGuideVerticalScrollName =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Прокрутка руководства по вертикали");
+constexpr const char* kGuideHorizontalScrollName =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Прокрутка руководства по горизонтали");
 constexpr const char* kGraphBodyName =
     QT_TRANSLATE_NOOP("Ruvaru2", "График по скорости V1 приемника или V2 источника");
 constexpr const char* kReportDescription = QT_TRANSLATE_NOOP(
@@ -44,6 +49,12 @@ constexpr const char* kGuideName = QT_TRANSLATE_NOOP("Ruvaru2", "Руковод�
 
 void SetName(QWidget& widget, const QString& name) {
     if (widget.accessibleName() != name) widget.setAccessibleName(name);
+}
+
+// A text widget's own scroll bars, shown or not, are on the tree too.
+void NameScrollBars(QAbstractScrollArea& area, const char* vertical, const char* horizontal) {
+    SetName(*area.verticalScrollBar(), Text(vertical));
+    SetName(*area.horizontalScrollBar(), Text(horizontal));
 }
 
 // A read-only twin of the report panel's text for assistive technology: the
@@ -124,6 +135,8 @@ void NameMainWindowControls(QWidget& window, const core::Form1& form) {
         if (drawing->accessibleDescription().isEmpty())
             drawing->setAccessibleDescription(Text(kDrawingDescription));
     }
+    if (auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("reportText")))
+        NameScrollBars(*text, kVerticalScrollName, kHorizontalScrollName);
     for (const char* name : {"picBox", "picMain", "reportText"}) {
         if (auto* report = window.findChild<QWidget*>(QLatin1String(name))) {
             SetName(*report, Text(name == std::string_view("reportText") ? kReportTextName
@@ -151,7 +164,10 @@ void NameWindowFields(QWidget& window) {
         SetName(*field, name.trimmed());
         const_cast<QLabel*>(label)->setBuddy(field);
     }
-    for (auto* guide : window.findChildren<QPlainTextEdit*>()) SetName(*guide, Text(kGuideName));
+    for (auto* guide : window.findChildren<QPlainTextEdit*>()) {
+        SetName(*guide, Text(kGuideName));
+        NameScrollBars(*guide, kGuideVerticalScrollName, kGuideHorizontalScrollName);
+    }
 }
 
 void InstallWindowAccessibility() {
