@@ -974,5 +974,145 @@ Allowed extensions: </translation>
         <source>Прокрутка руководства по горизонтали</source>
         <translation>Guide horizontal scroll</translation>
     </message>
+    <message>
+        <source>это устройство, а не обычный файл</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>это канал FIFO, а не обычный файл</source>
+        <translation>it is a FIFO, not a regular file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не обычный файл</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>это %1 самой программы</source>
+        <translation>it is the program&apos;s own %1</translation>
+    </message>
+    <message>
+        <source>у файла есть другие жесткие ссылки (%1), новый файл не был бы виден по ним</source>
+        <translation>it has %1 other hard link(s), which a new file would not share</translation>
+    </message>
+    <message>
+        <source>это не имя файла</source>
+        <translation>not a file name</translation>
+    </message>
+    <message>
+        <source>его символьная ссылка не ведет к файлу</source>
+        <translation>its symbolic link cannot be followed to a file</translation>
+    </message>
+    <message>
+        <source>изображение не удалось закодировать</source>
+        <translation>the image could not be encoded</translation>
+    </message>
+    <message>
+        <source>стандартный ввод</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>стандартный вывод</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>стандартный вывод ошибок</source>
+        <translation>standard error</translation>
+    </message>
+    <message>
+        <source>нет такого файла или каталога</source>
+        <translation>no such file or directory</translation>
+    </message>
+    <message>
+        <source>доступ запрещен</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>операция не позволена</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>это каталог</source>
+        <translation>it is a directory</translation>
+    </message>
+    <message>
+        <source>часть пути не является каталогом</source>
+        <translation>a part of the path is not a directory</translation>
+    </message>
+    <message>
+        <source>на устройстве не осталось места</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>файл уже существует</source>
+        <translation>the file exists</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>слишком много уровней символьных ссылок</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>слишком много открытых файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>слишком много открытых файлов в системе</source>
+        <translation>too many open files in the system</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>устройство или ресурс заняты</source>
+        <translation>device or resource busy</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>text file busy</translation>
+    </message>
+    <message>
+        <source>ссылка между разными устройствами</source>
+        <translation>a link across devices</translation>
+    </message>
+    <message>
+        <source>недопустимый аргумент</source>
+        <translation>invalid argument</translation>
+    </message>
+    <message>
+        <source>нет такого устройства или адреса</source>
+        <translation>no such device or address</translation>
+    </message>
+    <message>
+        <source>нет такого устройства</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>ресурс временно недоступен</source>
+        <translation>resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>системная ошибка номер %1</source>
+        <translation>system error number %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 #include "canvas/saved_file.h"
 
 #include "core/checked.h"
+#include "core/system_error.h"
+#include "core/translate.h"
 
 #include <cerrno>
 #include <climits>
@@ -22,8 +24,29 @@ namespace ruvaru2::canvas {
 
 namespace {
 
+// Why a file is not written, in the interface's language.
+constexpr const char* kDevice = QT_TRANSLATE_NOOP("Ruvaru2", "это устройство, а не обычный файл");
+constexpr const char* kFifo = QT_TRANSLATE_NOOP("Ruvaru2", "это канал FIFO, а не обычный файл");
+constexpr const char* kSocket = QT_TRANSLATE_NOOP("Ruvaru2", "это сокет, а не обычный файл");
+constexpr const char* kNotRegular = QT_TRANSLATE_NOOP("Ruvaru2", "это не обычный файл");
+constexpr const char* kOwnStream =
+    QT_TRANSLATE_NOOP("Ruvaru2", "это %1 самой программы");
+constexpr const char* kHardLinks = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "у файла есть другие жесткие ссылки (%1), новый файл не был бы виден по ним");
+constexpr const char* kNoFileName = QT_TRANSLATE_NOOP("Ruvaru2", "это не имя файла");
+constexpr const char* kUnfollowedLink =
+    QT_TRANSLATE_NOOP("Ruvaru2", "его символьная ссылка не ведет к файлу");
+constexpr const char* kNotEncoded =
+    QT_TRANSLATE_NOOP("Ruvaru2", "изображение не удалось закодировать");
+
 [[noreturn]] void Refuse(const std::string& why) { throw core::Failure(why); }
-[[noreturn]] void RefuseErrno(int error) { Refuse(std::strerror(error)); }
+
+std::string Filled(const char* text, const std::string& value) {
+    std::string s = core::Tr(text);
+    if (const auto at = s.find("%1"); at != std::string::npos) s.replace(at, 2, value);
+    return s;
+}
+[[noreturn]] void RefuseErrno(int error) { Refuse(core::SystemReason(error)); }
 
 // Writes everything, as far as the file system lets it; false with errno set.
 bool WriteAll(int fd, std::string_view bytes) {
@@ -58,7 +81,10 @@ std::string ThroughLinks(const std::string& path) {
 }
 
 const char* StandardStreamName(const struct stat& st) {
-    static constexpr const char* kNames[] = {"standard input", "standard output", "standard error"};
+    static constexpr const char* kNames[] = {
+        QT_TRANSLATE_NOOP("Ruvaru2", "стандартный ввод"),
+        QT_TRANSLATE_NOOP("Ruvaru2", "стандартный вывод"),
+        QT_TRANSLATE_NOOP("Ruvaru2", "стандартный вывод ошибок")};
     for (int fd = 0; fd < 3; ++fd) {
         struct stat s {};
         if (::fstat(fd, &s) == 0 && s.st_dev == st.st_dev && s.st_ino == st.st_ino)
@@ -74,15 +100,14 @@ const char* StandardStreamName(const struct stat& st) {
 // stays read-only for root too.
 void CheckTarget(const std::string& path, const struct stat& st) {
     if (S_ISDIR(st.st_mode)) RefuseErrno(EISDIR);
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) Refuse("it is a device, not a regular file");
-    if (S_ISFIFO(st.st_mode)) Refuse("it is a FIFO, not a regular file");
-    if (S_ISSOCK(st.st_mode)) Refuse("it is a socket, not a regular file");
-    if (!S_ISREG(st.st_mode)) Refuse("it is not a regular file");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) Refuse(core::Tr(kDevice));
+    if (S_ISFIFO(st.st_mode)) Refuse(core::Tr(kFifo));
+    if (S_ISSOCK(st.st_mode)) Refuse(core::Tr(kSocket));
+    if (!S_ISREG(st.st_mode)) Refuse(core::Tr(kNotRegular));
     if (const char* stream = StandardStreamName(st))
-        Refuse(std::string("it is the program's own ") + stream);
+        Refuse(Filled(kOwnStream, core::Tr(stream)));
     if (st.st_nlink > 1)
-        Refuse("it has " + std::to_string(st.st_nlink - 1) +
-               " other hard link(s), which a new file would not share");
+        Refuse(Filled(kHardLinks, std::to_string(st.st_nlink - 1)));
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) RefuseErrno(errno);
     if (::geteuid() == 0 && (st.st_mode & 0222) == 0) RefuseErrno(EACCES);
 }
@@ -183,7 +208,7 @@ std::string PartName(const std::string& dir, const std::string& base, int attemp
 // POSIX calls, not QSaveFile: Qt's file names are text, so a name with bytes
 // that are not UTF-8 would be saved under U+FFFD instead of as given.
 void SaveFile(const std::string& path, std::string_view bytes) {
-    if (path.empty() || path.find('\0') != std::string::npos) Refuse("not a file name");
+    if (path.empty() || path.find('\0') != std::string::npos) Refuse(core::Tr(kNoFileName));
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) RefuseErrno(errno);  // a link loop, no search right, ...
@@ -194,7 +219,7 @@ void SaveFile(const std::string& path, std::string_view bytes) {
         // to a pipe or a deleted file names nothing that can be replaced.
         struct stat t {};
         if (::lstat(target.c_str(), &t) != 0 || t.st_dev != old.st_dev || t.st_ino != old.st_ino)
-            Refuse("its symbolic link cannot be followed to a file");
+            Refuse(core::Tr(kUnfollowedLink));
     }
 
     const std::size_t slash = target.rfind('/');
@@ -239,7 +264,7 @@ void SaveImage(const QImage& image, const std::string& path) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, png ? "PNG" : "BMP")) Refuse("the image could not be encoded");
+    if (!image.save(&buffer, png ? "PNG" : "BMP")) Refuse(core::Tr(kNotEncoded));
     SaveFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -80,7 +80,7 @@ TEST(SaveExperiment, NeedsAFileAndReportsWhyItCannotWrite) {
         RunScriptText("save experiment " + (dir / "no/such/dir/x.r2s").string() + "\n");
     EXPECT_EQ(t.status, kScriptError);
     EXPECT_NE(t.err.find("line 1: cannot save"), std::string::npos) << t.err;
-    EXPECT_NE(t.err.find("No such file or directory"), std::string::npos) << t.err;
+    EXPECT_NE(t.err.find("нет такого файла или каталога"), std::string::npos) << t.err;
     EXPECT_TRUE(t.Records("saved").empty());
 }
 

@@ -127,7 +127,7 @@ TEST(ExperimentFiles, ARefusedFileChangesNothingAndSaysWhy) {
         {dir.filePath(QStringLiteral("none.r2s")),
          "Не удалось прочитать файл опыта «" +
              dir.filePath(QStringLiteral("none.r2s")).toStdString() +
-             "»: No such file or directory"},
+             "»: нет такого файла или каталога"},
         {dir.path(), "Не удалось прочитать файл опыта «" + dir.path().toStdString() +
                          "»: это не обычный файл"},
         {fifo, "Не удалось прочитать файл опыта «" + fifo.toStdString() + "»: это не обычный файл"},
@@ -156,7 +156,7 @@ TEST(ExperimentFiles, ASaveThatFailsSaysTheReason) {
     EXPECT_TRUE(d.dialogs.messages[0].starts_with("[Сохранить опыт] Не удалось сохранить опыт в «" +
                                                   file.toStdString() + "»: "))
         << d.dialogs.messages[0];
-    EXPECT_NE(d.dialogs.messages[0].find("No such file or directory"), std::string::npos);
+    EXPECT_NE(d.dialogs.messages[0].find("нет такого файла или каталога"), std::string::npos);
 }
 
 TEST(ExperimentFiles, ANameForAnotherFormatIsRefused) {
