@@ -42,11 +42,13 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = ParseCommandLine(args, error);
     if (!line) {
-        std::cerr << "ruvaru2-run: " << error << '\n' << kUsage;
+        ruvaru2::language::UseLanguage(ruvaru2::language::HelpLanguage({}));
+        std::cerr << "ruvaru2-run: " << error << '\n' << ruvaru2::core::Tr(kUsage);
         return kScriptError;
     }
     if (line->help || line->version) {
-        std::cout << (line->help ? kUsage : VersionText());
+        ruvaru2::language::UseLanguage(ruvaru2::language::HelpLanguage(line->lang));
+        std::cout << (line->help ? ruvaru2::core::Tr(kUsage) : std::string(VersionText()));
         return std::cout.flush() ? kRanToEnd : kScriptError;
     }
 

@@ -1114,5 +1114,60 @@ Allowed extensions: </translation>
         <source>системная ошибка номер %1</source>
         <translation>system error number %1</translation>
     </message>
+    <message>
+        <source>использование: ruvaru2-run [--locale ИМЯ] [--lang ru|en] [--pace С] [--max-steps N]
+                           [--trace-drawing | --text] [СЦЕНАРИЙ]
+               ruvaru2-run --help | --version
+Выполняет СЦЕНАРИЙ (стандартный ввод, если он не задан или задан как &quot;-&quot;) и пишет
+его трассу в стандартный вывод.
+  --locale ИМЯ     локаль чисел: ru_RU, en_US, de, C ... (по умолчанию локаль пользователя)
+  --lang ru|en     язык текстов, которые пишет программа (по умолчанию ru)
+  --pace С         секунд видео на условный период для record (по умолчанию 2)
+  --max-steps N    закрыть все окна после N циклов событий (по умолчанию 100000000)
+  --trace-drawing  трассировать и операции рисования Picture1
+  --text           писать то, что читает человек, вместо записей JSON
+Код завершения: 0, если сценарий выполнен до конца, 1 при ошибке сценария или
+неверных аргументах, 3, если достигнут предел шагов.
+</source>
+        <translation>usage: ruvaru2-run [--locale NAME] [--lang ru|en] [--pace S] [--max-steps N]
+                   [--trace-drawing | --text] [SCRIPT]
+       ruvaru2-run --help | --version
+Runs SCRIPT (standard input when absent or &quot;-&quot;) and writes its trace to standard output.
+  --locale NAME    the number locale: ru_RU, en_US, de, C ... (default: the user&apos;s)
+  --lang ru|en     the language of the texts the program writes (default: ru)
+  --pace S         seconds of video per conditional period for record (default: 2)
+  --max-steps N    close every window after N event pumps (default: 100000000)
+  --trace-drawing  also trace the drawing operations of Picture1
+  --text           write what a person reads instead of JSON records
+Exit status: 0 when the script ran to its end, 1 on a script error or bad arguments,
+3 when the step limit was reached.
+</translation>
+    </message>
+    <message>
+        <source>использование: ruvaru2 [параметры Qt] [--lang ru|en] [ФАЙЛ.r2s]
+               ruvaru2 --help | --version
+Обучение эффекту Доплера и его расчет для движущихся источника и приемника.
+ФАЙЛ — опыт, сохраненный командой «Сохранить опыт…» или командой save experiment
+программы ruvaru2-run; его исходные данные загружаются при запуске.
+--lang ru|en: язык интерфейса на этот запуск (по умолчанию последний выбранный
+в меню рисунка, иначе ru).
+Принимаются и параметры самой Qt: -style ИМЯ, -platform ИМЯ, -reverse, ...
+Без дисплея программа пишет об этом одну строку и завершается с кодом 1.
+</source>
+        <translation>usage: ruvaru2 [Qt options] [--lang ru|en] [FILE.r2s]
+       ruvaru2 --help | --version
+Teaches and calculates the Doppler effect between a moving source and a moving
+receiver. FILE is an experiment saved by &quot;Save experiment…&quot; or by ruvaru2-run&apos;s
+save experiment; its inputs are loaded at start.
+--lang ru|en: the interface language, for this run (default: the one last
+chosen in the drawing&apos;s menu, else ru).
+Qt&apos;s own options are taken too: -style NAME, -platform NAME, -reverse, ...
+Without a display the program says so in one line and exits with status 1.
+</translation>
+    </message>
+    <message>
+        <source>нет дисплея для окон (DISPLAY и WAYLAND_DISPLAY не заданы или недоступны); без дисплея работает ruvaru2-run</source>
+        <translation>no display to show windows on (DISPLAY and WAYLAND_DISPLAY are unset or unreachable); ruvaru2-run works without one</translation>
+    </message>
 </context>
 </TS>

@@ -76,6 +76,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     CommandLine line;
     line.help = parser.isSet(help);
     line.version = parser.isSet(version);
+    if (parser.isSet(lang)) line.lang = ToBytes(parser.values(lang).constLast());
     if (line.help || line.version) return line;
 
     // An option given twice takes its last value, as most programs do.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/language.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include <QCoreApplication>
@@ -62,6 +63,23 @@ std::optional<core::Language> LanguageNamed(std::string_view code) {
     if (code == "ru") return core::Language::Russian;
     if (code == "en") return core::Language::English;
     return std::nullopt;
+}
+
+std::optional<core::Language> EnvironmentLanguage() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        const std::string_view v(value);
+        if (v.starts_with("ru")) return core::Language::Russian;
+        if (v.starts_with("en")) return core::Language::English;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+core::Language HelpLanguage(std::string_view lang) {
+    if (const auto given = LanguageNamed(lang)) return *given;
+    return EnvironmentLanguage().value_or(core::Language::English);
 }
 
 std::string_view LanguageCode(core::Language language) {
