@@ -21,7 +21,8 @@ foreach(size IN LISTS ICON_SIZES)
   list(APPEND icons share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 set(notices share/doc/ruvaru2/copyright-dejavu-fonts share/doc/ruvaru2/copyright share/doc/ruvaru2/changelog.gz
-  share/man/man1/ruvaru2.1.gz share/man/man1/ruvaru2-run.1.gz)
+  share/man/man1/ruvaru2.1.gz share/man/man1/ruvaru2-run.1.gz
+  share/man/ru/man1/ruvaru2.1.gz share/man/ru/man1/ruvaru2-run.1.gz)
 
 # Ends the step as skipped when a tool is missing.
 macro(require_tool var name package)

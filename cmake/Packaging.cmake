@@ -65,7 +65,8 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/${RUVARU2_APP_ID}.metainfo.xml
 find_program(RUVARU2_GZIP gzip REQUIRED)
 set(RUVARU2_DOCS_DIR ${PROJECT_BINARY_DIR}/packaging)
 set(RUVARU2_GZIPPED "")
-foreach(page ruvaru2.1 ruvaru2-run.1)
+# The English pages, and the Russian ones beside them in man/ru.
+foreach(page ruvaru2.1 ruvaru2-run.1 ru/ruvaru2.1 ru/ruvaru2-run.1)
   configure_file(${RUVARU2_PACKAGING_DIR}/man/${page} ${RUVARU2_DOCS_DIR}/${page} @ONLY)
   list(APPEND RUVARU2_GZIPPED ${page})
 endforeach()
@@ -82,6 +83,8 @@ endforeach()
 add_custom_target(ruvaru2_docs ALL DEPENDS ${RUVARU2_GZ_FILES})
 install(FILES ${RUVARU2_DOCS_DIR}/ruvaru2.1.gz ${RUVARU2_DOCS_DIR}/ruvaru2-run.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${RUVARU2_DOCS_DIR}/ru/ruvaru2.1.gz ${RUVARU2_DOCS_DIR}/ru/ruvaru2-run.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 install(FILES ${RUVARU2_DOCS_DIR}/changelog.gz ${RUVARU2_PACKAGING_DIR}/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ruvaru2)
 
@@ -137,6 +140,21 @@ include(CPack)
 
 if(NOT BUILD_TESTING)
   return()
+endif()
+
+# The manual pages of both languages render without a warning, name every
+# key the guide names, and the English ones only the English captions.
+find_program(RUVARU2_MAN man)
+find_package(Python3 COMPONENTS Interpreter)
+if(RUVARU2_MAN AND Python3_Interpreter_FOUND)
+  add_test(NAME Packaging.ManualPages
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/language/check_man_pages.py
+      --man ${RUVARU2_MAN} --guide ru=${PROJECT_SOURCE_DIR}/src/shell/guide.txt
+      --guide en=${PROJECT_SOURCE_DIR}/src/shell/guide_en.txt
+      --page en=${RUVARU2_DOCS_DIR}/ruvaru2.1 --page en=${RUVARU2_DOCS_DIR}/ruvaru2-run.1
+      --page ru=${RUVARU2_DOCS_DIR}/ru/ruvaru2.1 --page ru=${RUVARU2_DOCS_DIR}/ru/ruvaru2-run.1)
+else()
+  message(STATUS "No man or python3: the manual pages' check is left out")
 endif()
 
 # The checks build their trees in the build directory, one scratch each.
