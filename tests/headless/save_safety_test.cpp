@@ -220,7 +220,7 @@ TEST(SaveKilled, AFileSizeLimitFailsTheSaveAndLeavesNothing) {
         try {
             canvas::SaveFile(file, std::string(1 << 20, 'x'));
         } catch (const core::Failure& failure) {
-            ::_exit(std::string_view(failure.what()) == "File too large" ? 0 : 2);
+            ::_exit(std::string_view(failure.what()) == "файл слишком велик" ? 0 : 2);
         }
         ::_exit(1);
     }
