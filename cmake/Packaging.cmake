@@ -33,6 +33,9 @@ foreach(size IN LISTS RUVARU2_ICON_SIZES)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${RUVARU2_APP_ID}.png)
 endforeach()
+# The textbook examples, experiment files for either program.
+file(GLOB RUVARU2_EXAMPLE_FILES ${PROJECT_SOURCE_DIR}/examples/*.r2s)
+install(FILES ${RUVARU2_EXAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/ruvaru2/examples)
 # The experiment files' type, which the desktop entry opens.
 install(FILES ${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
