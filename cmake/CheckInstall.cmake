@@ -188,8 +188,30 @@ elseif(STEP STREQUAL "deb")
   if(id_count LESS 6)
     message(FATAL_ERROR "the -dbgsym package holds ${id_count} of the 6 programs' symbols:\n${symbols}")
   endif()
+  # The distribution's flags as given: its own _FORTIFY_SOURCE, not undone
+  # and set again by the project.
+  file(READ ${PREFIX}/build/app/CMakeFiles/ruvaru2.dir/flags.make flags)
+  string(REGEX MATCHALL "_FORTIFY_SOURCE" fortify "${flags}")
+  list(LENGTH fortify fortify_count)
+  if(NOT fortify_count EQUAL 1 OR flags MATCHES "-U_FORTIFY_SOURCE")
+    message(FATAL_ERROR "the package build's flags set _FORTIFY_SOURCE other than once:\n${flags}")
+  endif()
   # The packaged, stripped runner works from the unpacked tree.
   run("dpkg-deb --extract" ${DPKG_DEB} --extract ${debs} ${PREFIX}/root)
+  # Every ELF file is hardened: a read-only GOT bound at start (RELRO and
+  # BIND_NOW), and the programs position-independent.
+  find_program(READELF readelf)
+  if(READELF)
+    foreach(elf bin/ruvaru2 bin/ruvaru2-run lib/ruvaru2/modules/ruvaru2-run-charts.so
+        lib/ruvaru2/modules/ruvaru2-run-video.so lib/ruvaru2/modules/ruvaru2-media.so
+        lib/ruvaru2/modules/ruvaru2-charts.so)
+      execute_process(COMMAND ${READELF} -W -l -d ${PREFIX}/root/usr/${elf} OUTPUT_VARIABLE elf_info)
+      if(NOT elf_info MATCHES "GNU_RELRO" OR NOT elf_info MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW"
+         OR (elf MATCHES "^bin/" AND NOT elf_info MATCHES "\\(FLAGS_1\\)[^\n]*PIE"))
+        message(FATAL_ERROR "/usr/${elf} lacks RELRO, BIND_NOW or PIE:\n${elf_info}")
+      endif()
+    endforeach()
+  endif()
   check_runner(${PREFIX}/root/usr/bin/ruvaru2-run)
 
 elseif(STEP STREQUAL "lintian")
