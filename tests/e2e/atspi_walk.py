@@ -184,6 +184,12 @@ def inner(args):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                XDG_CONFIG_HOME=os.path.join(tmp, "config"), LANG="C.UTF-8")
     env.pop("LC_ALL", None)
+    # Qt's xcb platform loads libxkbcommon-x11, which strndup()s a keymap
+    # name from a buffer with no NUL after it: legal, but AddressSanitizer's
+    # strict string checks report it.
+    if env.get("ASAN_OPTIONS"):
+        env["ASAN_OPTIONS"] = env["ASAN_OPTIONS"].replace("strict_string_checks=1",
+                                                          "strict_string_checks=0")
     log = open(os.path.join(tmp, "app.log"), "w")
     app = None
     try:
@@ -241,6 +247,15 @@ def inner(args):
         if problems:
             raise Failure("\n".join(problems))
         print("every window a frame, every control named, the report's text followed")
+    except Failure:
+        # What the program said, for the log.
+        log.flush()
+        with open(os.path.join(tmp, "app.log"), errors="replace") as f:
+            said = f.read().strip()
+        if app is not None and app.poll() is not None:
+            said += f"\n(the program ended with status {app.returncode})"
+        print("the program's output:\n" + said[-12000:])
+        raise
     finally:
         if app is not None:
             app.kill()
