@@ -15,34 +15,16 @@
 
 #include "support/json.h"
 #include "support/read_file.h"
+#include "support/report_csv.h"
 #include "support/run_trace.h"
 
 namespace ruvaru2::tests {
 namespace {
 
-// One CSV of plain cells, by column name.
+// The report's table by column name; an empty cell is no number.
 class Csv {
 public:
-    explicit Csv(const std::string& text) {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const std::size_t end = text.find("\r\n", start);
-            if (end == std::string::npos) break;
-            std::vector<std::string> cells;
-            std::size_t from = start;
-            for (;;) {
-                const std::size_t comma = text.find(',', from);
-                if (comma == std::string::npos || comma > end) {
-                    cells.push_back(text.substr(from, end - from));
-                    break;
-                }
-                cells.push_back(text.substr(from, comma - from));
-                from = comma + 1;
-            }
-            rows_.push_back(std::move(cells));
-            start = end + 2;
-        }
-    }
+    explicit Csv(const std::string& text) : rows_(CsvCells(text)) {}
     std::size_t size() const { return rows_.empty() ? 0 : rows_.size() - 1; }
     std::optional<double> At(std::size_t row, const std::string& column) const {
         const auto& header = rows_.at(0);
@@ -59,23 +41,6 @@ public:
 private:
     std::vector<std::vector<std::string>> rows_;
 };
-
-// The first meeting of a front sent at te from (xs, ys) with a receiver moving
-// uniformly from (x1, y1), by bisection in long double: not the program's
-// quadratic, so the two check each other.
-long double Bisected(long double te, long double xs, long double ys, long double x1, long double y1,
-                     long double vx1, long double vy1, long double vs) {
-    const auto gap = [&](long double t) {
-        return std::hypot(x1 + vx1 * t - xs, y1 + vy1 * t - ys) - vs * (t - te);
-    };
-    long double lo = te, hi = te + 1;
-    while (gap(hi) > 0) hi = te + 2 * (hi - te);
-    for (int k = 0; k < 200; ++k) {
-        const long double mid = (lo + hi) / 2;
-        (gap(mid) > 0 ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2;
-}
 
 struct ExampleRun {
     Csv table;
@@ -107,7 +72,7 @@ Ratio Constant(long double ratio) {
 long double BisectedRatio(const Json& st, int i) {
     const auto arrival = [&](int j) {
         const long double te = (j - 1) * (long double)st["T00"].Num();
-        return Bisected(te, st["Xn2"][1].Num() + st["VX2"].Num() * te, st["Yn2"][1].Num() + st["VY2"].Num() * te,
+        return BisectedArrival(te, st["Xn2"][1].Num() + st["VX2"].Num() * te, st["Yn2"][1].Num() + st["VY2"].Num() * te,
                         st["Xn1"][0].Num(), st["Yn1"][0].Num(), st["VX1"].Num(), st["VY1"].Num(), st["Vs"].Num());
     };
     return st["T00"].Num() / (arrival(i + 1) - arrival(i));

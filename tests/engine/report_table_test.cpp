@@ -17,6 +17,7 @@
 
 #include "support/read_file.h"
 
+#include "support/report_csv.h"
 #include "support/scenarios.h"
 #include "support/json.h"
 
@@ -25,29 +26,9 @@ namespace {
 
 using engine::ExactArrival;
 
-// A CSV of plain cells (no quotes), as the report's table is: rows of cells.
 std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "a row without its CR LF";
-        if (end == std::string::npos) break;
-        std::vector<std::string> cells;
-        std::size_t from = start;
-        for (;;) {
-            const std::size_t comma = text.find(',', from);
-            if (comma == std::string::npos || comma > end) {
-                cells.push_back(text.substr(from, end - from));
-                break;
-            }
-            cells.push_back(text.substr(from, comma - from));
-            from = comma + 1;
-        }
-        rows.push_back(std::move(cells));
-        start = end + 2;
-    }
-    return rows;
+    EXPECT_TRUE(text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") << "a row without its CR LF";
+    return CsvCells(text);
 }
 
 // Column by name: the header row gives the index.
@@ -266,23 +247,6 @@ TEST(ExactArrival, FirstMeetingOrNoneAtAll) {
 namespace ruvaru2::tests {
 namespace {
 
-// An arrival found another way: bisection in long double on the gap between
-// the front sent at te from (xs, ys) and the receiver moving uniformly from
-// (x1, y1) at (vx1, vy1).
-long double Bisected(long double te, long double xs, long double ys, long double x1, long double y1,
-                     long double vx1, long double vy1, long double vs) {
-    const auto gap = [&](long double t) {
-        return std::hypot(x1 + vx1 * t - xs, y1 + vy1 * t - ys) - vs * (t - te);
-    };
-    long double lo = te, hi = te + 1;
-    while (gap(hi) > 0) hi = te + 2 * (hi - te);
-    for (int k = 0; k < 200; ++k) {
-        const long double mid = (lo + hi) / 2;
-        (gap(mid) > 0 ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2;
-}
-
 long double GammaOf(long double vx, long double vy, long double vs) {
     return 1 / std::sqrt(1 - (vx * vx + vy * vy) / (vs * vs));
 }
@@ -310,11 +274,11 @@ TEST(RelativisticArrival, LightPresetMatchesAnIndependentSolution) {
     const long double g1 = GammaOf(vx1, vy1, vs), g2 = GammaOf(vx2, vy2, vs);
     const auto classical = [&](int j) {
         const long double te = (j - 1) * T00;
-        return Bisected(te, x2 + vx2 * te, y2 + vy2 * te, x1, y1, vx1, vy1, vs);
+        return BisectedArrival(te, x2 + vx2 * te, y2 + vy2 * te, x1, y1, vx1, vy1, vs);
     };
     const auto relativistic = [&](int j) {
         const long double te = g2 * (j - 1) * T00;
-        return Bisected(te, x2 + vx2 * te, y2 + vy2 * te, x1, y1, vx1, vy1, vs) / g1;
+        return BisectedArrival(te, x2 + vx2 * te, y2 + vy2 * te, x1, y1, vx1, vy1, vs) / g1;
     };
     const double below[] = {3.86, 4.17, 4.61};  // per cent
     for (std::size_t row = 0; row < 3; ++row) {
