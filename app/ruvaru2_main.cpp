@@ -76,9 +76,12 @@ int main(int argc, char* argv[]) {
     for (std::string& s : qtStrings) qtArgv.push_back(s.data());
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtStrings.size());
+    // The line about a missing display in the language --help would use;
+    // then the program's own default again, until the settings say more.
     language::UseLanguage(language::HelpLanguage(line.lang));
     const std::string noDisplay = core::Tr(ui::kNoDisplay);
     g_noDisplay = noDisplay.c_str();
+    language::UseLanguage(core::Language::Russian);
     g_qtHandler = qInstallMessageHandler(HoldWhileStarting);
     QApplication app(qtArgc, qtArgv.data());
     PassHeldMessages();
