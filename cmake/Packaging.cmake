@@ -127,18 +127,18 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 # The font's glyphs are built into the programs: Built-Using names its
 # source package and version, which CPack has no field for, so the package
-# is given it once made.
+# is given it once made (cmake/DebFinish.cmake).
 find_program(RUVARU2_DPKG_QUERY dpkg-query)
 if(RUVARU2_DPKG_QUERY)
   execute_process(COMMAND ${RUVARU2_DPKG_QUERY} -W "-f=\${source:Package} (= \${source:Version})"
       ${RUVARU2_FONT_PACKAGE}
     OUTPUT_VARIABLE CPACK_RUVARU2_BUILT_USING RESULT_VARIABLE rc ERROR_QUIET)
-  if(rc EQUAL 0 AND CPACK_RUVARU2_BUILT_USING)
-    set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebBuiltUsing.cmake)
-  else()
+  if(NOT rc EQUAL 0 OR NOT CPACK_RUVARU2_BUILT_USING)
+    set(CPACK_RUVARU2_BUILT_USING "")
     message(WARNING "${RUVARU2_FONT_PACKAGE} is not installed: the package will lack Built-Using")
   endif()
 endif()
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebFinish.cmake)
 include(CPack)
 
 if(NOT BUILD_TESTING)
