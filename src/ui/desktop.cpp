@@ -103,7 +103,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     // The drawing is at the top of the window: first in the keyboard's round.
     if (auto* first = form1_->findChild<QWidget*>(QStringLiteral("Text1")))
         QWidget::setTabOrder(overlay_, first);
-    InstallReportAccessibility();
+    InstallWindowAccessibility();
     AddKeys();
     pacer_.SetSecondsPerPeriod(0);
     paceActions_ = std::make_unique<PaceActions>(pacer_);
