@@ -120,6 +120,8 @@ sigset_t FatalSet() {
 // outright remove the temporary file first, and a file size limit makes the
 // write fail with EFBIG instead of killing it. Signals the program already
 // handles or ignores are left alone.
+}  // namespace
+
 class SignalGuard {
 public:
     SignalGuard() {
@@ -152,6 +154,8 @@ private:
     bool xfszTaken_ = false;
 };
 
+namespace {
+
 // Creating the file and recording its name happen with the fatal signals
 // held back, so no signal can fall between them; the same for the rename.
 class HeldSignals {
@@ -182,56 +186,77 @@ std::string PartName(const std::string& dir, const std::string& base, int attemp
 
 // POSIX calls, not QSaveFile: Qt's file names are text, so a name with bytes
 // that are not UTF-8 would be saved under U+FFFD instead of as given.
-void SaveFile(const std::string& path, std::string_view bytes) {
+SavingFile::SavingFile(const std::string& path, bool guarded) {
     if (path.empty() || path.find('\0') != std::string::npos) Refuse("not a file name");
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) RefuseErrno(errno);  // a link loop, no search right, ...
-    if (exists) CheckTarget(path, old);
-    const std::string target = ThroughLinks(path);
-    if (exists) {
+    exists_ = ::stat(path.c_str(), &old) == 0;
+    if (!exists_ && errno != ENOENT) RefuseErrno(errno);  // a link loop, no search right, ...
+    if (exists_) CheckTarget(path, old);
+    target_ = ThroughLinks(path);
+    if (exists_) {
         // What the links lead to must be the file checked: a link of /proc
         // to a pipe or a deleted file names nothing that can be replaced.
         struct stat t {};
-        if (::lstat(target.c_str(), &t) != 0 || t.st_dev != old.st_dev || t.st_ino != old.st_ino)
+        if (::lstat(target_.c_str(), &t) != 0 || t.st_dev != old.st_dev || t.st_ino != old.st_ino)
             Refuse("its symbolic link cannot be followed to a file");
     }
+    uid_ = old.st_uid;
+    gid_ = old.st_gid;
+    mode_ = old.st_mode;
 
-    const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::size_t slash = target_.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     if (base.empty()) RefuseErrno(EISDIR);
 
-    SignalGuard guard;
-    std::string part;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        part = PartName(dir, base, attempt);
-        if (part.size() > PATH_MAX) RefuseErrno(ENAMETOOLONG);
+    if (guarded) guard_ = std::make_unique<SignalGuard>();
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        part_ = PartName(dir, base, attempt);
+        if (part_.size() > PATH_MAX) RefuseErrno(ENAMETOOLONG);
         HeldSignals held;
-        std::memcpy(g_part, part.c_str(), part.size() + 1);
-        fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) g_partOpen = 1;
-        else if (errno != EEXIST || attempt == 100) RefuseErrno(errno);
+        if (guard_) std::memcpy(g_part, part_.c_str(), part_.size() + 1);
+        fd_ = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0 && guard_) g_partOpen = 1;
+        else if (fd_ < 0 && (errno != EEXIST || attempt == 100)) RefuseErrno(errno);
     }
+}
 
+SavingFile::~SavingFile() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    HeldSignals held;
+    ::unlink(part_.c_str());
+    if (guard_) g_partOpen = 0;
+}
+
+void SavingFile::Write(std::string_view bytes) {
+    if (!WriteAll(fd_, bytes)) RefuseErrno(errno);
+}
+
+void SavingFile::Commit() {
     // The new file takes the old one's owner (only root can give a file
     // away) and then its mode, which a change of owner would clear.
     int error = 0;
-    if (exists && ::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) error = errno;
-    if (exists && error == 0 && ::geteuid() != 0 && old.st_gid != ::getegid())
-        if (::fchown(fd, uid_t(-1), old.st_gid) != 0) {}  // a group of the user's own, if it is
-    if (exists && error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
-    if (error == 0 && !WriteAll(fd, bytes)) error = errno;
-    if (error == 0 && ::fdatasync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    if (exists_ && ::geteuid() == 0 && ::fchown(fd_, uid_, gid_) != 0) error = errno;
+    if (exists_ && error == 0 && ::geteuid() != 0 && gid_ != ::getegid())
+        if (::fchown(fd_, uid_t(-1), gid_) != 0) {}  // a group of the user's own, if it is
+    if (exists_ && error == 0 && ::fchmod(fd_, mode_ & 07777) != 0) error = errno;
+    if (error == 0 && ::fdatasync(fd_) != 0) error = errno;
+    if (::close(fd_) != 0 && error == 0) error = errno;
+    fd_ = -1;
     {
         HeldSignals held;
-        if (error == 0 && ::rename(part.c_str(), target.c_str()) != 0) error = errno;
-        if (error != 0) ::unlink(part.c_str());
-        g_partOpen = 0;
+        if (error == 0 && ::rename(part_.c_str(), target_.c_str()) != 0) error = errno;
+        if (error != 0) ::unlink(part_.c_str());
+        if (guard_) g_partOpen = 0;
     }
     if (error != 0) RefuseErrno(error);
+}
+
+void SaveFile(const std::string& path, std::string_view bytes) {
+    SavingFile file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 void SaveImage(const QImage& image, const std::string& path) {
