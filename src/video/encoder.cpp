@@ -139,6 +139,10 @@ struct Encoder::Impl {
             av_opt_set(codec->priv_data, "preset", "superfast", 0);
             av_opt_set(codec->priv_data, "crf", "16", 0);
             av_opt_set(codec->priv_data, "tune", "animation", 0);
+            // No B-frames and no frames held for the threads' sake: x264
+            // would keep about thirty 2 MB frames, most of a recording's
+            // memory, for a file a fifth smaller.
+            av_opt_set(codec->priv_data, "x264-params", "bframes=0:sync-lookahead=0", 0);
         }
         if (format->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         Check(avcodec_open2(codec, encoder, nullptr), "the encoder did not open");
@@ -181,6 +185,10 @@ struct Encoder::Impl {
             } else if (packet->duration == 0) {
                 packet->duration = 1;
             }
+            // The GIF muxer takes each delay from the next frame's time, and
+            // the last one's from this option, else the delay before it.
+            if (container == Container::Gif)
+                av_opt_set_int(format->priv_data, "final_delay", packet->duration, 0);
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             const int written = av_interleaved_write_frame(format, packet);

@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include <QImage>
+
+#include <sys/stat.h>
 
 #include "labreport/tool_output.h"
 #include "support/run_trace.h"
@@ -140,6 +143,67 @@ TEST(Animation, NothingToRecordOrARefusedNameLeavesNoFile) {
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
         EXPECT_TRUE(run.Records("saved").empty());
         EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    }
+}
+
+// A target that cannot be written is refused at the "record" line, before
+// the run it would record, and is left as it was.
+TEST(Animation, AnUnwritableTargetIsRefusedWhenTheRecordingStarts) {
+    ScratchDir dir;
+    const auto fifo = dir / "fifo.gif", readOnly = dir / "old.mp4", folder = dir / "folder.mp4";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    {
+        std::ofstream(readOnly) << "old";
+    }
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read);
+    std::filesystem::create_directory(folder);
+    struct Case {
+        std::filesystem::path target;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {fifo, "FIFO"},
+        {readOnly, "denied"},
+        {folder, "directory"},
+        {dir / "missing" / "a.mp4", "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const RunTrace run = RunScriptText("record " + c.target.string() +
+                                           "\nset Text18 5\nclick Command13\nclick Command1\n");
+        EXPECT_EQ(run.status, headless::kScriptError);
+        EXPECT_EQ(run.err.rfind("line 1:", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        // The run never started.
+        EXPECT_TRUE(run.Records("print").empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(std::filesystem::file_size(readOnly), 3u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    // Nothing was left beside the targets.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 3);
+}
+
+// At a pace so slow that each refresh is shown for seconds, the video is as
+// long as before (the hour it is cut at) and ends on the final picture, but
+// a picture is one frame of the file, shown for as long as it lasts.
+TEST(Animation, ARefreshShownForManyFramesIsEncodedOnce) {
+    for (const char* extension : {"gif", "mp4"}) {
+        SCOPED_TRACE(extension);
+        ScratchDir dir;
+        const auto video = dir / (std::string("slow.") + extension), png = dir / "final.png";
+        const Recorded r = Record(video, png, 2000);
+        ASSERT_EQ(r.run.status, headless::kRanToEnd) << r.run.err;
+        ASSERT_GT(r.videoTime, 3600);
+        const std::string probe = Probe(video, "nb_read_frames,duration");
+        EXPECT_NEAR(std::stod(Field(probe, "duration")), 3600, 1.0 / 30);
+        // Each refresh lasts 8 s of video, 240 frames.
+        const int frames = std::stoi(Field(probe, "nb_read_frames"));
+        EXPECT_LE(frames, 3600 / 8 + 2);
+        EXPECT_GE(frames, 3600 / 8 - 2);
     }
 }
 
