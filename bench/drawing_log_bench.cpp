@@ -37,7 +37,11 @@ public:
     bool AskYesNo(std::string_view, std::string_view) override { return false; }
 };
 
-double HeapMb() { return double(mallinfo2().uordblks) / (1 << 20); }
+// Allocated, whether in the heap or mapped on its own.
+double HeapMb() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1 << 20);
+}
 
 // Times the gaps between pumps and samples the heap now and then.
 class GapPump : public core::EventPump {

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <limits>
 #include <thread>
-#include <unordered_map>
 
 #include <QFont>
 #include <QImage>
@@ -37,7 +36,8 @@ struct Op {
     std::uint32_t scale = 0;
     Kind kind = Kind::Line;
     core::Rgb colour;
-    std::uint32_t chain = kNone;  // the next op of the same hash
+    std::uint32_t chain = kNone;  // the next op of the same bucket
+    std::uint32_t hash = 0;       // the low bits of its hash
 };
 
 // Distinct operations, each with when it was last drawn.
@@ -48,8 +48,10 @@ struct KeptOps {
     // The points of the runs, each run in one piece.
     std::vector<double> xs, ys;
     std::vector<std::array<double, 4>> scales;
-    // What finds them: by hash, and what followed each when it was last drawn.
-    std::unordered_map<std::uint64_t, std::uint32_t> byHash;
+    // What finds them: the first op of each bucket of hashes, chained
+    // through the ops, and what followed each op when it was last drawn.
+    // Flat arrays, not a node a op: the baker frees them at once.
+    std::vector<std::uint32_t> buckets;
     std::vector<std::uint32_t> nexts;
 
     std::string_view Text(const Op& op) const { return {texts.data() + op.at, op.size}; }
@@ -95,8 +97,15 @@ public:
 
     void Start(KeptOps kept, KeptImage& on) {
         Wait();
-        thread_ = std::thread([this, kept = std::move(kept), &on] { kept.Draw(on, &stop_); });
+        busy_ = true;
+        thread_ = std::thread([this, kept = std::move(kept), &on]() mutable {
+            kept.Draw(on, &stop_);
+            kept = KeptOps{};
+            busy_ = false;
+        });
     }
+    // Still drawing, or freeing what it drew.
+    bool Busy() const { return busy_; }
     void Wait() {
         if (thread_.joinable()) thread_.join();
     }
@@ -108,7 +117,7 @@ public:
     }
 
 private:
-    std::atomic<bool> stop_ = false;
+    std::atomic<bool> stop_ = false, busy_ = false;
     std::thread thread_;
 };
 
@@ -128,7 +137,7 @@ struct DrawingLog::Impl {
     std::string& texts = kept.texts;
     std::vector<double>&xs = kept.xs, &ys = kept.ys;
     std::vector<std::array<double, 4>>& scales = kept.scales;
-    std::unordered_map<std::uint64_t, std::uint32_t>& byHash = kept.byHash;
+    std::vector<std::uint32_t>& buckets = kept.buckets;
     std::vector<std::uint32_t>& nexts = kept.nexts;
     std::uint32_t scale = 0;
     std::uint64_t clock = 0;
@@ -275,20 +284,42 @@ struct DrawingLog::Impl {
     // The first op of hash h for which `same` holds, or kNone.
     template <typename Same>
     std::uint32_t Find(std::uint64_t h, Same same) const {
-        const auto found = byHash.find(h);
-        std::uint32_t at = found == byHash.end() ? kNone : found->second;
+        if (buckets.empty()) return kNone;
+        std::uint32_t at = buckets[h & (buckets.size() - 1)];
         while (at != kNone && !same(ops[at])) at = ops[at].chain;
         return at;
     }
 
+    // At least `size` buckets, a power of two, the ops chained again.
+    void Rechain(std::size_t size) {
+        std::size_t n = std::max<std::size_t>(buckets.size(), 1024);
+        while (n < size) n *= 2;
+        buckets.assign(n, kNone);
+        for (std::uint32_t k = 0; k < ops.size(); ++k) {
+            std::uint32_t& first = buckets[ops[k].hash & (n - 1)];
+            ops[k].chain = first;
+            first = k;
+        }
+    }
+
     std::uint32_t Add(Op op, std::uint64_t h) {
         const auto at = std::uint32_t(ops.size());
-        op.scale = scale;
-        const auto [found, added] = byHash.try_emplace(h, at);
-        if (!added) {
-            op.chain = found->second;
-            found->second = at;
+        // A log that grows this far is likely to fill: room for all of it
+        // now, while moving what it holds is quick, not a copy of hundreds
+        // of thousands later, in the middle of a run; but not before the
+        // baker has freed the last store, which was as large.
+        if (at >= bound / 16 && ops.capacity() < bound && !baker.Busy()) {
+            ops.reserve(bound);
+            stamps.reserve(bound);
+            nexts.reserve(bound);
+            Rechain(bound);
         }
+        if (at >= buckets.size()) Rechain(std::size_t(at) + 1);
+        op.scale = scale;
+        op.hash = std::uint32_t(h);
+        std::uint32_t& first = buckets[h & (buckets.size() - 1)];
+        op.chain = first;
+        first = at;
         ops.push_back(op);
         stamps.push_back(0);
         nexts.push_back(kNone);
@@ -315,7 +346,6 @@ struct DrawingLog::Impl {
         KeptOps handed = std::move(kept);
         kept = KeptOps{};
         scales = handed.scales;
-        byHash.reserve(handed.byHash.size());
         baker.Start(std::move(handed), *baked);
         Drop();
     }
@@ -335,7 +365,7 @@ struct DrawingLog::Impl {
         texts.clear();
         xs.clear();
         ys.clear();
-        byHash.clear();
+        buckets.clear();
         last = expected = kNone;
     }
 
