@@ -7,10 +7,12 @@
 // during a run, unpaced and paced, with the CPU it takes.
 // The bare window is measured a second time linked with the libraries the
 // program links (Qt Charts, Multimedia, Print Support, Svg, FFmpeg), which
-// tells the loading of those from the program's own start.
+// tells the loading of those from the program's own start. Wake-ups are
+// the times any of the program's threads went to sleep and was woken.
 // Targets: first paint within 1.2x the bare window (the window with a label
 // tells what text alone costs); 35 MB resident after start; at most 70
-// paints a second during an unpaced run.
+// paints a second during an unpaced run; paced at 0,5 s a period, at most
+// 3 % of a core and 130 wake-ups a second.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -191,6 +193,18 @@ public:
         }
         return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
     }
+    // Times any of its threads has gone to sleep and been woken, so far.
+    long Wakeups() const {
+        long n = 0;
+        std::error_code error;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
+            std::ifstream in(task.path() / "status");
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("voluntary_ctxt_switches:", 0) == 0) n += std::stol(line.substr(24));
+        }
+        return n;
+    }
 
 private:
     std::filesystem::path config_;
@@ -313,7 +327,7 @@ void RunPaints(benchmark::State& state, double pace) {
         state.SkipWithError("no X display with DAMAGE in $DISPLAY");
         return;
     }
-    std::vector<double> rate, cpu;
+    std::vector<double> rate, cpu, wakeups;
     for (auto _ : state) {
         screen.Reset();
         Child child(DesktopPath(), pace);
@@ -332,17 +346,20 @@ void RunPaints(benchmark::State& state, double pace) {
         screen.Watch(1.0);
         const long before = screen.draws();
         const double cpuBefore = child.CpuSeconds();
+        const long wakeupsBefore = child.Wakeups();
         const auto from = Clock::now();
         screen.Watch(2.0);
         const double seconds = Seconds(from);
         rate.push_back(double(screen.draws() - before) / seconds);
         cpu.push_back((child.CpuSeconds() - cpuBefore) / seconds * 100);
+        wakeups.push_back(double(child.Wakeups() - wakeupsBefore) / seconds);
         ClickAt(x + kCommand2.x, y + kCommand2.y);
         screen.Watch(0.3);
         state.SetIterationTime(seconds);
     }
     Summary(state, "paints_per_s", rate);
     Summary(state, "cpu_percent", cpu);
+    Summary(state, "wakeups_per_s", wakeups);
 }
 
 void BM_UnpacedRunPaints(benchmark::State& state) { RunPaints(state, 0); }
