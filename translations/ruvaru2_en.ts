@@ -440,19 +440,19 @@
     </message>
     <message>
         <source> отклонение скорости приемника Qn1(</source>
-        <translation> deviation of the receiver&apos;s velocity Qn1(</translation>
+        <translation> angle between the line of sight and the receiver&apos;s velocity Qn1(</translation>
     </message>
     <message>
         <source> отклонение скорости источника  Qn2(</source>
-        <translation> deviation of the source&apos;s velocity    Qn2(</translation>
+        <translation> angle between the line of sight and the source&apos;s velocity    Qn2(</translation>
     </message>
     <message>
         <source> наблюдаемый условный период на приемнике и реальная частота </source>
-        <translation> observed conditional period at the receiver and the real frequency </translation>
+        <translation> observed conditional period at the receiver and the received frequency </translation>
     </message>
     <message>
         <source> расчетная реальная частота принимаемого сигнала  </source>
-        <translation> computed real frequency of the received signal  </translation>
+        <translation> frequency of the received signal by the chosen formula  </translation>
     </message>
     <message>
         <source> частота в начале условного периода v1n(</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>№ периода      угол       наблюдаемая частота     расчетная частота </source>
-        <translation>period no.     angle      observed frequency      computed frequency </translation>
+        <translation>period no.     angle      observed frequency      frequency by formula </translation>
     </message>
     <message>
         <source>Частоты по периодам</source>
@@ -929,6 +929,26 @@ Allowed extensions: </translation>
     <message>
         <source>Очистить отчёт</source>
         <translation>Clear report</translation>
+    </message>
+    <message>
+        <source>Средняя релятивистская частота v_rel: </source>
+        <translation>Mean relativistic frequency v_rel: </translation>
+    </message>
+    <message>
+        <source>не принят</source>
+        <translation>not received</translation>
+    </message>
+    <message>
+        <source>v: частота численного опыта; v_exact: точная частота по классическим прибытиям сигнала; v_rel: точная частота с замедлением времени источника и приемника по теории относительности.</source>
+        <translation>v: the frequency of the numerical experiment; v_exact: the exact frequency from the classical arrivals of the signal; v_rel: the exact frequency with the time dilation of source and receiver that relativity gives.</translation>
+    </message>
+    <message>
+        <source>релятивистская v_rel</source>
+        <translation>relativistic v_rel</translation>
+    </message>
+    <message>
+        <source>Примеры</source>
+        <translation>Examples</translation>
     </message>
 </context>
 </TS>

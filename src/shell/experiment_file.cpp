@@ -220,4 +220,25 @@ void RestoreStartUpInputs(Program& program) {
     program.state.v0 = engine::kStartUpV0;
 }
 
+ExampleInfo ExampleInfoOf(std::string_view bytes, bool english) {
+    ExampleInfo info;
+    const std::string suffix = english ? "-en: " : ": ";
+    const std::string title = "# title" + suffix, shows = "# shows" + suffix;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.starts_with(title)) info.title = line.substr(title.size());
+        if (line.starts_with(shows)) info.shows = line.substr(shows.size());
+    }
+    return info;
+}
+
+void LoadExample(Program& program, const std::vector<ExperimentStep>& steps) {
+    RestoreStartUpInputs(program);
+    ApplyExperiment(program, steps);
+    program.Click(core::FormId::Form1, "Command13");
+}
+
 }  // namespace ruvaru2::shell

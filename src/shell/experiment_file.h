@@ -60,6 +60,18 @@ void ApplyExperiment(Program& program, const std::vector<ExperimentStep>& steps)
 // and the run's state stay.
 void RestoreStartUpInputs(Program& program);
 
+// A textbook example shipped with the program is an experiment file whose
+// comments say what it is: "# title: ", "# shows: " (what it shows and the
+// closed form it should give) and the same with "-en" for English.
+struct ExampleInfo {
+    std::string title, shows;
+};
+ExampleInfo ExampleInfoOf(std::string_view bytes, bool english);
+
+// An example loaded as a lesson starts: the start-up inputs, the example's
+// own over them, then the set-up, as "Задать T00, с" makes it.
+void LoadExample(Program& program, const std::vector<ExperimentStep>& steps);
+
 // The largest file taken for an experiment: its lines are a few hundred bytes.
 inline constexpr std::size_t kExperimentFileLimit = 1 << 20;
 
