@@ -96,7 +96,13 @@ public:
                 } else if (event.type == damageEvent_ + XDamageNotify) {
                     XDamageSubtract(display_, damage_, None, None);
                     XFlush(display_);
-                    if (mapped_) ++draws_;
+                    if (mapped_) {
+                        ++draws_;
+                        const Clock::time_point now = Clock::now();
+                        longestGap_ = std::max(
+                            longestGap_, std::chrono::duration<double>(now - lastDraw_).count());
+                        lastDraw_ = now;
+                    }
                 }
                 if (until()) return;
             }
@@ -112,6 +118,14 @@ public:
 
     Window mapped() const { return mapped_; }
     long draws() const { return draws_; }
+    // The longest time without a drawing since the last ResetGap, seconds.
+    double LongestGap() {
+        return std::max(longestGap_, std::chrono::duration<double>(Clock::now() - lastDraw_).count());
+    }
+    void ResetGap() {
+        lastDraw_ = Clock::now();
+        longestGap_ = 0;
+    }
 
     // The window's top-left corner on the screen.
     bool Origin(int& x, int& y) {
@@ -126,14 +140,17 @@ private:
     int damageEvent_ = 0;
     Window mapped_ = 0;
     long draws_ = 0;
+    Clock::time_point lastDraw_{};
+    double longestGap_ = 0;
 };
 
 // A program on the screen, in a settings directory of its own.
 class Child {
 public:
     // pace: the seconds a period remembered from an earlier start (0 for
-    // "без задержки"); negative for none remembered.
-    Child(const std::string& program, double pace = -1) {
+    // "без задержки"); negative for none remembered. file: an experiment
+    // to open at start, if any.
+    Child(const std::string& program, double pace = -1, const std::string& file = {}) {
         config_ = std::filesystem::temp_directory_path() /
                   ("ruvaru2-desktop-bench-" + std::to_string(getpid()));
         std::filesystem::remove_all(config_);
@@ -149,7 +166,10 @@ public:
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            if (file.empty())
+                execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            else
+                execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -361,6 +381,48 @@ void RunPaints(benchmark::State& state, double pace) {
     Summary(state, "cpu_percent", cpu);
     Summary(state, "wakeups_per_s", wakeups);
 }
+
+// The run that fills the drawing log (X1n 80, VX1 10, Step 1E-4, T00 5),
+// from an experiment file, F4 and F5: the longest time the window went
+// without a drawing while its first bake falls in the watch, 17 s in at
+// 0,5 s a period, 5 s in unpaced (target: 50 ms or less).
+void CliffGap(benchmark::State& state, double pace, double watch) {
+    Screen screen;
+    if (!screen.ok()) {
+        state.SkipWithError("no X display with DAMAGE in $DISPLAY");
+        return;
+    }
+    const auto file = std::filesystem::temp_directory_path() / "ruvaru2-bench-cliff.r2s";
+    std::ofstream(file) << "# Ruvaru2\nset Text1 80\nset Text3 10\nset Text9 1E-4\nset Text18 5\n";
+    std::vector<double> gaps;
+    for (auto _ : state) {
+        screen.Reset();
+        Child child(DesktopPath(), pace, file.string());
+        screen.Watch(20, [&] { return screen.draws() > 0; });
+        if (!child.ok() || screen.draws() == 0) {
+            state.SkipWithError("the main window never showed");
+            return;
+        }
+        screen.Watch(0.5);
+        const std::string keys = "xdotool windowfocus --sync " + std::to_string(screen.mapped()) +
+                                 " key F4 sleep 0.3 key F5";
+        if (std::system(keys.c_str()) != 0) {}
+        screen.Watch(0.5);
+        screen.ResetGap();
+        const auto from = Clock::now();
+        screen.Watch(watch);
+        gaps.push_back(screen.LongestGap() * 1e3);
+        state.SetIterationTime(Seconds(from));
+    }
+    std::filesystem::remove(file);
+    Summary(state, "longest_gap_ms", gaps);
+}
+
+void BM_CliffLongestGapPaced(benchmark::State& state) { CliffGap(state, 0.5, 20); }
+BENCHMARK(BM_CliffLongestGapPaced)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CliffLongestGapUnpaced(benchmark::State& state) { CliffGap(state, 0, 8); }
+BENCHMARK(BM_CliffLongestGapUnpaced)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_UnpacedRunPaints(benchmark::State& state) { RunPaints(state, 0); }
 BENCHMARK(BM_UnpacedRunPaints)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
