@@ -3,11 +3,14 @@
 // MP4 and the GIF, and their last frames against the final Picture1.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <QImage>
 
@@ -15,6 +18,7 @@
 
 #include "labreport/tool_output.h"
 #include "support/run_trace.h"
+#include "video/recording.h"
 
 namespace ruvaru2::tests {
 namespace {
@@ -24,6 +28,11 @@ std::string RecordedRun(const std::filesystem::path& video, const std::filesyste
     return "set Text18 5\nclick Command13\nrecord " + video.string() +
            "\non period 5 click Command2\nclick Command1\nrecord stop\nsave Picture1 " +
            picture.string() + "\ndump state\n";
+}
+
+std::string ReadFileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string Probe(const std::filesystem::path& file, const std::string& entries) {
@@ -204,6 +213,50 @@ TEST(Animation, ARefreshShownForManyFramesIsEncodedOnce) {
         const int frames = std::stoi(Field(probe, "nb_read_frames"));
         EXPECT_LE(frames, 3600 / 8 + 2);
         EXPECT_GE(frames, 3600 / 8 - 2);
+    }
+}
+
+// The file grows beside its target while the recording goes on, and takes
+// the target's place only at the end; given up, it leaves nothing.
+TEST(Animation, TheFileIsWrittenBesideItsTargetAsItIsEncoded) {
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "given up");
+        ScratchDir dir;
+        const auto target = dir / "run.gif";
+        {
+            std::ofstream(target) << "old";
+        }
+        const auto others = [&] {
+            std::vector<std::filesystem::path> found;
+            for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+                if (e.path() != target) found.push_back(e.path());
+            return found;
+        };
+        {
+            video::Recording recording(target.string(), 2, 64, 32);
+            QImage picture(64, 32, QImage::Format_RGB32);
+            for (int k = 0; k < 40; ++k) {
+                // A different picture each refresh, a refresh a frame.
+                picture.fill(qRgb(k * 6, 255 - k * 6, 128));
+                recording.Refresh(picture, k * 5.0 / 60, 5);
+            }
+            // The encoder works on a thread of its own.
+            for (int wait = 0; wait < 1000 && recording.Frames() < 30; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_GE(recording.Frames(), 30);
+            const auto beside = others();
+            ASSERT_EQ(beside.size(), 1u);
+            // More than the header: the frames encoded so far.
+            EXPECT_GT(std::filesystem::file_size(beside[0]), 2500u);
+            EXPECT_EQ(std::filesystem::file_size(target), 3u);
+            if (finished) recording.Finish();
+        }
+        EXPECT_TRUE(others().empty());
+        if (finished) {
+            EXPECT_EQ(ReadFileText(target).substr(0, 6), "GIF89a");
+        } else {
+            EXPECT_EQ(ReadFileText(target), "old");
+        }
     }
 }
 
