@@ -743,8 +743,8 @@
 Allowed extensions: </translation>
     </message>
     <message>
-        <source>Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
-        <translation>Line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
+        <source>Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), десятичный разделитель (decimal C), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
+        <translation>Line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), the decimal separator (decimal C), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
     </message>
     <message>
         <source>Эффект Доплера: численный эксперимент</source>
@@ -929,6 +929,42 @@ Allowed extensions: </translation>
     <message>
         <source>Очистить отчёт</source>
         <translation>Clear report</translation>
+    </message>
+    <message>
+        <source>графиков и отчётов в PDF</source>
+        <translation>plots and lab reports</translation>
+    </message>
+    <message>
+        <source>звука и анимаций</source>
+        <translation>sound and animations</translation>
+    </message>
+    <message>
+        <source>не удалось загрузить модуль ruvaru2 для %1: </source>
+        <translation>cannot load ruvaru2&apos;s module for %1: </translation>
+    </message>
+    <message>
+        <source>%1 — не обычный файл</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 не принадлежит ни root, ни владельцу программы</source>
+        <translation>%1 belongs to neither root nor the program&apos;s owner</translation>
+    </message>
+    <message>
+        <source>%1 может изменить любой пользователь</source>
+        <translation>%1 may be changed by any user</translation>
+    </message>
+    <message>
+        <source>%1 — не модуль этой программы</source>
+        <translation>%1 is not this program&apos;s module</translation>
+    </message>
+    <message>
+        <source>Настройки не прочитаны из «%1»: %2. Программа начата с настройками по умолчанию.</source>
+        <translation>The settings could not be read from “%1”: %2. The program started with the default settings.</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены в «%1»: %2.</source>
+        <translation>The settings could not be saved to “%1”: %2.</translation>
     </message>
     <message>
         <source>Средняя релятивистская частота v_rel: </source>

@@ -1,49 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include <sys/stat.h>
 #include <string_view>
 
 class QImage;
 
 namespace ruvaru2::canvas {
 
-class SignalGuard;
+// Writes the bytes to a new file beside the target and renames it over the
+// target only when it is complete, so a failed save never leaves a
+// truncated file. Only a regular file the user may write and owns (or root)
+// is replaced, and it keeps its owner, mode and extended attributes (so its
+// ACL); anything else is refused before a byte is written. A target that
+// another program replaces in the middle is looked at once more before the
+// save says so. The name is taken byte for byte, UTF-8 or not. Throws
+// Failure with the reason alone: the caller names the file.
+void SaveFile(const std::string& path, std::string_view bytes);
 
-// A file written bit by bit under SaveFile's rules: the target is checked and
-// the new file made beside it at once, and only Commit puts it in the
-// target's place. Destroyed before Commit, the new file is removed. Throws
-// Failure with the reason alone. `guarded`: a fatal signal removes the new
-// file, for one save at a time; a file written over minutes, beside other
-// saves, goes without.
+// The same save written in pieces (an animation encoded as it goes): the
+// checks and the temporary file beside the target at construction, the
+// bytes written to Fd(), and Commit() to put the file in place. Destroyed
+// without a commit, or after a failed one, it leaves nothing behind. All
+// throw Failure with the reason alone.
 class SavingFile {
 public:
-    explicit SavingFile(const std::string& path, bool guarded = true);
+    explicit SavingFile(const std::string& path);
     ~SavingFile();
     SavingFile(const SavingFile&) = delete;
     SavingFile& operator=(const SavingFile&) = delete;
 
-    // The new file, open for writing and seeking.
-    int Descriptor() const { return fd_; }
-    void Write(std::string_view bytes);
+    int Fd() const { return fd_; }
     void Commit();
 
-private:
-    std::string target_, part_;
-    int fd_ = -1;
-    bool exists_ = false;
-    unsigned uid_ = 0, gid_ = 0, mode_ = 0;
-    std::unique_ptr<SignalGuard> guard_;
-};
+    // The target as checked: the name its links lead to, and what was there.
+    struct Target {
+        std::string name;
+        bool exists = false;
+        struct ::stat old {};
+    };
 
-// Writes the bytes to a new file beside the target and renames it over the
-// target only when it is complete, so a failed save never leaves a
-// truncated file. Only a regular file the user may write is replaced, and it
-// keeps its mode (and, for root, its owner); anything else is refused before
-// a byte is written. The name is taken byte for byte, UTF-8 or not. Throws
-// Failure with the reason alone: the caller names the file.
-void SaveFile(const std::string& path, std::string_view bytes);
+private:
+    Target checked_;
+    std::string base_, part_;
+    int dir_ = -1, fd_ = -1, slot_ = -1;
+    bool committed_ = false;
+};
 
 // The image as PNG when the name ends in .png, else as BMP, written the same
 // way. Throws Failure.

@@ -20,7 +20,7 @@ std::vector<std::string_view> Words(std::string_view line);
 bool IsInputField(std::string_view name);
 
 // The main window's inputs as a script that brings them back: a comment,
-// a click of each group's selected option, a check or uncheck of each check
+// a decimal line with the separator the texts are written with, a click of each group's selected option, a check or uncheck of each check
 // box, then a set of each input field, last so that no handler changes a
 // text after it is set. Throws Failure when a field holds a line break,
 // which no script line can carry.
@@ -35,8 +35,10 @@ struct ExperimentStep {
 };
 
 // The steps of an experiment file, or why it is not one: a line other than
-// a comment, a click of a main-window option, a check or uncheck of one of
-// its check boxes or a set of one of its input fields. Nothing is run, so a
+// a comment, a decimal line (the texts set after it are read with its
+// separator and given the locale's own), a click of a main-window option,
+// a check or uncheck of one of its check boxes or a set of one of its input
+// fields. Nothing is run, so a
 // refused file changes nothing.
 struct ExperimentRead {
     std::vector<ExperimentStep> steps;

@@ -29,8 +29,8 @@ struct Recording::Worker {
     // The encoder is made here, on the caller's thread, so a recording that
     // cannot be written fails as it starts.
     Worker(Container c, const std::string& path, int width, int height)
-        : file(path, false),
-          encoder(std::make_unique<Encoder>(c, width, height, file.Descriptor())),
+        : file(path),
+          encoder(std::make_unique<Encoder>(c, width, height, file.Fd())),
           thread([this] { Run(); }) {}
     // A recording given up: what waits is dropped, not encoded.
     ~Worker() {

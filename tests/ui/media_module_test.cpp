@@ -60,7 +60,7 @@ TEST(MediaModule, WithoutTheModuleTheRecordingFailsNamingIt) {
     EXPECT_FALSE(QFile::exists(gif));
     // Each start of the recording, then each "Слушать".
     ASSERT_EQ(d.dialogs.messages.size(), 4u);
-    EXPECT_NE(d.dialogs.messages[0].find("cannot load ruvaru2's module for sound and animations"),
+    EXPECT_NE(d.dialogs.messages[0].find("не удалось загрузить модуль ruvaru2 для звука и анимаций: "),
               std::string::npos)
         << d.dialogs.messages[0];
     EXPECT_EQ(d.dialogs.messages[1], d.dialogs.messages[0]);
