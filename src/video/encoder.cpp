@@ -57,6 +57,7 @@ struct Encoder::Impl {
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     SwsContext* scale = nullptr;
+    bool headerWritten = false, trailerWritten = false;
     QImage padded;  // the MP4's picture, at its size
     int frames = 0;
     // How long each picture sent is shown, by its timestamp.
@@ -67,6 +68,9 @@ struct Encoder::Impl {
     std::unordered_map<QRgb, std::uint8_t> entry;
 
     ~Impl() {
+        // A muxer frees what it holds (the GIF's frame waiting for its
+        // delay) only in its trailer, which a file given up still gets.
+        if (headerWritten && !trailerWritten) av_write_trailer(format);
         sws_freeContext(scale);
         av_packet_free(&packet);
         av_frame_free(&frame);
@@ -152,6 +156,7 @@ struct Encoder::Impl {
         stream->avg_frame_rate = {kFramesPerSecond, 1};
         Check(avcodec_parameters_from_context(stream->codecpar, codec), "no stream parameters");
         Check(avformat_write_header(format, nullptr), "the file header could not be written");
+        headerWritten = true;
 
         frame = av_frame_alloc();
         packet = av_packet_alloc();
@@ -292,6 +297,7 @@ void Encoder::Finish() {
     if (d.frames == 0) throw core::Failure("nothing was recorded");
     Check(avcodec_send_frame(d.codec, nullptr), "the encoder could not finish");
     d.Drain();
+    d.trailerWritten = true;
     Check(av_write_trailer(d.format), "the file could not be finished");
     avio_flush(d.io);
     if (d.io->error < 0) Check(d.io->error, "the file could not be written");
