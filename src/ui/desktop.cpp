@@ -93,7 +93,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     experimentFiles_ = std::make_unique<ExperimentFiles>(*program_, dialogs_, refresh);
     experimentFiles_->AttachTo(*form1_);
     form1_->SetExperimentFiles(experimentFiles_.get());
-    InstallReportAccessibility();
+    InstallWindowAccessibility();
     AddKeys();
     pacer_.SetSecondsPerPeriod(0);
     paceActions_ = std::make_unique<PaceActions>(pacer_);

@@ -14,11 +14,13 @@
 #include "core/toolkit.h"
 #include "engine/report.h"
 #include "engine/report_table.h"
+#include "ui/about.h"
 #include "ui/experiment_files.h"
 #include "ui/file_dialogs.h"
 #include "ui/charts_module.h"
 #include "video/encoder.h"
 #include "video/recorder.h"
+#include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/form_view.h"
 #include "ui/window_zoom.h"
@@ -114,6 +116,8 @@ Form1Window::Form1Window(shell::Program& program, KeptImage& picture1, TextPanel
     ui_->picMain->SetPanel(&picMain);
     view_ = new FormView(program, core::FormId::Form1, *this, std::move(afterClick));
     ConnectScrollBar();
+    AddReportText(*ui_->picBox);
+    SyncReportText(*ui_->picBox, picMain);
     ConnectMenusAndKeys();
     SyncFromControls();
     ui_->picBox->installEventFilter(this);
@@ -223,6 +227,7 @@ bool Form1Window::UpdateCanvases() {
     // Both, always: each forgets its changes only when asked.
     const bool picture = ui_->Picture1->UpdateDirty();
     const bool report = ui_->picMain->UpdateDirty();
+    if (report) SyncReportText(*ui_->picBox, picMain_);
     return picture || report;
 }
 
@@ -257,6 +262,8 @@ void Form1Window::ConnectMenusAndKeys() {
     connect(print_, &QAction::triggered, this, &Form1Window::PrintLabReport);
     addAction(print_);
 
+    about_ = NewAboutAction(*this);
+
     const auto menuOn = [this](QWidget* widget, void (Form1Window::*fill)(QMenu&)) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this, [this, widget, fill](QPoint at) {
@@ -280,6 +287,7 @@ void Form1Window::Retranslate() {
     RetranslateKeyTips(*this);
     copyReport_->setText(Text(kCopyReportEntry));
     print_->setText(Text(kPrintEntry));
+    RenameAboutAction(*about_);
     // The program's own captions (Label14) over the form's.
     SyncFromControls();
     NameMainWindowControls(*this, program_.form1);
@@ -337,6 +345,8 @@ void Form1Window::PictureMenu(QMenu& menu) {
         action->setChecked(c.language == core::CurrentLanguage());
         action->setActionGroup(exclusive);
     }
+    menu.addSeparator();
+    menu.addAction(about_);
 }
 
 QWidget& Form1Window::Drawing() { return *ui_->Picture1; }

@@ -104,6 +104,8 @@ public:
         recorder_ = recorder;
         recordingPace_ = std::move(pace);
     }
+    // "О программе", for whichever menu offers it (the drawing's for now).
+    QAction* aboutAction() const { return about_; }
     // The context menus of the report panel and of the drawing, an entry a line.
     void ReportMenu(QMenu& menu);
     void PictureMenu(QMenu& menu);
@@ -167,6 +169,7 @@ private:
     std::function<void(core::Language)> chooseLanguage_;
     QAction* copyReport_ = nullptr;
     QAction* print_ = nullptr;
+    QAction* about_ = nullptr;
     canvas::DrawingLog* drawingLog_ = nullptr;
     video::Recorder* recorder_ = nullptr;
     std::string recordingPath_;
