@@ -173,14 +173,14 @@ TEST(Animation, AnUnwritableTargetIsRefusedWhenTheRecordingStarts) {
     };
     const Case cases[] = {
         {fifo, "FIFO"},
-        {readOnly, "denied"},
-        {folder, "directory"},
-        {dir / "missing" / "a.mp4", "No such file"},
+        {readOnly, "доступ запрещен"},
+        {folder, "это каталог"},
+        {dir / "missing" / "a.mp4", "нет такого файла"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        const RunTrace run = RunScriptText("record " + c.target.string() +
-                                           "\nset Text18 5\nclick Command13\nclick Command1\n");
+        const RunTrace run = RunScriptText(
+            "record " + c.target.string() + "\nset Text18 5\nclick Command13\nclick Command1\n");
         EXPECT_EQ(run.status, headless::kScriptError);
         EXPECT_EQ(run.err.rfind("line 1:", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
