@@ -9,6 +9,9 @@
 #include "ui/accessibility.h"
 #include "ui/keys.h"
 #include "ui/placement.h"
+#include "ui/texts.h"
+#include "engine/texts.h"
+#include "engine/run_steps.h"
 #include "ui_form1.h"
 #include "ui_form2.h"
 #include "ui_form3.h"
@@ -17,6 +20,11 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +51,10 @@ QString PlaceKey(FormId form) {
 }
 
 constexpr const char* kZoomKey = "view/zoom";
+constexpr const char* kDocksKey = "windows/docks";
+
+// The main form at 100 %.
+constexpr int kFormWidth = 792, kFormHeight = 559;
 
 // The copy's pixels a picture pixel: the screens' ratio times the zoom,
 // rounded up, so the copy is only ever scaled down.
@@ -94,7 +106,6 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     experimentFiles_->AttachTo(*form1_);
     form1_->SetExperimentFiles(experimentFiles_.get());
     InstallReportAccessibility();
-    AddKeys();
     pacer_.SetSecondsPerPeriod(0);
     paceActions_ = std::make_unique<PaceActions>(pacer_);
     paceActions_->AttachTo(*form1_, form1_->Drawing());
@@ -106,6 +117,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
         return pace > 0 ? pace : 2.0;
     });
     AddZoomKeys();
+    BuildMainWindow();
     pump_.Attach(*this);
     windows_.Attach(*this);
     qtDialogs_.Attach(*this);
@@ -167,13 +179,6 @@ QWidget* Desktop::Made(FormId form) {
     return form1_.get();
 }
 
-void Desktop::AddKeys() {
-    AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command8")),
-                  QKeySequence(Qt::Key_F1));
-    AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command16")),
-                  QKeySequence(Qt::CTRL | Qt::Key_Q));
-}
-
 void Desktop::SwitchLanguage(core::Language language) {
     core::Label* labels[] = {&program_->form1.Label14};
     const char* sources[std::size(labels)];
@@ -183,6 +188,7 @@ void Desktop::SwitchLanguage(core::Language language) {
         if (sources[i]) labels[i]->caption = core::Tr(sources[i]);
     reportViews_->NameActions();
     paceActions_->NameActions();
+    NameViewActions();
     // The windows retranslate their forms as Qt's language change reaches them.
     Refresh();
 }
@@ -191,7 +197,7 @@ void Desktop::Start() {
     program_->StartUp();
     Refresh();
     RestorePlace(FormId::Form1);
-    form1_->show();
+    main_->show();
 }
 
 void Desktop::RememberPlace(FormId form) {
@@ -217,6 +223,10 @@ bool Desktop::Refresh() {
         if (zoom_ != 1) zoomPlot_->Apply(zoom_);
     }
     paceActions_->SyncPause();
+    if (main_) {
+        if (main_->TableDock().isVisible()) reportTable_->Show(program_->report);
+        ShowRunState();
+    }
     const bool changed = form1_->UpdateCanvases();
     EndRecordingAfterRun();
     return changed;
@@ -234,48 +244,78 @@ void Desktop::UseSettings() {
     if (!ok || !(zoom >= WindowZoom::kMin && zoom <= WindowZoom::kMax)) zoom = 1;
     // A window that would not fit its screen (a scale factor of 2 on a small
     // one) opens at the largest zoom that fits, below 100 % if need be.
-    if (const QScreen* screen = form1_->screen())
-        zoom = std::min(zoom, FittingZoom(screen->availableGeometry().size()));
+    if (const QScreen* screen = main_->screen())
+        zoom = std::min(zoom, FittingZoom(screen->availableGeometry().size(), Chrome()));
     if (zoom != zoom_) SetZoom(zoom);
+    RestoreDocks();
     rememberZoom_ = true;
 }
 
-double Desktop::FittingZoom(const QSize& room) {
-    // Room for a window manager's frame and title.
-    const double across = (room.width() - 16.0) / 792;
-    const double down = (room.height() - 40.0) / 559;
-    const double fit = std::floor(std::min(across, down) * 20) / 20;
+double Desktop::FittingZoom(const QSize& room, const QSize& chrome) {
+    const double across = double(room.width() - chrome.width()) / kFormWidth;
+    const double down = double(room.height() - chrome.height()) / kFormHeight;
+    const double fit = std::floor(std::min(across, down) * 20 + 1e-9) / 20;
     return std::clamp(fit, 0.25, WindowZoom::kMax);
 }
+
+QSize Desktop::Chrome() const { return main_->Chrome(); }
 
 void Desktop::AddZoomKeys() {
     zoom1_ = std::make_unique<WindowZoom>(*form1_);
     for (const char* own : {"picMain", "hsbScroll"})
         if (auto* w = form1_->findChild<QWidget*>(QLatin1String(own))) zoom1_->Skip(*w);
 
-    // Whichever window of the program is active.
-    const auto key = [this](QKeySequence sequence, auto action) {
-        auto* shortcut = new QShortcut(sequence, form1_.get());
-        shortcut->setContext(Qt::ApplicationShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, form1_.get(), action);
+    // Whichever window of the program is active. Ctrl+Shift+= arrives as
+    // Ctrl++ and the keypad's plus as plus: one sequence each, so that no
+    // key press matches two.
+    const auto action = [this](QList<QKeySequence> keys, auto run) {
+        auto* a = new QAction(form1_.get());
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        QObject::connect(a, &QAction::triggered, form1_.get(), run);
+        form1_->addAction(a);
+        return a;
     };
-    for (auto k : {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)})
-        key(k, [this] { ZoomIn(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ZoomOut(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
-        if (!form1_->isFullScreen()) SetZoom(1);
+    zoomIn_ = action({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                     [this] { ZoomIn(); });
+    zoomOut_ = action({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { ZoomOut(); });
+    zoomReset_ = action({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
+        if (!main_->isFullScreen()) SetZoom(1);
     });
-    key(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+    fullScreen_ = action({QKeySequence(Qt::Key_F11)}, [this] { ToggleFullScreen(); });
+    fullScreen_->setCheckable(true);
+    onePeriod_ = action({QKeySequence(Qt::Key_F9)}, [this] { OnePeriod(); });
+    onePeriod_->setShortcutContext(Qt::WindowShortcut);
+    NameViewActions();
+}
+
+void Desktop::NameViewActions() {
+    zoomIn_->setText(Text(kZoomInEntry));
+    zoomOut_->setText(Text(kZoomOutEntry));
+    zoomReset_->setText(Text(kZoomResetEntry));
+    fullScreen_->setText(Text(kFullScreenEntry));
+    onePeriod_->setText(Text(kOnePeriodEntry));
+    if (paceBox_) {
+        for (int k = 0; k < paceBox_->count(); ++k)
+            paceBox_->setItemText(k, PaceActions::Name(paceBox_->itemData(k).toDouble()));
+        paceBox_->setAccessibleName(Text(kPaceBoxName));
+    }
 }
 
 void Desktop::ZoomIn() {
-    if (!form1_->isFullScreen()) SetZoom(ui::ZoomIn(zoom_));
+    if (main_->isFullScreen()) return;
+    const double next = ui::ZoomIn(zoom_);
+    if (next <= zoom_) return;
+    const QScreen* screen = main_->screen();
+    if (screen && next > FittingZoom(screen->availableGeometry().size(), Chrome()) + 1e-9) {
+        main_->Notice(Text(kZoomRefused).arg(QStringLiteral("%1 %").arg(std::lround(next * 100))));
+        return;
+    }
+    SetZoom(next);
 }
 
 void Desktop::ZoomOut() {
-    if (!form1_->isFullScreen()) SetZoom(ui::ZoomOut(zoom_));
+    if (!main_->isFullScreen()) SetZoom(ui::ZoomOut(zoom_));
 }
 
 void Desktop::SetZoom(double zoom) {
@@ -287,29 +327,58 @@ void Desktop::SetZoom(double zoom) {
     if (zoom2_) zoom2_->Apply(zoom);
     if (zoom3_) zoom3_->Apply(zoom);
     if (zoomPlot_) zoomPlot_->Apply(zoom);
+    if (main_ && !main_->isFullScreen() && !main_->isMaximized()) {
+        main_->adjustSize();
+        KeepOnScreen(*main_);
+    }
+    for (FormId side : {FormId::Form2, FormId::Form3})
+        if (QWidget* w = Made(side); w && w->isVisible()) KeepPlaced(side);
     Refresh();
-    if (rememberZoom_ && !form1_->isFullScreen()) QSettings().setValue(kZoomKey, zoom);
+    if (rememberZoom_ && !main_->isFullScreen()) QSettings().setValue(kZoomKey, zoom);
 }
 
 void Desktop::ToggleFullScreen() {
-    if (form1_->isFullScreen()) {
-        form1_->showNormal();
+    if (main_->isFullScreen()) {
+        main_->showNormal();
         SetZoom(zoomBeforeFullScreen_);
+        main_->PlotDock().setVisible(plotBeforeFullScreen_);
+        main_->TableDock().setVisible(tableBeforeFullScreen_);
+        fullScreen_->setChecked(false);
         return;
     }
     zoomBeforeFullScreen_ = zoom_;
-    const QScreen* screen = form1_->screen();
-    const QSize room = screen ? screen->geometry().size() : form1_->size();
-    const double across = double(room.width()) / 792, down = double(room.height()) / 559;
-    const double fit = std::floor(std::min(across, down) * 20) / 20;
+    plotBeforeFullScreen_ = main_->PlotDock().isVisible();
+    tableBeforeFullScreen_ = main_->TableDock().isVisible();
+    const QScreen* screen = main_->screen();
+    const QSize room = screen ? screen->geometry().size() : main_->size();
+    // No frame at full screen: only the bars take room from the form.
+    const QSize bars(0, main_->Chrome().height() - main_->FrameSize().height());
     const bool remember = rememberZoom_;
     rememberZoom_ = false;
-    SetZoom(std::clamp(fit, 0.25, WindowZoom::kMax));
+    const double fit = FittingZoom(room, bars);
+    SetZoom(fit);
     rememberZoom_ = remember;
-    // The fixed size gives way to the screen's.
-    form1_->setMinimumSize(0, 0);
-    form1_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    form1_->showFullScreen();
+    // What the form leaves of the width goes to the docks.
+    const int left = room.width() - WindowZoom::Scaled(kFormWidth, fit);
+    if (left > room.width() / 50) {
+        main_->TableDock().show();
+        reportTable_->Show(program_->report);
+        if (reportViews_->PlotAction()->isEnabled()) reportViews_->ShowPlot();
+    }
+    main_->showFullScreen();
+    fullScreen_->setChecked(true);
+}
+
+void Desktop::OnePeriod() {
+    const engine::ExperimentState& s = program_->state;
+    if (engine::RunsGoing() == 0) {
+        // The period is known once the run has started.
+        pauseAfterPeriod_ = -1;
+        form1_->ButtonAction("Command1")->trigger();
+        return;
+    }
+    pauseAfterPeriod_ = s.PeriodNo;
+    if (pacer_.Paused()) paceActions_->TogglePause();
 }
 
 void Desktop::PointAtField(const char* text) {
@@ -318,9 +387,14 @@ void Desktop::PointAtField(const char* text) {
 }
 
 void Desktop::PaceRun() {
+    const engine::ExperimentState& s = program_->state;
+    if (pauseAfterPeriod_ == -1) pauseAfterPeriod_ = s.PeriodNo;
+    if (pauseAfterPeriod_ > 0 && s.PeriodNo > pauseAfterPeriod_) {
+        pauseAfterPeriod_ = 0;
+        if (!pacer_.Paused()) paceActions_->TogglePause();
+    }
     // A pause holds the run on what it has drawn last, on screen.
     if (pacer_.Paused()) Refresh();
-    const engine::ExperimentState& s = program_->state;
     const double T = s.T;
     pacer_.Wait(T, s.T00, [&] {
         // A stop, a closed main window or a nested run: the run goes on at once.
@@ -338,7 +412,7 @@ QWidget& Desktop::Window(FormId form) {
         case FormId::Form3: return form3();
         case FormId::Form1: break;
     }
-    return *form1_;
+    return *main_;
 }
 
 void Desktop::Show(FormId form) {
@@ -360,7 +434,12 @@ void Desktop::Show(FormId form) {
 void Desktop::Place(FormId form) {
     QWidget& w = Window(form);
     w.setProperty("placed", true);
-    w.move(PlaceBeside(*form1_, w, w.frameGeometry().size()));
+    PlaceSideWindow(*main_, form1_->Drawing(), w);
+}
+
+void Desktop::KeepPlaced(FormId form) {
+    QWidget& w = Window(form);
+    if (!KeepsClear(*main_, form1_->Drawing(), w)) PlaceSideWindow(*main_, form1_->Drawing(), w);
 }
 
 void Desktop::Hide(FormId form) {
@@ -370,7 +449,6 @@ void Desktop::Hide(FormId form) {
     // A run still in progress sees no open window at its next pump and
     // returns; the event loop then ends at once, the plot going with it.
     if (program_->OpenWindows() == 0) {
-        if (auto* plot = reportViews_->plotWindow()) plot->close();
         QCoreApplication::quit();
     }
 }
@@ -379,6 +457,131 @@ void Desktop::Raise(FormId form) {
     QWidget& w = Window(form);
     w.raise();
     w.activateWindow();
+}
+
+}  // namespace ruvaru2::ui
+
+namespace ruvaru2::ui {
+
+// The one place the menu bar is made: every command of the context menus,
+// the buttons and the keys, each the same action wherever it is reached.
+void Desktop::BuildMainWindow() {
+    main_ = std::make_unique<MainWindow>(*form1_);
+    main_->SetClose([this] {
+        RememberDocks();
+        if (program_->form1.open) program_->CloseByUser(FormId::Form1);
+    });
+    reportTable_ = new ReportTable;
+    main_->TableDock().setWidget(reportTable_);
+    reportTable_->addAction(form1_->CopyReportAction());
+    QObject::connect(&main_->TableDock(), &QDockWidget::visibilityChanged, reportTable_,
+                     [this](bool shown) {
+                         if (shown) reportTable_->Show(program_->report);
+                     });
+    reportViews_->SetPlotHost([this](QWidget& plot) {
+        QDockWidget& dock = main_->PlotDock();
+        if (dock.widget() != &plot) dock.setWidget(&plot);
+        dock.show();
+        dock.raise();
+    });
+    BuildRunBar();
+
+    Form1Window& f = *form1_;
+    ExperimentFiles& files = *experimentFiles_;
+    PaceActions& pace = *paceActions_;
+    ReportViews& views = *reportViews_;
+    const auto button = [&f](const char* name) { return MenuEntry{f.ButtonAction(name)}; };
+    const MenuEntry separator;
+    main_->SetMenus({
+        {kFileMenu,
+         {{files.OpenAction()}, {files.SaveAction()}, {files.DefaultsAction()}, separator,
+          {f.CopyPictureAction()}, {f.SavePictureAction()}, {f.RecordAction()}, separator,
+          {f.CopyReportAction()}, {f.SaveReportAction()}, {f.LabReportAction()},
+          {f.PrintAction()}, {f.ClearReportAction()}, separator, button("Command16")}},
+        {kExperimentMenu,
+         {button("Command13"), button("Command1"), {pace.PauseAction()}, button("Command2"),
+          button("Command3"), button("Command4"), {onePeriod_},
+          {nullptr, kPaceMenu,
+           [&pace](QMenu& menu) {
+               // The pace's own submenu, without the pause above it.
+               QMenu all;
+               pace.FillMenu(all);
+               for (QAction* a : all.actions())
+                   if (a->menu()) menu.addActions(a->menu()->actions());
+           }},
+          separator, button("Command10"), button("Command11"), separator, {views.ToneAction()},
+          button("Command9")}},
+        {kViewMenu,
+         {{zoomIn_}, {zoomOut_}, {zoomReset_}, {fullScreen_}, separator, {views.PlotAction()},
+          {main_->TableDock().toggleViewAction()}, separator,
+          {nullptr, kLanguageMenu, [&f](QMenu& menu) { f.LanguageMenu(menu); }}}},
+        {kHelpMenu, {button("Command8")}},
+    });
+}
+
+void Desktop::BuildRunBar() {
+    QToolBar& bar = main_->RunBar();
+    bar.addAction(form1_->ButtonAction("Command1"));
+    bar.addAction(paceActions_->PauseAction());
+    bar.addAction(form1_->ButtonAction("Command2"));
+    bar.addAction(form1_->ButtonAction("Command3"));
+    bar.addAction(onePeriod_);
+    bar.addSeparator();
+    paceBox_ = new QComboBox(&bar);
+    paceBox_->setObjectName(QStringLiteral("paceBox"));
+    // Not in the Tab chain of the form: the toolbar is reached by the mouse
+    // and the keys F2, F3.
+    paceBox_->setFocusPolicy(Qt::ClickFocus);
+    for (double seconds : Pacer::kChoices) paceBox_->addItem(PaceActions::Name(seconds), seconds);
+    const auto showPace = [this](double seconds) {
+        const QSignalBlocker quiet(paceBox_);
+        paceBox_->setCurrentIndex(paceBox_->findData(seconds));
+    };
+    showPace(paceActions_->SecondsPerPeriod());
+    QObject::connect(paceActions_.get(), &PaceActions::paceChanged, paceBox_, showPace);
+    QObject::connect(paceBox_, &QComboBox::activated, paceBox_, [this](int index) {
+        paceActions_->Choose(paceBox_->itemData(index).toDouble());
+    });
+    bar.addWidget(paceBox_);
+    bar.addSeparator();
+    bar.addAction(form1_->RecordAction());
+    NameViewActions();
+}
+
+void Desktop::ShowRunState() {
+    const bool going = engine::RunsGoing() > 0;
+    if (going && !runWasGoing_) {
+        endOfRun_.clear();
+        dialogs_.ForgetLastMessage();
+    }
+    if (!going && runWasGoing_) {
+        const std::string& last = dialogs_.LastMessage();
+        if (last == core::Tr(engine::kTooShortPeriod)) endOfRun_ = core::Tr(kTravelEndState);
+        else if (last == core::Tr(engine::kSolveFailed)) endOfRun_ = core::Tr(kSolveEndState);
+        else if (program_->state.PeriodNo >= 100) endOfRun_ = core::Tr(kFinishedState);
+        else endOfRun_ = core::Tr(kStoppedState);
+    }
+    runWasGoing_ = going;
+    QStringList words;
+    if (pacer_.Paused()) words << Text(kPausedState);
+    const QString recording = form1_->RecordingFile();
+    if (!recording.isEmpty())
+        words << Text(kRecordingState).arg(QFileInfo(recording).fileName());
+    if (words.isEmpty() && !going && !endOfRun_.empty())
+        words << QString::fromStdString(endOfRun_);
+    main_->ShowState(words.join(QStringLiteral("   ")));
+    form1_->UpdateActions();
+}
+
+void Desktop::RememberDocks() {
+    if (rememberZoom_) QSettings().setValue(kDocksKey, main_->saveState());
+}
+
+void Desktop::RestoreDocks() {
+    main_->restoreState(QSettings().value(kDocksKey).toByteArray());
+    // The plot comes back with its first report: an empty one is no use,
+    // and its module is not worth the start time.
+    if (!main_->PlotDock().widget()) main_->PlotDock().hide();
 }
 
 }  // namespace ruvaru2::ui

@@ -41,8 +41,14 @@ public:
     static QString Name(double secondsPerPeriod);
 
     QAction* PauseAction() const { return pause_; }
+    QAction* SlowerAction() const { return slower_; }
+    QAction* FasterAction() const { return faster_; }
+    double SecondsPerPeriod() const;
     // The entries' words and the drawing's tooltip in the language chosen now.
     void NameActions();
+
+signals:
+    void paceChanged(double secondsPerPeriod);
 
 protected:
     // P in a field pauses the run instead of typing, while a run goes.

@@ -64,6 +64,42 @@ inline constexpr const char* kGifFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Аним
 inline constexpr const char* kRecordFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка записи анимации");
 
+// The main window's menu bar, toolbar, docks and status bar.
+inline constexpr const char* kFileMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Файл");
+inline constexpr const char* kExperimentMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Опыт");
+inline constexpr const char* kViewMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Вид");
+inline constexpr const char* kExamplesMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Примеры");
+inline constexpr const char* kHelpMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Справка");
+inline constexpr const char* kLanguageMenu = QT_TRANSLATE_NOOP("Ruvaru2", "Язык / Language");
+inline constexpr const char* kOnePeriodEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Один период");
+inline constexpr const char* kZoomInEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Крупнее");
+inline constexpr const char* kZoomOutEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Мельче");
+inline constexpr const char* kZoomResetEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Обычный размер");
+inline constexpr const char* kFullScreenEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Во весь экран");
+inline constexpr const char* kGuideEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Руководство");
+inline constexpr const char* kRecordingEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Запись");
+inline constexpr const char* kPlotDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Частоты по периодам");
+inline constexpr const char* kTableDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Таблица отчёта");
+inline constexpr const char* kRunBarTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт");
+inline constexpr const char* kPaceBoxName = QT_TRANSLATE_NOOP("Ruvaru2", "Темп опыта");
+// The run's state and what ended it, in the status bar. %1 the file.
+inline constexpr const char* kPausedState =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Пауза. P или F9 - дальше");
+inline constexpr const char* kRecordingState = QT_TRANSLATE_NOOP("Ruvaru2", "Идёт запись: %1");
+inline constexpr const char* kStoppedState =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Опыт остановлен. F6 - продолжить, F5 - начать заново");
+inline constexpr const char* kTravelEndState = QT_TRANSLATE_NOOP(
+    "Ruvaru2",
+    "Опыт окончен: сигнал не доходит до приёмника за период. Увеличьте T00 или сблизьте тела, "
+    "затем F4 и F5");
+inline constexpr const char* kSolveEndState = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "Опыт окончен ошибкой решения. Проверьте данные, затем F5");
+inline constexpr const char* kFinishedState = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "Опыт окончен, отчёт напечатан. F5 - начать заново");
+// %1 the zoom refused, as "300 %".
+inline constexpr const char* kZoomRefused = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "%1 не помещается на этом экране: окно вышло бы за его край");
+
 // One of the program's texts in the chosen language, for a widget.
 inline QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }
 

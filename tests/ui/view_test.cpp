@@ -231,9 +231,10 @@ TEST(Zoom, RememberedWithinTheScreenAndFullScreen) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QCoreApplication::setOrganizationName(QStringLiteral("ruvaru2-zoom-test"));
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    const double fit = Desktop::FittingZoom(screen);
+    double fit = 0;
     {
         TestDesktop d;
+        fit = Desktop::FittingZoom(screen, d.desktop->Chrome());
         d.desktop->UseSettings();
         EXPECT_EQ(d.desktop->Zoom(), std::min(1.0, fit));
         d.desktop->SetZoom(3);

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/report_table.h"
+
+#include "engine/report_table.h"
+
+#include <map>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStandardItemModel>
+
+namespace ruvaru2::ui {
+
+ReportTable::ReportTable(QWidget* parent) : QTableView(parent), model_(new QStandardItemModel(this)) {
+    setObjectName(QStringLiteral("reportTable"));
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    verticalHeader()->hide();
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+// The CSV is the one description of the columns, so the table gains a
+// column with it.
+void ReportTable::Show(const engine::LastReport& report) {
+    if (report.serial == shown_) return;
+    shown_ = report.serial;
+    const QStringList lines = QString::fromStdString(engine::ReportCsv(report))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    model_->clear();
+    if (lines.isEmpty()) return;
+    const QStringList header = lines.front().split(u',');
+    const int received = header.indexOf(QStringLiteral("received"));
+    model_->setHorizontalHeaderLabels(header);
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        const QStringList cells = lines[k].split(u',');
+        // A period whose end never arrived has no frequency to show.
+        if (received >= 0 && cells.value(received) != QStringLiteral("1")) continue;
+        QList<QStandardItem*> row;
+        for (const QString& cell : cells) row << new QStandardItem(cell);
+        model_->appendRow(row);
+    }
+    resizeColumnsToContents();
+}
+
+void ReportTable::CopySelection() const {
+    std::map<int, std::map<int, QString>> cells;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        cells[index.row()][index.column()] = index.data().toString();
+    QStringList lines;
+    for (const auto& [row, columns] : cells) {
+        QStringList line;
+        for (const auto& [column, text] : columns) line << text;
+        lines << line.join(u'\t');
+    }
+    QApplication::clipboard()->setText(lines.join(u'\n') + (lines.isEmpty() ? "" : "\n"));
+}
+
+void ReportTable::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace ruvaru2::ui

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QTableView>
+
+class QStandardItemModel;
+
+namespace ruvaru2::engine {
+struct LastReport;
+}
+
+namespace ruvaru2::ui {
+
+// The last report as a table: the columns of its CSV, a row for each
+// received period. Read-only; Ctrl+C copies the selected cells as
+// tab-separated lines, which a spreadsheet takes as they are.
+class ReportTable : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit ReportTable(QWidget* parent = nullptr);
+
+    // Cheap when the report has not changed since the last call.
+    void Show(const engine::LastReport& report);
+    void CopySelection() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QStandardItemModel* model_;
+    int shown_ = -1;
+};
+
+}  // namespace ruvaru2::ui
