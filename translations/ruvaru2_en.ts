@@ -930,5 +930,97 @@ Allowed extensions: </translation>
         <source>Очистить отчёт</source>
         <translation>Clear report</translation>
     </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Опыт</source>
+        <translation>&amp;Experiment</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Примеры</source>
+        <translation>E&amp;xamples</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Язык / Language</source>
+        <translation>Язык / Language</translation>
+    </message>
+    <message>
+        <source>Один период</source>
+        <translation>One period</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Таблица отчёта</source>
+        <translation>Report table</translation>
+    </message>
+    <message>
+        <source>Опыт</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Выделить всю таблицу</source>
+        <translation>Select the whole table</translation>
+    </message>
+    <message>
+        <source>Ещё</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Темп опыта</source>
+        <translation>Pace of the experiment</translation>
+    </message>
+    <message>
+        <source>Пауза. P - дальше, F9 - ещё один период</source>
+        <translation>Paused. P: go on, F9: one more period</translation>
+    </message>
+    <message>
+        <source>Идёт запись: %1</source>
+        <translation>Recording: %1</translation>
+    </message>
+    <message>
+        <source>Опыт остановлен. F6 - продолжить, F5 - начать заново</source>
+        <translation>Experiment stopped. F6: continue, F5: start again</translation>
+    </message>
+    <message>
+        <source>Опыт окончен: сигнал не доходит до приёмника за период. Увеличьте T00 или сблизьте тела, затем F4 и F5</source>
+        <translation>Experiment over: the signal does not reach the receiver within a period. Raise T00 or bring the bodies closer, then F4 and F5</translation>
+    </message>
+    <message>
+        <source>Опыт окончен ошибкой решения. Проверьте данные, затем F5</source>
+        <translation>Experiment over with a solution error. Check the inputs, then F5</translation>
+    </message>
+    <message>
+        <source>Опыт окончен, отчёт напечатан. F5 - начать заново</source>
+        <translation>Experiment over, report printed. F5: start again</translation>
+    </message>
+    <message>
+        <source>%1 не помещается на этом экране: окно вышло бы за его край</source>
+        <translation>%1 does not fit this screen: the window would go past its edge</translation>
+    </message>
 </context>
 </TS>

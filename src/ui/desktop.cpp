@@ -484,6 +484,16 @@ void Desktop::BuildMainWindow() {
         dock.show();
         dock.raise();
     });
+    // Floating, the plot closes by Ctrl+W as a small window does. Not by Esc:
+    // Qt gives a floating dock the main window's keys, and Esc is "Остановить".
+    {
+        QDockWidget& dock = main_->PlotDock();
+        auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), &dock);
+        close->setContext(Qt::WindowShortcut);
+        close->setEnabled(false);
+        QObject::connect(close, &QShortcut::activated, &dock, &QDockWidget::close);
+        QObject::connect(&dock, &QDockWidget::topLevelChanged, close, &QShortcut::setEnabled);
+    }
     BuildRunBar();
 
     Form1Window& f = *form1_;

@@ -46,6 +46,7 @@ MainWindow::MainWindow(QWidget& form) {
     statusBar()->addWidget(state_, 1);
     plotDock_ = NewDock(*this, "plotDock");
     tableDock_ = NewDock(*this, "tableDock");
+    menuBar();
     NameDocks();
     setWindowTitle(form.windowTitle());
     setWindowIcon(form.windowIcon());
@@ -57,6 +58,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::NameDocks() {
+    // The buttons Qt adds for entries that do not fit.
+    for (const char* more : {"qt_toolbar_ext_button", "qt_menubar_ext_button"})
+        for (QWidget* button : findChildren<QWidget*>(QLatin1String(more)))
+            button->setAccessibleName(Text(kMoreEntries));
     plotDock_->setWindowTitle(Text(kPlotDockTitle));
     tableDock_->setWindowTitle(Text(kTableDockTitle));
     runBar_->setWindowTitle(Text(kRunBarTitle));

@@ -2,9 +2,11 @@
 #include "ui/report_table.h"
 
 #include "engine/report_table.h"
+#include "ui/texts.h"
 
 #include <map>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -20,6 +22,8 @@ ReportTable::ReportTable(QWidget* parent) : QTableView(parent), model_(new QStan
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     verticalHeader()->hide();
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The corner button selects the whole table.
+    if (auto* corner = findChild<QAbstractButton*>()) corner->setAccessibleName(Text(kSelectTable));
 }
 
 // The CSV is the one description of the columns, so the table gains a

@@ -76,15 +76,15 @@ inline constexpr const char* kZoomInEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Кру
 inline constexpr const char* kZoomOutEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Мельче");
 inline constexpr const char* kZoomResetEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Обычный размер");
 inline constexpr const char* kFullScreenEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Во весь экран");
-inline constexpr const char* kGuideEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Руководство");
-inline constexpr const char* kRecordingEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Запись");
 inline constexpr const char* kPlotDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Частоты по периодам");
 inline constexpr const char* kTableDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Таблица отчёта");
 inline constexpr const char* kRunBarTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт");
+inline constexpr const char* kSelectTable = QT_TRANSLATE_NOOP("Ruvaru2", "Выделить всю таблицу");
+inline constexpr const char* kMoreEntries = QT_TRANSLATE_NOOP("Ruvaru2", "Ещё");
 inline constexpr const char* kPaceBoxName = QT_TRANSLATE_NOOP("Ruvaru2", "Темп опыта");
 // The run's state and what ended it, in the status bar. %1 the file.
 inline constexpr const char* kPausedState =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Пауза. P или F9 - дальше");
+    QT_TRANSLATE_NOOP("Ruvaru2", "Пауза. P - дальше, F9 - ещё один период");
 inline constexpr const char* kRecordingState = QT_TRANSLATE_NOOP("Ruvaru2", "Идёт запись: %1");
 inline constexpr const char* kStoppedState =
     QT_TRANSLATE_NOOP("Ruvaru2", "Опыт остановлен. F6 - продолжить, F5 - начать заново");

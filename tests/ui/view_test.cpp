@@ -113,10 +113,10 @@ TEST(Zoom, KeysStepEveryWindowTogether) {
             QTest::keySequence(&main, s.key);
         }
         EXPECT_EQ(d.desktop->Zoom(), s.zoom);
-        EXPECT_EQ(main.size(), QSize(std::lround(792 * s.zoom), std::lround(559 * s.zoom)));
+        EXPECT_EQ(d.window->size(), QSize(std::lround(792 * s.zoom), std::lround(559 * s.zoom)));
         EXPECT_EQ(calculator.size(), QSize(std::lround(calculator100.width() * s.zoom),
                                            std::lround(calculator100.height() * s.zoom)));
-        EXPECT_EQ(main.font().pixelSize(), std::lround(10 * s.zoom));
+        EXPECT_EQ(d.window->font().pixelSize(), std::lround(10 * s.zoom));
         auto* start = d.Find<QPushButton>("Command1");
         EXPECT_EQ(start->font().pixelSize(), std::lround(10 * s.zoom));
         EXPECT_EQ(d.Find<QWidget>("Picture1")->size(),
