@@ -995,7 +995,7 @@ Allowed extensions: </translation>
         <translation>Pace of the experiment</translation>
     </message>
     <message>
-        <source>Пауза. P - дальше, F9 - ещё один период</source>
+        <source>Пауза. P - дальше, F9 - ещё период</source>
         <translation>Paused. P: go on, F9: one more period</translation>
     </message>
     <message>
@@ -1003,20 +1003,20 @@ Allowed extensions: </translation>
         <translation>Recording: %1</translation>
     </message>
     <message>
-        <source>Опыт остановлен. F6 - продолжить, F5 - начать заново</source>
-        <translation>Experiment stopped. F6: continue, F5: start again</translation>
+        <source>Опыт остановлен. F6 - продолжить, F5 - заново</source>
+        <translation>Stopped. F6: continue, F5: start again</translation>
     </message>
     <message>
-        <source>Опыт окончен: сигнал не доходит до приёмника за период. Увеличьте T00 или сблизьте тела, затем F4 и F5</source>
-        <translation>Experiment over: the signal does not reach the receiver within a period. Raise T00 or bring the bodies closer, then F4 and F5</translation>
+        <source>Опыт окончен: сигнал не успевает за период. Увеличьте T00</source>
+        <translation>Over: the signal takes longer than a period. Raise T00</translation>
     </message>
     <message>
-        <source>Опыт окончен ошибкой решения. Проверьте данные, затем F5</source>
-        <translation>Experiment over with a solution error. Check the inputs, then F5</translation>
+        <source>Ошибка решения: проверьте данные, затем F5</source>
+        <translation>Solution error: check the inputs, then F5</translation>
     </message>
     <message>
-        <source>Опыт окончен, отчёт напечатан. F5 - начать заново</source>
-        <translation>Experiment over, report printed. F5: start again</translation>
+        <source>Опыт окончен, отчёт напечатан. F5 - заново</source>
+        <translation>Over, report printed. F5: start again</translation>
     </message>
     <message>
         <source>%1 не помещается на этом экране: окно вышло бы за его край</source>

@@ -24,6 +24,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,6 +53,9 @@ QString PlaceKey(FormId form) {
 
 constexpr const char* kZoomKey = "view/zoom";
 constexpr const char* kDocksKey = "windows/docks";
+
+// The narrowest a dock beside the form is still of use.
+constexpr int kNarrowestDock = 360;
 
 // The main form at 100 %.
 constexpr int kFormWidth = 792, kFormHeight = 559;
@@ -472,17 +476,32 @@ void Desktop::BuildMainWindow() {
         if (program_->form1.open) program_->CloseByUser(FormId::Form1);
     });
     reportTable_ = new ReportTable;
+    reportTable_->setMinimumWidth(kNarrowestDock);
     main_->TableDock().setWidget(reportTable_);
     reportTable_->addAction(form1_->CopyReportAction());
     QObject::connect(&main_->TableDock(), &QDockWidget::visibilityChanged, reportTable_,
                      [this](bool shown) {
                          if (shown) reportTable_->Show(program_->report);
                      });
+    // A dock shown or closed changes the main window's size: it keeps to its
+    // screen, and the side windows keep clear of it.
+    for (QDockWidget* dock : {&main_->PlotDock(), &main_->TableDock()})
+        QObject::connect(dock, &QDockWidget::visibilityChanged, main_.get(), [this] {
+            QTimer::singleShot(0, main_.get(), [this] { DocksChanged(); });
+        });
     reportViews_->SetPlotHost([this](QWidget& plot) {
         QDockWidget& dock = main_->PlotDock();
-        if (dock.widget() != &plot) dock.setWidget(&plot);
+        const bool first = dock.widget() != &plot;
+        // Its own window's width, the plot's first time beside the form.
+        const int wide = plot.width();
+        if (first) {
+            plot.setMinimumWidth(kNarrowestDock);
+            dock.setWidget(&plot);
+        }
+        const bool shown = dock.isVisible();
         dock.show();
         dock.raise();
+        if (first && !shown && !dock.isFloating()) main_->resizeDocks({&dock}, {wide}, Qt::Horizontal);
     });
     // Floating, the plot closes by Ctrl+W as a small window does. Not by Esc:
     // Qt gives a floating dock the main window's keys, and Esc is "Остановить".
@@ -581,6 +600,14 @@ void Desktop::ShowRunState() {
         words << QString::fromStdString(endOfRun_);
     main_->ShowState(words.join(QStringLiteral("   ")));
     form1_->UpdateActions();
+}
+
+void Desktop::DocksChanged() {
+    if (main_->isFullScreen() || main_->isMaximized() || !main_->isVisible()) return;
+    main_->adjustSize();
+    KeepOnScreen(*main_);
+    for (FormId side : {FormId::Form2, FormId::Form3})
+        if (QWidget* w = Made(side); w && w->isVisible()) KeepPlaced(side);
 }
 
 void Desktop::RememberDocks() {

@@ -129,6 +129,7 @@ private:
     void ShowRunState();
     // A side window kept on its screen and off the main form's controls.
     void KeepPlaced(core::FormId form);
+    void DocksChanged();
     void RememberDocks();
     void RestoreDocks();
     // Where each window was when it last closed, kept in the settings.

@@ -84,18 +84,16 @@ inline constexpr const char* kMoreEntries = QT_TRANSLATE_NOOP("Ruvaru2", "Ещё
 inline constexpr const char* kPaceBoxName = QT_TRANSLATE_NOOP("Ruvaru2", "Темп опыта");
 // The run's state and what ended it, in the status bar. %1 the file.
 inline constexpr const char* kPausedState =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Пауза. P - дальше, F9 - ещё один период");
+    QT_TRANSLATE_NOOP("Ruvaru2", "Пауза. P - дальше, F9 - ещё период");
 inline constexpr const char* kRecordingState = QT_TRANSLATE_NOOP("Ruvaru2", "Идёт запись: %1");
 inline constexpr const char* kStoppedState =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Опыт остановлен. F6 - продолжить, F5 - начать заново");
+    QT_TRANSLATE_NOOP("Ruvaru2", "Опыт остановлен. F6 - продолжить, F5 - заново");
 inline constexpr const char* kTravelEndState = QT_TRANSLATE_NOOP(
-    "Ruvaru2",
-    "Опыт окончен: сигнал не доходит до приёмника за период. Увеличьте T00 или сблизьте тела, "
-    "затем F4 и F5");
+    "Ruvaru2", "Опыт окончен: сигнал не успевает за период. Увеличьте T00");
 inline constexpr const char* kSolveEndState = QT_TRANSLATE_NOOP(
-    "Ruvaru2", "Опыт окончен ошибкой решения. Проверьте данные, затем F5");
+    "Ruvaru2", "Ошибка решения: проверьте данные, затем F5");
 inline constexpr const char* kFinishedState = QT_TRANSLATE_NOOP(
-    "Ruvaru2", "Опыт окончен, отчёт напечатан. F5 - начать заново");
+    "Ruvaru2", "Опыт окончен, отчёт напечатан. F5 - заново");
 // %1 the zoom refused, as "300 %".
 inline constexpr const char* kZoomRefused = QT_TRANSLATE_NOOP(
     "Ruvaru2", "%1 не помещается на этом экране: окно вышло бы за его край");
