@@ -1022,5 +1022,9 @@ Allowed extensions: </translation>
         <source>%1 не помещается на этом экране: окно вышло бы за его край</source>
         <translation>%1 does not fit this screen: the window would go past its edge</translation>
     </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
 </context>
 </TS>

@@ -478,7 +478,6 @@ void Desktop::BuildMainWindow() {
     reportTable_ = new ReportTable;
     reportTable_->setMinimumWidth(kNarrowestDock);
     main_->TableDock().setWidget(reportTable_);
-    reportTable_->addAction(form1_->CopyReportAction());
     QObject::connect(&main_->TableDock(), &QDockWidget::visibilityChanged, reportTable_,
                      [this](bool shown) {
                          if (shown) reportTable_->Show(program_->report);
@@ -530,14 +529,7 @@ void Desktop::BuildMainWindow() {
         {kExperimentMenu,
          {button("Command13"), button("Command1"), {pace.PauseAction()}, button("Command2"),
           button("Command3"), button("Command4"), {onePeriod_},
-          {nullptr, kPaceMenu,
-           [&pace](QMenu& menu) {
-               // The pace's own submenu, without the pause above it.
-               QMenu all;
-               pace.FillMenu(all);
-               for (QAction* a : all.actions())
-                   if (a->menu()) menu.addActions(a->menu()->actions());
-           }},
+          {nullptr, kPaceMenu, [&pace](QMenu& menu) { pace.FillPaceMenu(menu); }},
           separator, button("Command10"), button("Command11"), separator, {views.ToneAction()},
           button("Command9")}},
         {kViewMenu,

@@ -76,11 +76,14 @@ void PaceActions::AttachTo(QWidget& mainWindow, QWidget& drawing) {
 void PaceActions::FillMenu(QMenu& menu) {
     SyncPause();
     menu.addAction(pause_);
-    QMenu* pace = menu.addMenu(Text(kPaceMenu));
-    pace->addActions(choices_->actions());
-    pace->addSeparator();
-    pace->addAction(slower_);
-    pace->addAction(faster_);
+    FillPaceMenu(*menu.addMenu(Text(kPaceMenu)));
+}
+
+void PaceActions::FillPaceMenu(QMenu& pace) {
+    pace.addActions(choices_->actions());
+    pace.addSeparator();
+    pace.addAction(slower_);
+    pace.addAction(faster_);
 }
 
 void PaceActions::NameActions() {

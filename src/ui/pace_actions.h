@@ -29,6 +29,8 @@ public:
     void AttachTo(QWidget& mainWindow, QWidget& drawing);
     // The entries of the drawing's menu.
     void FillMenu(QMenu& menu);
+    // The choices of pace, slower and faster: the menu "Темп".
+    void FillPaceMenu(QMenu& menu);
     // The pace remembered in the user's settings (default-constructed
     // QSettings), and every later change remembered there too.
     void Restore();

@@ -7,6 +7,7 @@
 #include <map>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -22,6 +23,12 @@ ReportTable::ReportTable(QWidget* parent) : QTableView(parent), model_(new QStan
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     verticalHeader()->hide();
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    copy_ = new QAction(this);
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy_, &QAction::triggered, this, &ReportTable::CopySelection);
+    addAction(copy_);
+    NameActions();
     // The corner button selects the whole table.
     if (auto* corner = findChild<QAbstractButton*>()) corner->setAccessibleName(Text(kSelectTable));
 }
@@ -62,12 +69,11 @@ void ReportTable::CopySelection() const {
     QApplication::clipboard()->setText(lines.join(u'\n') + (lines.isEmpty() ? "" : "\n"));
 }
 
-void ReportTable::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        CopySelection();
-        return;
-    }
-    QTableView::keyPressEvent(event);
+void ReportTable::NameActions() { copy_->setText(Text(kCopyCellsEntry)); }
+
+void ReportTable::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) NameActions();
+    QTableView::changeEvent(event);
 }
 
 }  // namespace ruvaru2::ui

@@ -3,6 +3,7 @@
 
 #include <QTableView>
 
+class QAction;
 class QStandardItemModel;
 
 namespace ruvaru2::engine {
@@ -25,10 +26,13 @@ public:
     void CopySelection() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void NameActions();
+
     QStandardItemModel* model_;
+    QAction* copy_ = nullptr;
     int shown_ = -1;
 };
 

@@ -79,6 +79,7 @@ inline constexpr const char* kFullScreenEntry = QT_TRANSLATE_NOOP("Ruvaru2", "В
 inline constexpr const char* kPlotDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Частоты по периодам");
 inline constexpr const char* kTableDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Таблица отчёта");
 inline constexpr const char* kRunBarTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт");
+inline constexpr const char* kCopyCellsEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Копировать");
 inline constexpr const char* kSelectTable = QT_TRANSLATE_NOOP("Ruvaru2", "Выделить всю таблицу");
 inline constexpr const char* kMoreEntries = QT_TRANSLATE_NOOP("Ruvaru2", "Ещё");
 inline constexpr const char* kPaceBoxName = QT_TRANSLATE_NOOP("Ruvaru2", "Темп опыта");
