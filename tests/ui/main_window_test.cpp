@@ -149,7 +149,6 @@ TEST(Pause, PAfterTheDrawingsMenuPausesAndTypesNothing) {
     bool paused = false;
     QString state;
     WhileRunning(d, [&] {
-        fixture::MenuOf(d.Find<QWidget>("Picture1"));
         QApplication::setActiveWindow(&d.desktop->mainWindow());
         field->setFocus();
         QTest::keyClick(field, Qt::Key_P);
@@ -164,6 +163,39 @@ TEST(Pause, PAfterTheDrawingsMenuPausesAndTypesNothing) {
     EXPECT_EQ(state, Text(kPausedState));
     EXPECT_EQ(field->text(), before);
     EXPECT_EQ(d.desktop->mainWindow().State(), Text(kStoppedState));
+}
+
+// Shift+F10 and the menu key open the menu of the drawing or the report,
+// whichever has the focus; Tab reaches both.
+TEST(Keys, TheMenuKeysOpenTheFocusedPanelsMenu) {
+    TestDesktop d;
+    QApplication::setActiveWindow(&d.desktop->mainWindow());
+    const struct {
+        const char* panel;
+        QKeyCombination key;
+        const char* firstEntry;
+    } kCases[] = {
+        {"Picture1", QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), kCopyPictureEntry},
+        {"Picture1", QKeyCombination(Qt::Key_Menu), kCopyPictureEntry},
+        {"picBox", QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), kCopyReportEntry},
+        {"picBox", QKeyCombination(Qt::Key_Menu), kCopyReportEntry},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.panel);
+        auto* panel = d.Find<QWidget>(c.panel);
+        EXPECT_NE(panel->focusPolicy() & Qt::TabFocus, 0);
+        panel->setFocus(Qt::TabFocusReason);
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions()) entries << a->text();
+                menu->close();
+            }
+        });
+        QTest::keyClick(panel, c.key.key(), c.key.keyboardModifiers());
+        ASSERT_FALSE(entries.isEmpty());
+        EXPECT_EQ(entries.front(), Text(c.firstEntry));
+    }
 }
 
 // "Один период" with no run starts one and pauses it at the first arrival;
