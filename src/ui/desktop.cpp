@@ -24,7 +24,9 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
+#include <QLayout>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -135,6 +137,7 @@ Desktop::~Desktop() = default;
 Form2Window& Desktop::form2() {
     if (form2_) return *form2_;
     form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, [this] { Refresh(); });
+    KeepAboveMain(*form2_);
     // The About window's two informational lines change only with the
     // language: they are the window's own, not controls of the program. The
     // guide is read at each load of the window; an open one is read anew.
@@ -167,11 +170,20 @@ Form2Window& Desktop::form2() {
 Form3Window& Desktop::form3() {
     if (form3_) return *form3_;
     form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, [this] { Refresh(); });
+    KeepAboveMain(*form3_);
     form3_->SetOwnTexts([this] { NameWindowFields(*form3_); });
     AddCloseKeys(*form3_, [this] { form3_->close(); });
     zoom3_ = std::make_unique<WindowZoom>(*form3_);
     if (zoom_ != 1) zoom3_->Apply(zoom_);
     return *form3_;
+}
+
+// A window of its own, but one the window manager keeps above the main
+// window (X11 gives that only to a dialog's type), so that one placed over
+// the drawing stays in sight when the main window is clicked.
+void Desktop::KeepAboveMain(QWidget& window) {
+    window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }
 
 QWidget* Desktop::Made(FormId form) {
@@ -221,11 +233,6 @@ bool Desktop::Refresh() {
     if (program_->form2.open) form2().view().SyncFromControls();
     if (program_->form3.open) form3().view().SyncFromControls();
     reportViews_->Update();
-    // The plot window is made at its first showing, then zooms with the rest.
-    if (auto* plot = reportViews_->plotWindow(); plot && !zoomPlot_) {
-        zoomPlot_ = std::make_unique<WindowZoom>(*plot);
-        if (zoom_ != 1) zoomPlot_->Apply(zoom_);
-    }
     paceActions_->SyncPause();
     if (main_) {
         if (main_->TableDock().isVisible()) reportTable_->Show(program_->report);
@@ -330,13 +337,11 @@ void Desktop::SetZoom(double zoom) {
     zoom1_->Apply(zoom);
     if (zoom2_) zoom2_->Apply(zoom);
     if (zoom3_) zoom3_->Apply(zoom);
-    if (zoomPlot_) zoomPlot_->Apply(zoom);
-    if (main_ && !main_->isFullScreen() && !main_->isMaximized()) {
-        main_->adjustSize();
-        KeepOnScreen(*main_);
+    if (main_) {
+        DocksChanged();
+        // Again once the layout has taken the form's new size.
+        QTimer::singleShot(0, main_.get(), [this] { DocksChanged(); });
     }
-    for (FormId side : {FormId::Form2, FormId::Form3})
-        if (QWidget* w = Made(side); w && w->isVisible()) KeepPlaced(side);
     Refresh();
     if (rememberZoom_ && !main_->isFullScreen()) QSettings().setValue(kZoomKey, zoom);
 }
@@ -356,7 +361,8 @@ void Desktop::ToggleFullScreen() {
     const QScreen* screen = main_->screen();
     const QSize room = screen ? screen->geometry().size() : main_->size();
     // No frame at full screen: only the bars take room from the form.
-    const QSize bars(0, main_->Chrome().height() - main_->FrameSize().height());
+    // The docks keep a column of their own beside the form.
+    const QSize bars(kNarrowestDock, main_->Chrome().height() - main_->FrameSize().height());
     const bool remember = rememberZoom_;
     rememberZoom_ = false;
     const double fit = FittingZoom(room, bars);
@@ -364,7 +370,7 @@ void Desktop::ToggleFullScreen() {
     rememberZoom_ = remember;
     // What the form leaves of the width goes to the docks.
     const int left = room.width() - WindowZoom::Scaled(kFormWidth, fit);
-    if (left > room.width() / 50) {
+    if (left >= kNarrowestDock) {
         main_->TableDock().show();
         reportTable_->Show(program_->report);
         if (reportViews_->PlotAction()->isEnabled()) reportViews_->ShowPlot();
@@ -428,6 +434,11 @@ void Desktop::Show(FormId form) {
     for (auto* edit : w.findChildren<QLineEdit*>()) edit->setCursorPosition(0);
     if (!w.property("placed").toBool() && !RestorePlace(form)) Place(form);
     w.setProperty("placed", true);
+    if (form != FormId::Form1) {
+        w.winId();
+        if (w.windowHandle() && main_->windowHandle())
+            w.windowHandle()->setTransientParent(main_->windowHandle());
+    }
     w.show();
     w.raise();
     w.activateWindow();
@@ -544,6 +555,9 @@ void Desktop::BuildRunBar() {
     QToolBar& bar = main_->RunBar();
     bar.addAction(form1_->ButtonAction("Command1"));
     bar.addAction(paceActions_->PauseAction());
+    // A pause can begin inside the pace's wait, where nothing refreshes.
+    QObject::connect(paceActions_->PauseAction(), &QAction::toggled, main_.get(),
+                     [this] { ShowRunState(); });
     bar.addAction(form1_->ButtonAction("Command2"));
     bar.addAction(form1_->ButtonAction("Command3"));
     bar.addAction(onePeriod_);
@@ -596,6 +610,7 @@ void Desktop::ShowRunState() {
 
 void Desktop::DocksChanged() {
     if (main_->isFullScreen() || main_->isMaximized() || !main_->isVisible()) return;
+    if (QLayout* layout = main_->layout()) layout->activate();
     main_->adjustSize();
     KeepOnScreen(*main_);
     for (FormId side : {FormId::Form2, FormId::Form3})

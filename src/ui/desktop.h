@@ -129,7 +129,10 @@ private:
     void ShowRunState();
     // A side window kept on its screen and off the main form's controls.
     void KeepPlaced(core::FormId form);
+    // The main window sized to its form and docks, on its screen, and the
+    // side windows clear of it.
     void DocksChanged();
+    void KeepAboveMain(QWidget& window);
     void RememberDocks();
     void RestoreDocks();
     // Where each window was when it last closed, kept in the settings.
@@ -178,7 +181,7 @@ private:
     QAction* fullScreen_ = nullptr;
     QComboBox* paceBox_ = nullptr;
     bool rememberZoom_ = false;
-    std::unique_ptr<WindowZoom> zoom1_, zoom2_, zoom3_, zoomPlot_;
+    std::unique_ptr<WindowZoom> zoom1_, zoom2_, zoom3_;
     // Unpaced until UseSettings.
     Pacer pacer_;
     std::unique_ptr<PaceActions> paceActions_;

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +44,9 @@ MainWindow::MainWindow(QWidget& form) {
     large.setPixelSize(kStatePixels);
     large.setBold(true);
     state_->setFont(large);
+    // Its line's height whether or not it says anything, so that the window
+    // keeps its size when the state comes and goes.
+    state_->setMinimumHeight(QFontMetrics(large).height() + 4);
     statusBar()->addWidget(state_, 1);
     plotDock_ = NewDock(*this, "plotDock");
     tableDock_ = NewDock(*this, "tableDock");

@@ -103,17 +103,29 @@ QPoint Clamped(QPoint at, const QSize& size, const QRect& room) {
 
 }  // namespace
 
-void PlaceSideWindow(const QWidget& main, const QWidget& drawing, QWidget& window) {
+void PlaceSideWindow(QWidget& main, const QWidget& drawing, QWidget& window) {
     const QRect room = Room(main);
     QSize size = Framed(main, window);
     if (!room.isNull() && !room.contains(QRect(room.topLeft(), size))) {
         ShrinkTo(window, size, room.size());
         size = Framed(main, window);
     }
-    const QPoint beside = PlaceBeside(main, window, size);
+    QPoint beside = PlaceBeside(main, window, size);
     if (FitsBeside(main, window, beside, size)) {
         window.move(beside);
         return;
+    }
+    // A window manager may have centred the main window: at the screen's
+    // left there can be room beside it.
+    const QPoint home = main.frameGeometry().topLeft();
+    if (!room.isNull() && home.x() > room.left()) {
+        main.move(room.left(), home.y());
+        beside = PlaceBeside(main, window, size);
+        if (FitsBeside(main, window, beside, size)) {
+            window.move(beside);
+            return;
+        }
+        main.move(home);
     }
     // Over the drawing: at its left, or at its right when another window of
     // the program stands at its left already.

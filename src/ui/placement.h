@@ -22,8 +22,9 @@ bool FitsBeside(const QWidget& main, const QWidget& placed, const QPoint& at, co
 // screen: beside the main window while there is room, else over `drawing`
 // (a part of the main window that holds no control), shrunk to fit it if
 // the window can be sized; never over the main window's buttons and fields
-// while the screen allows.
-void PlaceSideWindow(const QWidget& main, const QWidget& drawing, QWidget& window);
+// while the screen allows. The main window moves to the screen's left edge
+// when that makes the room beside it.
+void PlaceSideWindow(QWidget& main, const QWidget& drawing, QWidget& window);
 
 // Whether `window` stands on the main window's screen and covers of the main
 // window nothing but the drawing.

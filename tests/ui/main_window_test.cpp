@@ -153,7 +153,6 @@ TEST(Pause, PAfterTheDrawingsMenuPausesAndTypesNothing) {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_P);
         paused = d.desktop->pace().PauseAction()->isChecked();
-        d.desktop->Refresh();
         state = d.desktop->mainWindow().State();
         QTest::keyClick(field, Qt::Key_P);
         d.program->Click(FormId::Form1, "Command2");
