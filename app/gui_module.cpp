@@ -26,13 +26,16 @@ public:
     void* Entry() {
         if (entryAddress_) return entryAddress_;
         if (failure_) throw core::Failure(*failure_);
-        const std::string what =
-            std::string("cannot load ruvaru2-run's module for ") + parts_ + ": ";
-        std::string failure;
-        entryAddress_ = ui::ModuleEntry(name_, RUVARU2_MODULE_DIR, entry_, what, "runner", failure);
+        ui::ModuleFailure failure;
+        entryAddress_ = ui::ModuleEntry(name_, RUVARU2_MODULE_DIR, entry_, failure);
         if (!entryAddress_) {
-            failure_ = failure;
-            throw core::Failure(failure);
+            // The runner's diagnostics are English, whatever --lang says.
+            failure_ = ui::ModuleFailureText(
+                failure, {std::string("cannot load ruvaru2-run's module for ") + parts_ + ": ",
+                          "%1 is not a regular file",
+                          "%1 belongs to neither root nor the program's owner",
+                          "%1 may be changed by any user", "%1 is not this runner's module"});
+            throw core::Failure(*failure_);
         }
         return entryAddress_;
     }

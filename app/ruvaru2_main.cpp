@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: the three windows on Qt Widgets.
 
+#include "core/echo.h"
 #include "core/num_text.h"
 #include "language/language.h"
 #include "ui/command_line.h"
 #include "ui/desktop.h"
 #include "ui/identity.h"
+#include "ui/settings_file.h"
 #include "ui/translations.h"
 
 #include <iostream>
@@ -37,6 +39,10 @@ int main(int argc, char* argv[]) {
     int qtArgc = static_cast<int>(qtStrings.size());
     QApplication app(qtArgc, qtArgv.data());
     ui::NameTheApplication(app);
+    // Before the first QSettings: the language is one of its settings.
+    ui::SettingsFile settings(ui::UserSettingsPath(), [](const std::string& notice) {
+        std::cerr << "ruvaru2: " << core::Visible(notice) << '\n';
+    });
     // The program decides when it ends: as soon as it has no window open.
     QApplication::setQuitOnLastWindowClosed(false);
     // The boxes speak the windows' language, whatever the machine's.

@@ -2,6 +2,7 @@
 // ruvaru2-run: the program driven by a script, headless.
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -11,12 +12,15 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <unistd.h>
+
 #include "canvas/glyph_cache.h"
 #include "core/echo.h"
 #include "gui_module.h"
 #include "headless/command_line.h"
 #include "headless/gui_outputs.h"
 #include "headless/run_script.h"
+#include "headless/stream_output.h"
 #include "language/language.h"
 
 namespace {
@@ -30,7 +34,8 @@ void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString
     if (qtHandler)
         qtHandler(type, context, message);
     else
-        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+        std::cerr << ruvaru2::core::Visible(qFormatLogMessage(type, context, message).toStdString())
+                  << '\n';
 }
 
 }  // namespace
@@ -42,12 +47,13 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = ParseCommandLine(args, error);
     if (!line) {
-        std::cerr << "ruvaru2-run: " << error << '\n' << kUsage;
+        std::cerr << "ruvaru2-run: " << ruvaru2::core::Visible(error) << '\n' << kUsage;
         return kScriptError;
     }
     if (line->help || line->version) {
-        std::cout << (line->help ? kUsage : VersionText());
-        return std::cout.flush() ? kRanToEnd : kScriptError;
+        FdOutput buffer(STDOUT_FILENO);
+        std::ostream(&buffer) << (line->help ? kUsage : VersionText());
+        return CheckedExit(kRanToEnd, buffer, "standard output", std::cerr);
     }
 
     std::ifstream file;
@@ -85,12 +91,16 @@ int main(int argc, char** argv) {
     // either way the lines before it have run, and the failure throws out of
     // the script's reading loop instead of passing for its end.
     script->exceptions(std::ios::badbit);
+    // The trace through a buffer that knows why a write failed.
+    FdOutput traceBuffer(STDOUT_FILENO);
+    std::ostream trace(&traceBuffer);
+    int status = kScriptError;
     try {
-        return RunScript(*script, std::cout, std::cerr, line->options);
+        status = RunScript(*script, trace, std::cerr, line->options);
     } catch (const std::ios_base::failure& failure) {
-        std::cout.flush();
+        trace.flush();
         std::cerr << "ruvaru2-run: cannot read " << name << ": " << failure.code().message()
                   << '\n';
-        return kScriptError;
     }
+    return CheckedExit(status, traceBuffer, "standard output", std::cerr);
 }

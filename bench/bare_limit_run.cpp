@@ -56,7 +56,8 @@ int main() {
     double T = s.T, X1 = s.X1, Y1 = s.Y1, X2 = s.X2, Y2 = s.Y2, Rs = s.Rs, Rdist = s.Rdist;
     long steps = s.StepCount;
     int period = s.PeriodNo;
-    double xn2 = s.Xn2[period], yn2 = s.Yn2[period];
+    double xn2 = s.Xn2[period], yn2 = s.Yn2[period], tn2 = s.Tn2[period];
+    const double reach = std::fabs(vs) * (s.T00 + step);
     // Bounded, so a wrong set-up ends instead of spinning.
     for (; steps < 2000000000L;) {
         T = T + step;
@@ -68,16 +69,20 @@ int main() {
         Rdist = std::sqrt((X1 - xn2) * (X1 - xn2) + (Y1 - yn2) * (Y1 - yn2));
         if (vx2 != 0) {
             if (s.sx2 * xn2 > s.sx2 * X2) Rs = 0;
-        } else if (s.sy2 * yn2 > s.sy2 * Y2) {
+        } else if (vy2 != 0) {
+            if (s.sy2 * yn2 > s.sy2 * Y2) Rs = 0;
+        } else if (tn2 > T) {
             Rs = 0;
         }
         Rs = vs * step + Rs;
-        if (Rdist / vs > s.T00) break;
-        if (Rs > Rdist) {
+        const bool arrived = Rs > Rdist;
+        if (!std::isfinite(Rdist / vs) || (!arrived && std::fabs(Rs) > reach)) break;
+        if (arrived) {
             if (period == core::PeriodArray::kLast) break;
             ++period;
             xn2 = s.Xn2[period];
             yn2 = s.Yn2[period];
+            tn2 = s.Tn2[period];
             Rs = 0;
         }
     }

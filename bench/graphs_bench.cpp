@@ -70,14 +70,14 @@ struct Program {
 // The defaults: the receiver swept from -Vs, Duzozize's blue line.
 void BM_FormulaGraph(benchmark::State& state) {
     Program p;
-    for (auto _ : state) graphs::BuildFormulaGraph(p.s, p.form, {}, 1, Picture1(), PicMain(), p.dialogs);
+    for (auto _ : state) graphs::BuildFormulaGraph(p.s, core::InputsOf(p.form), {}, 1, Picture1(), PicMain(), p.dialogs);
 }
 BENCHMARK(BM_FormulaGraph)->Unit(benchmark::kMicrosecond);
 
 void BM_FormulaGraphNullCanvas(benchmark::State& state) {
     Program p;
     ruvaru2::tests::NullCanvas picture1, picMain;
-    for (auto _ : state) graphs::BuildFormulaGraph(p.s, p.form, {}, 1, picture1, picMain, p.dialogs);
+    for (auto _ : state) graphs::BuildFormulaGraph(p.s, core::InputsOf(p.form), {}, 1, picture1, picMain, p.dialogs);
 }
 BENCHMARK(BM_FormulaGraphNullCanvas)->Unit(benchmark::kMicrosecond);
 

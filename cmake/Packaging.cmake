@@ -26,6 +26,9 @@ install(FILES ${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The textbook examples, experiment files for either program.
+file(GLOB RUVARU2_EXAMPLE_FILES ${PROJECT_SOURCE_DIR}/examples/*.r2s)
+install(FILES ${RUVARU2_EXAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/ruvaru2/examples)
 # The experiment files' type, which the desktop entry opens.
 install(FILES ${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

@@ -440,19 +440,19 @@
     </message>
     <message>
         <source> отклонение скорости приемника Qn1(</source>
-        <translation> deviation of the receiver&apos;s velocity Qn1(</translation>
+        <translation> angle between the line of sight and the receiver&apos;s velocity Qn1(</translation>
     </message>
     <message>
         <source> отклонение скорости источника  Qn2(</source>
-        <translation> deviation of the source&apos;s velocity    Qn2(</translation>
+        <translation> angle between the line of sight and the source&apos;s velocity    Qn2(</translation>
     </message>
     <message>
         <source> наблюдаемый условный период на приемнике и реальная частота </source>
-        <translation> observed conditional period at the receiver and the real frequency </translation>
+        <translation> observed conditional period at the receiver and the received frequency </translation>
     </message>
     <message>
         <source> расчетная реальная частота принимаемого сигнала  </source>
-        <translation> computed real frequency of the received signal  </translation>
+        <translation> frequency of the received signal by the chosen formula  </translation>
     </message>
     <message>
         <source> частота в начале условного периода v1n(</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>№ периода      угол       наблюдаемая частота     расчетная частота </source>
-        <translation>period no.     angle      observed frequency      computed frequency </translation>
+        <translation>period no.     angle      observed frequency      frequency by formula </translation>
     </message>
     <message>
         <source>Частоты по периодам</source>
@@ -743,8 +743,8 @@
 Allowed extensions: </translation>
     </message>
     <message>
-        <source>Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
-        <translation>Line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
+        <source>Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), десятичный разделитель (decimal C), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода (set TextN текст).</source>
+        <translation>Line %1: “%2” is not a line of an experiment. An experiment file holds only comments (#), the decimal separator (decimal C), chosen options (click OptionN), check boxes (check CheckN, uncheck CheckN) and input fields (set TextN text).</translation>
     </message>
     <message>
         <source>Эффект Доплера: численный эксперимент</source>
@@ -1021,6 +1021,62 @@ Allowed extensions: </translation>
     <message>
         <source>%1 не помещается на этом экране: окно вышло бы за его край</source>
         <translation>%1 does not fit this screen: the window would go past its edge</translation>
+    </message>
+    <message>
+        <source>графиков и отчётов в PDF</source>
+        <translation>plots and lab reports</translation>
+    </message>
+    <message>
+        <source>звука и анимаций</source>
+        <translation>sound and animations</translation>
+    </message>
+    <message>
+        <source>не удалось загрузить модуль ruvaru2 для %1: </source>
+        <translation>cannot load ruvaru2&apos;s module for %1: </translation>
+    </message>
+    <message>
+        <source>%1 — не обычный файл</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 не принадлежит ни root, ни владельцу программы</source>
+        <translation>%1 belongs to neither root nor the program&apos;s owner</translation>
+    </message>
+    <message>
+        <source>%1 может изменить любой пользователь</source>
+        <translation>%1 may be changed by any user</translation>
+    </message>
+    <message>
+        <source>%1 — не модуль этой программы</source>
+        <translation>%1 is not this program&apos;s module</translation>
+    </message>
+    <message>
+        <source>Настройки не прочитаны из «%1»: %2. Программа начата с настройками по умолчанию.</source>
+        <translation>The settings could not be read from “%1”: %2. The program started with the default settings.</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены в «%1»: %2.</source>
+        <translation>The settings could not be saved to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Средняя релятивистская частота v_rel: </source>
+        <translation>Mean relativistic frequency v_rel: </translation>
+    </message>
+    <message>
+        <source>не принят</source>
+        <translation>not received</translation>
+    </message>
+    <message>
+        <source>v: частота численного опыта; v_exact: точная частота по классическим прибытиям сигнала; v_rel: точная частота с замедлением времени источника и приемника по теории относительности.</source>
+        <translation>v: the frequency of the numerical experiment; v_exact: the exact frequency from the classical arrivals of the signal; v_rel: the exact frequency with the time dilation of source and receiver that relativity gives.</translation>
+    </message>
+    <message>
+        <source>релятивистская v_rel</source>
+        <translation>relativistic v_rel</translation>
+    </message>
+    <message>
+        <source>Примеры</source>
+        <translation>Examples</translation>
     </message>
     <message>
         <source>Копировать</source>

@@ -23,47 +23,42 @@ using core::Sq;
 using core::Sub;
 using engine::ExperimentState;
 
-// A value and the field it is read from.
-struct Reading {
-    double ExperimentState::*value;
-    core::TextField core::Form3::*field;
-};
-
 // Each value is stored as soon as it is read, so a bad field leaves the ones
 // before it stored.
-template <std::size_t N>
-void Read(ExperimentState& s, const core::Form3& f, const Reading (&readings)[N]) {
-    for (const Reading& r : readings) s.*r.value = ReadNumber((f.*r.field).text);
+void ReadCoordinates(ExperimentState& s, const Fields& f) {
+    s.X1 = ReadNumber(f.X1);
+    s.Y1 = ReadNumber(f.Y1);
+    s.X2 = ReadNumber(f.X2);
+    s.Y2 = ReadNumber(f.Y2);
+    s.R = ReadNumber(f.R);
+    s.Alfa = ReadNumber(f.Alfa);
 }
 
-constexpr Reading kCoordinates[] = {
-    {&ExperimentState::X1, &core::Form3::Text3}, {&ExperimentState::Y1, &core::Form3::Text4},
-    {&ExperimentState::X2, &core::Form3::Text1}, {&ExperimentState::Y2, &core::Form3::Text2},
-    {&ExperimentState::R, &core::Form3::Text5},  {&ExperimentState::Alfa, &core::Form3::Text6},
-};
-
-constexpr Reading kMotion[] = {
-    {&ExperimentState::VX1, &core::Form3::Text10}, {&ExperimentState::VY1, &core::Form3::Text11},
-    {&ExperimentState::VX2, &core::Form3::Text8},  {&ExperimentState::VY2, &core::Form3::Text9},
-    {&ExperimentState::Vs, &core::Form3::Text7},   {&ExperimentState::v0, &core::Form3::Text12},
-};
+void ReadMotion(ExperimentState& s, const Fields& f) {
+    s.VX1 = ReadNumber(f.VX1);
+    s.VY1 = ReadNumber(f.VY1);
+    s.VX2 = ReadNumber(f.VX2);
+    s.VY2 = ReadNumber(f.VY2);
+    s.Vs = ReadNumber(f.Vs);
+    s.v0 = ReadNumber(f.v0);
+}
 
 // One form of the receiver's position from the other. A typed Alfa is used
 // whatever its range.
-void CompleteCoordinates(ExperimentState& s, core::Form3& f, Given given) {
+void CompleteCoordinates(ExperimentState& s, Fields& f, Given given) {
     if (given == Given::Cartesian) {
         const double dX = Sub(s.X1, s.X2);
         const double dY = Sub(s.Y1, s.Y2);
         s.R = core::Sqrt(Add(Sq(dX), Sq(dY)));
         s.Alfa = core::BearingDeg(dX, dY);
-        f.Text5.text = NumText(s.R);
-        f.Text6.text = NumText(s.Alfa);
+        f.R = NumText(s.R);
+        f.Alfa = NumText(s.Alfa);
     }
     if (given == Given::Polar) {
         s.X1 = Add(Mul(s.R, std::cos(Div(s.Alfa, s.deg))), s.X2);
-        f.Text3.text = NumText(s.X1);
+        f.X1 = NumText(s.X1);
         s.Y1 = Add(Mul(s.R, std::sin(Div(s.Alfa, s.deg))), s.Y2);
-        f.Text4.text = NumText(s.Y1);
+        f.Y1 = NumText(s.Y1);
     }
 }
 
@@ -100,7 +95,7 @@ double MoveSourceToEmission(ExperimentState& s, SourceMemo& memo) {
 
 // Results are written as they stand, so a later failure leaves the
 // earlier fields written.
-void Frequency(ExperimentState& s, core::Form3& f, engine::Formula formula, SourceMemo& memo) {
+void Frequency(ExperimentState& s, Fields& f, engine::Formula formula, SourceMemo& memo) {
     s.V1 = core::Sqrt(Add(Sq(s.VY1), Sq(s.VX1)));
     s.V2 = core::Sqrt(Add(Sq(s.VY2), Sq(s.VX2)));
     const double QV1 = core::BearingDeg(s.VX1, s.VY1);
@@ -118,28 +113,28 @@ void Frequency(ExperimentState& s, core::Form3& f, engine::Formula formula, Sour
     const double v1 = engine::LorentzFrequency(s.v0, Mul(s.V1, std::cos(Div(Q1, s.deg))),
                                                Mul(s.V2, std::cos(Div(Q2, s.deg))), s.Vs);
 
-    f.Text13.text = NumText(v1);
-    f.Text14.text = NumText(s.R);
-    f.Text15.text = NumText(s.Alfa);
-    f.Text16.text = NumText(t);
+    f.v1 = NumText(v1);
+    f.RShown = NumText(s.R);
+    f.AlfaShown = NumText(s.Alfa);
+    f.t = NumText(t);
 }
 
 }  // namespace
 
-void SetCoordinates(ExperimentState& s, core::Form3& form, Given given, core::Dialogs& dialogs,
+void SetCoordinates(ExperimentState& s, Fields form, Given given, core::Dialogs& dialogs,
                     SourceMemo& memo) {
     memo.Forget();
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
-                       [&] { Read(s, form, kCoordinates); }))
+                       [&] { ReadCoordinates(s, form); }))
         return;
     core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
                   [&] { CompleteCoordinates(s, form, given); });
 }
 
-void ComputeFrequency(ExperimentState& s, core::Form3& form, engine::Formula formula,
+void ComputeFrequency(ExperimentState& s, Fields form, engine::Formula formula,
                       core::Dialogs& dialogs, SourceMemo& memo) {
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
-                       [&] { Read(s, form, kMotion); }))
+                       [&] { ReadMotion(s, form); }))
         return;
     core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
                   [&] { Frequency(s, form, formula, memo); });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/forms.h"
+#include "core/window_fields.h"
 #include "core/toolkit.h"
 #include "engine/settings.h"
 #include "engine/state.h"
@@ -20,17 +20,20 @@ struct SourceMemo {
     void Forget() { valid = false; }
 };
 
+// The calculator's fields, by what they hold.
+using Fields = core::CalculatorFields;
+
 // Which form of the receiver's position the user gave: X and Y, or R and Alfa.
 enum class Given { Cartesian, Polar };
 
 // "Задать координаты": the six coordinate fields into the shared positions,
 // R and Alfa; the other form of the receiver's position written back.
-void SetCoordinates(engine::ExperimentState& s, core::Form3& form, Given given,
+void SetCoordinates(engine::ExperimentState& s, Fields form, Given given,
                     core::Dialogs& dialogs, SourceMemo& memo);
 
 // "Рассчитать частоту приема": v1 at this moment by Lorentz's formula or, with
 // the signal's delay, by the author's.
-void ComputeFrequency(engine::ExperimentState& s, core::Form3& form, engine::Formula formula,
+void ComputeFrequency(engine::ExperimentState& s, Fields form, engine::Formula formula,
                       core::Dialogs& dialogs, SourceMemo& memo);
 
 }  // namespace ruvaru2::calculator

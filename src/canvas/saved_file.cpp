@@ -7,11 +7,13 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -87,10 +89,15 @@ void CheckTarget(const std::string& path, const struct stat& st) {
     if (::geteuid() == 0 && (st.st_mode & 0222) == 0) RefuseErrno(EACCES);
 }
 
-// The temporary file of the save under way, for the signal handler: a save
-// killed by a signal the program can catch removes it before it dies.
-char g_part[PATH_MAX + 1];
-volatile std::sig_atomic_t g_partOpen = 0;
+// The temporary files of the saves under way, for the signal handler: a
+// save killed by a signal the program can catch removes them before it
+// dies. Each is a name relative to its folder's descriptor.
+constexpr int kSlots = 8;
+struct PartSlot {
+    char name[NAME_MAX + 1];
+    volatile std::sig_atomic_t dir = -1;  // the folder's descriptor while the file is open
+};
+PartSlot g_parts[kSlots];
 
 constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2,
                                  SIGXCPU, SIGVTALRM, SIGPROF};
@@ -100,8 +107,11 @@ bool g_taken[kSignalCount];
 
 extern "C" void RemovePartAndDie(int signal) {
     const int saved = errno;
-    if (g_partOpen) ::unlink(g_part);
-    g_partOpen = 0;
+    for (PartSlot& slot : g_parts) {
+        const int dir = slot.dir;
+        if (dir >= 0) ::unlinkat(dir, slot.name, 0);
+        slot.dir = -1;
+    }
     for (int i = 0; i < kSignalCount; ++i)
         if (kFatalSignals[i] == signal) ::sigaction(signal, &g_before[i], nullptr);
     // Delivered with its old action as soon as this handler returns.
@@ -116,41 +126,44 @@ sigset_t FatalSet() {
     return set;
 }
 
-// For the time of one save: the fatal signals that would kill the program
-// outright remove the temporary file first, and a file size limit makes the
-// write fail with EFBIG instead of killing it. Signals the program already
-// handles or ignores are left alone.
-class SignalGuard {
-public:
-    SignalGuard() {
-        struct sigaction remove {};
-        remove.sa_handler = RemovePartAndDie;
-        sigemptyset(&remove.sa_mask);
-        for (int i = 0; i < kSignalCount; ++i) {
-            g_taken[i] = false;
-            if (::sigaction(kFatalSignals[i], nullptr, &g_before[i]) == 0 &&
-                !(g_before[i].sa_flags & SA_SIGINFO) && g_before[i].sa_handler == SIG_DFL)
-                g_taken[i] = ::sigaction(kFatalSignals[i], &remove, nullptr) == 0;
-        }
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGXFSZ, nullptr, &xfszBefore_);
-        xfszTaken_ = !(xfszBefore_.sa_flags & SA_SIGINFO) && xfszBefore_.sa_handler == SIG_DFL &&
-                     ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
-    }
-    ~SignalGuard() {
-        for (int i = 0; i < kSignalCount; ++i)
-            if (g_taken[i]) ::sigaction(kFatalSignals[i], &g_before[i], nullptr);
-        if (xfszTaken_) ::sigaction(SIGXFSZ, &xfszBefore_, nullptr);
-    }
-    SignalGuard(const SignalGuard&) = delete;
-    SignalGuard& operator=(const SignalGuard&) = delete;
+// While any save is under way: the fatal signals that would kill the
+// program outright remove the temporary files first, and a file size limit
+// makes the write fail with EFBIG instead of killing it. Signals the
+// program already handles or ignores are left alone. Counted, so that a
+// save inside another (a picture saved while an animation streams) keeps
+// the handlers until the last one ends.
+int g_guards = 0;
+// Saves may run on more than one thread (an animation encoded beside the
+// window); the slots and the count are taken under this lock.
+std::mutex g_lock;
+struct sigaction g_xfszBefore;
+bool g_xfszTaken = false;
 
-private:
-    struct sigaction xfszBefore_ {};
-    bool xfszTaken_ = false;
-};
+void TakeSignals() {
+    if (g_guards++ > 0) return;
+    struct sigaction remove {};
+    remove.sa_handler = RemovePartAndDie;
+    sigemptyset(&remove.sa_mask);
+    for (int i = 0; i < kSignalCount; ++i) {
+        g_taken[i] = false;
+        if (::sigaction(kFatalSignals[i], nullptr, &g_before[i]) == 0 &&
+            !(g_before[i].sa_flags & SA_SIGINFO) && g_before[i].sa_handler == SIG_DFL)
+            g_taken[i] = ::sigaction(kFatalSignals[i], &remove, nullptr) == 0;
+    }
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, nullptr, &g_xfszBefore);
+    g_xfszTaken = !(g_xfszBefore.sa_flags & SA_SIGINFO) && g_xfszBefore.sa_handler == SIG_DFL &&
+                  ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+}
+
+void GiveSignalsBack() {
+    if (--g_guards > 0) return;
+    for (int i = 0; i < kSignalCount; ++i)
+        if (g_taken[i]) ::sigaction(kFatalSignals[i], &g_before[i], nullptr);
+    if (g_xfszTaken) ::sigaction(SIGXFSZ, &g_xfszBefore, nullptr);
+}
 
 // Creating the file and recording its name happen with the fatal signals
 // held back, so no signal can fall between them; the same for the rename.
@@ -170,68 +183,174 @@ private:
 
 // Beside the target, named after it and the program, so whoever finds one
 // left by a crash knows what it is; a target name too long for that gets the
-// short form.
-std::string PartName(const std::string& dir, const std::string& base, int attempt) {
+// short form. Only the name: it is opened relative to the folder, so a
+// legal path stays legal however long the folder's path is.
+std::string PartName(const std::string& base, int attempt) {
     const std::string tag = ".ruvaru2-" + std::to_string(::getpid()) +
                             (attempt ? "-" + std::to_string(attempt) : "") + ".part";
-    if (1 + base.size() + tag.size() <= NAME_MAX) return dir + "." + base + tag;
-    return dir + tag;
+    if (1 + base.size() + tag.size() <= NAME_MAX) return "." + base + tag;
+    return tag;
 }
+
+// The old file's extended attributes (its ACL among them) on the new one.
+// One that cannot be kept fails the save: the new file would silently give
+// other users more, or less, than the old one did.
+void CopyAttributes(const std::string& from, int to) {
+    ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
+    if (size < 0 && (errno == ENOTSUP || errno == ENODATA)) return;
+    if (size < 0) RefuseErrno(errno);
+    std::string names(std::size_t(size), '\0');
+    size = ::llistxattr(from.c_str(), names.data(), names.size());
+    if (size < 0) RefuseErrno(errno);
+    names.resize(std::size_t(size));
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const char* name = names.c_str() + at;
+        ssize_t n = ::lgetxattr(from.c_str(), name, nullptr, 0);
+        std::string value(n > 0 ? std::size_t(n) : 0, '\0');
+        if (n > 0) n = ::lgetxattr(from.c_str(), name, value.data(), value.size());
+        if (n < 0 || ::fsetxattr(to, name, value.data(), std::size_t(n), 0) != 0)
+            Refuse(std::string("its extended attribute ") + name + " cannot be kept: " +
+                   std::strerror(errno));
+    }
+}
+
+// A target that changed between two looks, as a file another program
+// renames over it does.
+struct Changed {};
 
 }  // namespace
 
-// POSIX calls, not QSaveFile: Qt's file names are text, so a name with bytes
-// that are not UTF-8 would be saved under U+FFFD instead of as given.
-void SaveFile(const std::string& path, std::string_view bytes) {
-    if (path.empty() || path.find('\0') != std::string::npos) Refuse("not a file name");
-    struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) RefuseErrno(errno);  // a link loop, no search right, ...
-    if (exists) CheckTarget(path, old);
-    const std::string target = ThroughLinks(path);
-    if (exists) {
+// Where the bytes go and whether they may: the checks on the existing
+// target, and the name its links lead to.
+static SavingFile::Target CheckPath(const std::string& path) {
+    SavingFile::Target c;
+    c.exists = ::stat(path.c_str(), &c.old) == 0;
+    if (!c.exists && errno != ENOENT) RefuseErrno(errno);  // a link loop, no search right, ...
+    if (c.exists) CheckTarget(path, c.old);
+    c.name = ThroughLinks(path);
+    if (c.exists) {
         // What the links lead to must be the file checked: a link of /proc
         // to a pipe or a deleted file names nothing that can be replaced.
         struct stat t {};
-        if (::lstat(target.c_str(), &t) != 0 || t.st_dev != old.st_dev || t.st_ino != old.st_ino)
+        if (::lstat(c.name.c_str(), &t) != 0 || t.st_dev != c.old.st_dev ||
+            t.st_ino != c.old.st_ino) {
+            struct stat self {};
+            if (::lstat(path.c_str(), &self) == 0 && !S_ISLNK(self.st_mode)) throw Changed{};
+            if (::stat(path.c_str(), &self) != 0 || self.st_dev != c.old.st_dev ||
+                self.st_ino != c.old.st_ino)
+                throw Changed{};
             Refuse("its symbolic link cannot be followed to a file");
+        }
     }
+    return c;
+}
 
+// POSIX calls, not QSaveFile: Qt's file names are text, so a name with bytes
+// that are not UTF-8 would be saved under U+FFFD instead of as given.
+SavingFile::SavingFile(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos) Refuse("not a file name");
+    // Another program replacing the file between two looks is seen once
+    // more before it is called what it is.
+    try {
+        checked_ = CheckPath(path);
+    } catch (const Changed&) {
+        try {
+            checked_ = CheckPath(path);
+        } catch (const Changed&) {
+            Refuse("the file changed while it was being saved");
+        }
+    }
+    // The owner stays: only root can give a new file another user's
+    // name, and a file of someone else's is not turned into ours.
+    if (checked_.exists && ::geteuid() != 0 && checked_.old.st_uid != ::geteuid())
+        Refuse("it belongs to another user, whom a new file would not keep as its owner");
+
+    const std::string& target = checked_.name;
     const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.empty()) RefuseErrno(EISDIR);
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    base_ = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (base_.empty()) RefuseErrno(EISDIR);
+    dir_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_ < 0) RefuseErrno(errno);
 
-    SignalGuard guard;
-    std::string part;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        part = PartName(dir, base, attempt);
-        if (part.size() > PATH_MAX) RefuseErrno(ENAMETOOLONG);
-        HeldSignals held;
-        std::memcpy(g_part, part.c_str(), part.size() + 1);
-        fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) g_partOpen = 1;
-        else if (errno != EEXIST || attempt == 100) RefuseErrno(errno);
+    std::lock_guard lock(g_lock);
+    for (int i = 0; i < kSlots && slot_ < 0; ++i)
+        if (g_parts[i].dir < 0) slot_ = i;
+    if (slot_ < 0) {
+        ::close(std::exchange(dir_, -1));
+        Refuse("too many saves at once");
     }
+    TakeSignals();
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        part_ = PartName(base_, attempt);
+        HeldSignals held;
+        std::memcpy(g_parts[slot_].name, part_.c_str(), part_.size() + 1);
+        fd_ = ::openat(dir_, part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            g_parts[slot_].dir = dir_;
+        } else if (errno != EEXIST || attempt == 100) {
+            const int error = errno;
+            GiveSignalsBack();
+            ::close(std::exchange(dir_, -1));
+            RefuseErrno(error);
+        }
+    }
+}
 
+SavingFile::~SavingFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (dir_ < 0) return;
+    std::lock_guard lock(g_lock);
+    if (!committed_) {
+        HeldSignals held;
+        ::unlinkat(dir_, part_.c_str(), 0);
+        g_parts[slot_].dir = -1;
+    }
+    GiveSignalsBack();
+    ::close(dir_);
+}
+
+void SavingFile::Commit() {
     // The new file takes the old one's owner (only root can give a file
-    // away) and then its mode, which a change of owner would clear.
+    // away), its extended attributes and then its mode, which a change of
+    // owner would clear.
+    const struct stat& old = checked_.old;
+    const bool exists = checked_.exists;
     int error = 0;
-    if (exists && ::geteuid() == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) error = errno;
+    if (exists && ::geteuid() == 0 && ::fchown(fd_, old.st_uid, old.st_gid) != 0) error = errno;
     if (exists && error == 0 && ::geteuid() != 0 && old.st_gid != ::getegid())
-        if (::fchown(fd, uid_t(-1), old.st_gid) != 0) {}  // a group of the user's own, if it is
-    if (exists && error == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
-    if (error == 0 && !WriteAll(fd, bytes)) error = errno;
-    if (error == 0 && ::fdatasync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    {
-        HeldSignals held;
-        if (error == 0 && ::rename(part.c_str(), target.c_str()) != 0) error = errno;
-        if (error != 0) ::unlink(part.c_str());
-        g_partOpen = 0;
+        if (::fchown(fd_, uid_t(-1), old.st_gid) != 0) {}  // a group of the user's own, if it is
+    std::string failure;
+    if (exists && error == 0) {
+        try {
+            CopyAttributes(checked_.name, fd_);
+        } catch (const core::Failure& f) {
+            failure = f.what();
+        }
     }
+    if (exists && error == 0 && failure.empty() && ::fchmod(fd_, old.st_mode & 07777) != 0)
+        error = errno;
+    if (error == 0 && failure.empty() && ::fdatasync(fd_) != 0) error = errno;
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && failure.empty()) {
+        HeldSignals held;
+        if (::renameat(dir_, part_.c_str(), dir_, base_.c_str()) != 0) {
+            error = errno;
+        } else {
+            std::lock_guard lock(g_lock);
+            committed_ = true;
+            g_parts[slot_].dir = -1;
+        }
+    }
+    if (!failure.empty()) Refuse(failure);
     if (error != 0) RefuseErrno(error);
+}
+
+void SaveFile(const std::string& path, std::string_view bytes) {
+    SavingFile file(path);
+    if (!WriteAll(file.Fd(), bytes)) RefuseErrno(errno);
+    file.Commit();
 }
 
 void SaveImage(const QImage& image, const std::string& path) {

@@ -19,12 +19,39 @@ std::string_view Head(std::string_view text, bool& cut) {
 
 std::string Length(std::string_view text) { return " (" + std::to_string(text.size()) + " bytes)"; }
 
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
 }  // namespace
+
+std::string Visible(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&](unsigned char c) {
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool c1 = c == 0xC2 && i + 1 < text.size() &&
+                        (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+        if (c1) {
+            escape(c);
+            escape(static_cast<unsigned char>(text[++i]));
+        } else if (c != '\n' && IsControl(c)) {
+            escape(c);
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 std::string Quoted(std::string_view text) {
     bool cut = false;
     const std::string_view head = Head(text, cut);
-    std::string out = "\"" + std::string(head);
+    std::string out = "\"" + Visible(head);
     out += cut ? "…\"" + Length(text) : "\"";
     return out;
 }
@@ -32,7 +59,7 @@ std::string Quoted(std::string_view text) {
 std::string Echoed(std::string_view text) {
     bool cut = false;
     const std::string_view head = Head(text, cut);
-    return cut ? std::string(head) + "…" + Length(text) : std::string(text);
+    return cut ? Visible(head) + "…" + Length(text) : Visible(text);
 }
 
 }  // namespace ruvaru2::core

@@ -10,7 +10,12 @@ namespace ruvaru2::core {
 // never megabytes of a runaway line or name.
 inline constexpr std::size_t kEchoBytes = 200;
 
-// The text in double quotes, cut after about kEchoBytes at the start of a
+// The text with every control byte but the line break written as \xHH (and
+// the C1 controls' two UTF-8 bytes too): a script or a file name must not
+// retitle or clear the terminal it is echoed to.
+std::string Visible(std::string_view text);
+
+// The text in double quotes, made visible, cut after about kEchoBytes at the start of a
 // character, with its length in bytes when cut: "abc…" (10000000 bytes).
 std::string Quoted(std::string_view text);
 

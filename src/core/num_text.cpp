@@ -194,6 +194,37 @@ double ReadNumber(std::string_view text) {
     return value;
 }
 
+std::string WithOwnSeparator(std::string_view text, std::string_view typed) {
+    const std::string& own = Separator();
+    const std::size_t at = text.find(typed);
+    if (typed.empty() || typed == own || at == std::string_view::npos ||
+        text.find(typed, at + typed.size()) != std::string_view::npos)
+        return std::string(text);
+    std::string withPoint(text);
+    withPoint.replace(at, typed.size(), ".");
+    try {
+        ReadNumber(withPoint);
+    } catch (const NotANumber&) {
+        return std::string(text);
+    }
+    std::string out(text);
+    out.replace(at, typed.size(), own);
+    return out;
+}
+
+bool IsSeparatorWord(std::string_view word) {
+    if (word.empty()) return false;
+    const auto lead = static_cast<unsigned char>(word[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length != word.size()) return false;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(word[i]) & 0xC0) != 0x80) return false;
+    if (length > 1) return true;
+    const char c = word[0];
+    return c > ' ' && c != 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'e' &&
+           c != 'E' && c != '#';
+}
+
 std::int32_t ReadWhole32(std::string_view text) {
     // nearbyint in the default rounding mode takes a half to the even neighbour.
     const double whole = std::nearbyint(ReadNumber(text));

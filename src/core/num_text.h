@@ -43,6 +43,16 @@ double ReadNumber(std::string_view text);
 // input, the window tells by it which field to point at.
 const char* LastReadText();
 
+// A text typed with `typed` as its decimal separator, as the program's own
+// separator would show it: when the text reads as a number with `typed` in
+// that place, `typed` is replaced by DecimalSeparator(); any other text (a
+// word, a number with no separator, two separators) comes back as it stands.
+std::string WithOwnSeparator(std::string_view text, std::string_view typed);
+
+// Whether a word can be a decimal separator: one character, not a digit,
+// sign, blank or exponent letter.
+bool IsSeparatorWord(std::string_view word);
+
 // A number rounded half to even into a 32-bit integer (the NC0 field).
 std::int32_t ReadWhole32(std::string_view text);
 

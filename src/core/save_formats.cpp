@@ -51,10 +51,13 @@ std::string_view FileExtension(std::string_view name) {
     return base.substr(dot);
 }
 
+bool HasExtension(std::string_view name, std::string_view extension) {
+    return SameIgnoringCase(FileExtension(name), extension);
+}
+
 bool WritesFormat(SavedKind kind, std::string_view name) {
-    const std::string_view extension = FileExtension(name);
     for (std::string_view e : SaveExtensions(kind))
-        if (SameIgnoringCase(extension, e)) return true;
+        if (HasExtension(name, e)) return true;
     return false;
 }
 

@@ -19,6 +19,9 @@ std::span<const std::string_view> SaveExtensions(SavedKind kind);
 // The extension of the name's last component as written (".PNG"), or empty.
 std::string_view FileExtension(std::string_view name);
 
+// True when the name's extension is this one (".csv"), in any case.
+bool HasExtension(std::string_view name, std::string_view extension);
+
 // True when the name ends in one of the kind's extensions, in any case.
 bool WritesFormat(SavedKind kind, std::string_view name);
 

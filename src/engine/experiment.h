@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/canvas.h"
-#include "core/forms.h"
+#include "core/window_fields.h"
 #include "core/toolkit.h"
 #include "engine/report_table.h"
 #include "engine/settings.h"
@@ -21,11 +21,15 @@ struct CurveCache {
     std::vector<double> x, y;
 };
 
-// What the experiment's commands work on and through. The form gives its
-// text fields, which the commands read and write.
+// The main window's fields, by what they hold.
+using Inputs = core::MainInputs;
+using Displays = core::MainDisplays;
+
+// What the experiment's commands work on and through: the state, the main
+// window's inputs and displays, its canvases and the toolkit.
 struct Experiment {
     ExperimentState& s;
-    core::Form1& form;
+    core::MainWindowFields window;
     core::Canvas& picture1;
     core::Canvas& picMain;
     core::Dialogs& dialogs;

@@ -87,6 +87,7 @@ void PrintPeriods(Experiment& e) {
     report.v0 = s.v0;
     report.T00 = s.T00;
     report.Nv0 = s.Nv0;
+    report.Vs = s.Vs;
     report.serial = serial;
     for (int i = 1; i <= s.PeriodNo - 1; ++i) {
         std::string block = PlacesAndAngles(s, i);

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/save_formats.h"
+
 namespace ruvaru2::engine {
 
 namespace {
@@ -42,12 +44,14 @@ void AppendNumber(std::string& out, const std::optional<double>& x) {
 
 }  // namespace
 
-std::optional<double> ExactArrival(const ExperimentState& s, int j) {
-    if (j < 0 || j > PeriodArray::kLast) return std::nullopt;
-    const double t0 = s.Tn2[j];
+namespace {
+
+// The first t >= t0 at which a front sent at t0 from (xs, ys), spreading at
+// Vs, meets the receiver moving uniformly from (Xn1(0), Yn1(0)).
+std::optional<double> ArrivalFrom(const ExperimentState& s, double t0, double xs, double ys) {
     // From the emission point to the receiver at the moment of emission.
-    const double dx = s.Xn1[0] + s.VX1 * t0 - s.Xn2[j];
-    const double dy = s.Yn1[0] + s.VY1 * t0 - s.Yn2[j];
+    const double dx = s.Xn1[0] + s.VX1 * t0 - xs;
+    const double dy = s.Yn1[0] + s.VY1 * t0 - ys;
     // |D + V tau| = Vs tau, squared: (V.V - Vs^2) tau^2 + 2 (D.V) tau + D.D = 0.
     const double a = s.VX1 * s.VX1 + s.VY1 * s.VY1 - s.Vs * s.Vs;
     const double b = dx * s.VX1 + dy * s.VY1;
@@ -59,6 +63,45 @@ std::optional<double> ExactArrival(const ExperimentState& s, int j) {
     const double t = t0 + *tau;
     if (!std::isfinite(t)) return std::nullopt;
     return t;
+}
+
+// 1 / sqrt(1 - v^2 / Vs^2) for a body slower than the signal, written with
+// v / Vs so that light's tiny ratios keep their digits.
+std::optional<double> Gamma(double vx, double vy, double vs) {
+    if (!(vs > 0)) return std::nullopt;
+    const double beta = std::hypot(vx, vy) / vs;
+    if (!(beta < 1)) return std::nullopt;
+    return 1 / std::sqrt((1 - beta) * (1 + beta));
+}
+
+// Nv0 over the time between two arrivals, when both are known and differ.
+std::optional<double> FrequencyBetween(const ExperimentState& s, const std::optional<double>& before,
+                                       const std::optional<double>& after) {
+    if (!before || !after || *after == *before) return std::nullopt;
+    const double v = s.Nv0 / (*after - *before);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::optional<double> ExactArrival(const ExperimentState& s, int j) {
+    if (j < 0 || j > PeriodArray::kLast) return std::nullopt;
+    return ArrivalFrom(s, s.Tn2[j], s.Xn2[j], s.Yn2[j]);
+}
+
+std::optional<double> RelativisticArrival(const ExperimentState& s, int j) {
+    if (j < 1 || j > PeriodArray::kLast) return std::nullopt;
+    const std::optional<double> g1 = Gamma(s.VX1, s.VY1, s.Vs);
+    const std::optional<double> g2 = Gamma(s.VX2, s.VY2, s.Vs);
+    if (!g1 || !g2) return std::nullopt;
+    // The source's own clock runs slow: its (j - 1)-th period ends later in
+    // the lab, and further along its path.
+    const double sent = *g2 * s.Tn2[j];
+    const std::optional<double> t =
+        ArrivalFrom(s, sent, s.Xn2[1] + s.VX2 * sent, s.Yn2[1] + s.VY2 * sent);
+    if (!t) return std::nullopt;
+    return *t / *g1;
 }
 
 ReportRow ReportRowOf(const ExperimentState& s, int i) {
@@ -76,18 +119,17 @@ ReportRow ReportRowOf(const ExperimentState& s, int i) {
 
     // Tk1(i) is when the start of period i + 1 arrives.
     r.Tk1_exact = ExactArrival(s, i + 1);
-    const std::optional<double> before = ExactArrival(s, i);
-    if (r.Tk1_exact && before && *r.Tk1_exact != *before) {
-        const double v = s.Nv0 / (*r.Tk1_exact - *before);
-        if (std::isfinite(v)) r.v_exact = v;
-    }
+    r.v_exact = FrequencyBetween(s, ExactArrival(s, i), r.Tk1_exact);
+    r.Tk1_rel = RelativisticArrival(s, i + 1);
+    r.v_rel = FrequencyBetween(s, RelativisticArrival(s, i), r.Tk1_rel);
+    r.received = s.Tk1[i] != 0;
     return r;
 }
 
 std::string ReportCsv(const LastReport& report) {
     std::string out =
         "i,Tn2,Xn2,Yn2,Tk2,Xk2,Yk2,Tk1_prev,Xk1_prev,Yk1_prev,Tk1,Xk1,Yk1,Qray,Qn1,Qn2,dT,v,"
-        "v1n,v1k,v1,Tk1_exact,v_exact\r\n";
+        "v1n,v1k,v1,Tk1_exact,v_exact,Tk1_rel,v_rel,received\r\n";
     for (const ReportRow& r : report.rows) {
         out += std::to_string(r.i);
         for (const double x : {r.Tn2, r.Xn2, r.Yn2, r.Tk2, r.Xk2, r.Yk2, r.Tk1_prev, r.Xk1_prev,
@@ -96,23 +138,17 @@ std::string ReportCsv(const LastReport& report) {
             out += ',';
             AppendNumber(out, x);
         }
-        out += ',';
-        AppendNumber(out, r.Tk1_exact);
-        out += ',';
-        AppendNumber(out, r.v_exact);
-        out += "\r\n";
+        for (const std::optional<double>& x : {r.Tk1_exact, r.v_exact, r.Tk1_rel, r.v_rel}) {
+            out += ',';
+            AppendNumber(out, x);
+        }
+        out += r.received ? ",1\r\n" : ",0\r\n";
     }
     return out;
 }
 
 std::string ReportFileText(const LastReport& report, std::string_view path) {
-    constexpr std::string_view kCsv = ".csv";
-    bool csv = path.size() >= kCsv.size();
-    for (std::size_t k = 0; csv && k < kCsv.size(); ++k) {
-        const char c = path[path.size() - kCsv.size() + k];
-        csv = (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) == kCsv[k];
-    }
-    return csv ? ReportCsv(report) : report.text;
+    return core::HasExtension(path, ".csv") ? ReportCsv(report) : report.text;
 }
 
 }  // namespace ruvaru2::engine

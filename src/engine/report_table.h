@@ -25,6 +25,12 @@ struct ReportRow {
     // The closed-form arrival for the bodies' uniform motion; none when the
     // signal never reaches the receiver or the arrays end first.
     std::optional<double> Tk1_exact, v_exact;
+    // The same arrivals with the bodies' clocks slowed as relativity says,
+    // in the receiver's own time; none when a body is not slower than Vs.
+    std::optional<double> Tk1_rel, v_rel;
+    // Whether the end of this period was recorded (Tk1(i) not 0): a stop
+    // while its signal is on the way leaves a block without one.
+    bool received = false;
 };
 
 // The report last printed on picMain: its text as printed (CR LF line
@@ -32,7 +38,7 @@ struct ReportRow {
 struct LastReport {
     std::string text;
     std::vector<ReportRow> rows;
-    double v0 = 0, T00 = 0, Nv0 = 0;
+    double v0 = 0, T00 = 0, Nv0 = 0, Vs = 0;
     // Bumped at every report, so a window that follows it knows to redraw.
     int serial = 0;
 };
@@ -42,6 +48,14 @@ struct LastReport {
 // first t >= Tn2(j) at which the front, grown at Vs since Tn2(j), meets it.
 // None when it never does or j is outside the arrays.
 std::optional<double> ExactArrival(const ExperimentState& s, int j);
+
+// The same arrival when the source sends the start of period j at its own
+// time (j - 1) T00 (lab time gamma2 (j - 1) T00, from where it then is), as
+// the receiver's own clock shows it (lab time / gamma1).
+std::optional<double> RelativisticArrival(const ExperimentState& s, int j);
+
+// Whether the signal is light: Vs within 1 % of its speed in vacuum.
+inline bool SignalIsLight(double vs) { return vs >= 0.99 * 299792458.0 && vs <= 1.01 * 299792458.0; }
 
 // Period i's row, after the report has stored dT(i) and the frequencies.
 ReportRow ReportRowOf(const ExperimentState& s, int i);

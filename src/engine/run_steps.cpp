@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
+#include <type_traits>
 
 namespace ruvaru2::engine {
 
@@ -26,11 +26,12 @@ using core::Sub;
 
 void Refresh(Experiment& e) {
     ExperimentState& s = e.s;
-    e.form.Text13.text = core::NumText(s.X1);
-    e.form.Text15.text = core::NumText(s.Y1);
-    e.form.Text14.text = core::NumText(s.X2);
-    e.form.Text16.text = core::NumText(s.Y2);
-    e.form.Text17.text = core::NumText(s.T);
+    Displays& shown = e.window.shown;
+    shown.X1 = core::NumText(s.X1);
+    shown.Y1 = core::NumText(s.Y1);
+    shown.X2 = core::NumText(s.X2);
+    shown.Y2 = core::NumText(s.Y2);
+    shown.T = core::NumText(s.T);
     s.StepCount = 0;
     DrawExperimentFrame(s, e.settings.WithSine(), e.picture1, e.curve);
 }
@@ -67,7 +68,7 @@ void RecordArrival(Experiment& e) {
         if (!e.dialogs.AskYesNo(core::Tr(kContinueQuestion), core::Tr(kTitle2))) s.StopFlag = 1;
     }
     if (s.StopFlag == 0) s.PeriodNo = core::Inc32(s.PeriodNo);
-    e.form.Text20.text = core::NumText(s.PeriodNo);
+    e.window.shown.PeriodNo = core::NumText(s.PeriodNo);
     s.Arrived = 0;
     s.Rs = 0;
     s.RsDrawn = 0;
@@ -91,47 +92,47 @@ struct BareMath {
     static double Sqrt(double x) { return std::sqrt(x); }
 };
 
+// How the front of a period not yet sent is held: by the source's position
+// along its motion, or, for a source at rest, by the send time itself.
+enum class Hold { AlongX, AlongY, UntilSent };
+
+Hold HoldOf(double vx2, double vy2) {
+    if (vx2 != 0) return Hold::AlongX;
+    if (vy2 != 0) return Hold::AlongY;
+    return Hold::UntilSent;
+}
+
 // Where a step leaves time, bodies and front.
 struct Motion {
     double T, X1, Y1, X2, Y2, Rdist, Rs;
 };
 
 // What stays the same from step to step while no handler runs, with the
-// tracked period's emission point. Named as in the state, which serves as
-// its own course in the checked step.
+// tracked period's emission point and send time.
 struct Course {
-    double Step, VX1, VY1, VX2, VY2, Vs, sx2, sy2, xn2, yn2;
+    double Step, VX1, VY1, VX2, VY2, Vs, sx2, sy2, xn2, yn2, tn2;
+    Hold hold;
 };
 
-struct Point {
-    double x, y;
-};
-
-// A course whose front is held along x (VX2 not 0) or along y, known before
-// the quiet loop so that it does not ask every step.
-template <bool kAlongX>
-struct FixedCourse : Course {};
-
-bool AlongX(const ExperimentState& s) { return s.VX2 != 0; }
-bool AlongX(const Course& c) { return c.VX2 != 0; }
-template <bool kAlongX>
-constexpr bool AlongX(const FixedCourse<kAlongX>&) {
-    return kAlongX;
+Course CourseOf(const ExperimentState& s) {
+    const int i = s.PeriodNo;
+    // Period i's emission read through the arrays' own check, so a bad index
+    // fails here as it would in the step.
+    return {s.Step,        s.VX1,   s.VY1,   s.VX2,   s.VY2,  s.Vs, double(s.sx2), double(s.sy2),
+            s.Xn2[i], s.Yn2[i], s.Tn2[i], HoldOf(s.VX2, s.VY2)};
 }
-
-// Period i's emission point: read from the arrays in the checked step, so a
-// bad index fails there; a course holds it.
-Point EmissionPoint(const ExperimentState& s) { return {s.Xn2[s.PeriodNo], s.Yn2[s.PeriodNo]}; }
-Point EmissionPoint(const Course& c) { return {c.xn2, c.yn2}; }
-
-// The checked step counts itself; quiet steps are counted by their loop.
-void CountStep(ExperimentState& s) { s.StepCount = core::Inc32(s.StepCount); }
-void CountStep(Motion&) {}
 
 // Moves time and bodies, grows the tracked front: one step, written once for
 // both kinds of arithmetic so the quiet steps cannot drift from the checked.
-template <class Math, class Body, class Of>
-inline void Advance(const Of& c, Body& b) {
+// The checked step counts itself and works on the state in place, so a
+// fault leaves what came before it; quiet steps are counted by their loop.
+void CountStep(ExperimentState& s) { s.StepCount = core::Inc32(s.StepCount); }
+void CountStep(Motion&) {}
+
+// The hold is the course's own, or, for the quiet loop, fixed before it so
+// that it is not decided again at every step.
+template <class Math, class Body, class HoldKind>
+inline void Advance(const Course& c, Body& b, HoldKind hold) {
     b.T = Math::Add(b.T, c.Step);
     CountStep(b);
 
@@ -140,24 +141,21 @@ inline void Advance(const Of& c, Body& b) {
     b.X2 = Math::Add(b.X2, Math::Mul(c.VX2, c.Step));
     b.Y2 = Math::Add(b.Y2, Math::Mul(c.VY2, c.Step));
 
-    const Point n = EmissionPoint(c);
-    b.Rdist = Math::Sqrt(Math::Add(Math::Sq(Math::Sub(b.X1, n.x)), Math::Sq(Math::Sub(b.Y1, n.y))));
+    b.Rdist = Math::Sqrt(Math::Add(Math::Sq(Math::Sub(b.X1, c.xn2)), Math::Sq(Math::Sub(b.Y1, c.yn2))));
 
-    // Hold the front while the source has not reached period i's emission
-    // point along its direction of motion.
-    if (AlongX(c)) {
-        if (c.sx2 * n.x > c.sx2 * b.X2) b.Rs = 0;
-    } else if (c.sy2 * n.y > c.sy2 * b.Y2) {
-        b.Rs = 0;
+    // Hold the front while period i has not been sent.
+    switch (hold) {
+    case Hold::AlongX:
+        if (c.sx2 * c.xn2 > c.sx2 * b.X2) b.Rs = 0;
+        break;
+    case Hold::AlongY:
+        if (c.sy2 * c.yn2 > c.sy2 * b.Y2) b.Rs = 0;
+        break;
+    case Hold::UntilSent:
+        if (c.tn2 > b.T) b.Rs = 0;
+        break;
     }
     b.Rs = Math::Add(Math::Mul(c.Vs, c.Step), b.Rs);
-}
-
-void MoveAndGrow(ExperimentState& s) { Advance<CheckedMath>(s, s); }
-
-Course CourseOf(const ExperimentState& s, unsigned i) {
-    return {s.Step, s.VX1, s.VY1, s.VX2, s.VY2, s.Vs, double(s.sx2), double(s.sy2),
-            s.Xn2.values()[i], s.Yn2.values()[i]};
 }
 
 Motion MotionOf(const ExperimentState& s) { return {s.T, s.X1, s.Y1, s.X2, s.Y2, s.Rdist, s.Rs}; }
@@ -172,121 +170,43 @@ void Store(ExperimentState& s, const Motion& m) {
     s.Rs = m.Rs;
 }
 
-// The bare step: a fault anywhere leaves inf or NaN in T, X2, Y2, Rdist or
-// Rs (X1 and Y1 reach Rdist), and so in their sum, which the callers test
-// once; the sum may also overflow from finite values, which only costs a
-// detour. On a fault the caller keeps the state as it was and the checked
-// step runs again, failing exactly where the fault arose. This keeps the
-// loop near bare arithmetic.
-bool MoveAndGrowFast(ExperimentState& s) {
-    const int i = s.PeriodNo;
-    if (i < 0 || i > PeriodArray::kLast || s.StepCount == std::numeric_limits<std::int32_t>::max())
-        return false;
-    Motion next = MotionOf(s);
-    Advance<BareMath>(CourseOf(s, static_cast<unsigned>(i)), next);
-    if (!std::isfinite(next.T + next.X2 + next.Y2 + next.Rdist + next.Rs)) [[unlikely]]
-        return false;
-    Store(s, next);
-    s.StepCount = s.StepCount + 1;
-    return true;
-}
+// The travel-time test. With a set-up (T00 above 0) a front that has grown
+// past what a signal covers in one period and one step without reaching the
+// receiver ends the run; without one, the receiver's distance in time does.
+struct Travel {
+    double T00;
+    double reach;  // |Vs| (T00 + Step), when T00 > 0
 
-// Whether a quiet step is still quiet as far as time goes: no inf or NaN
-// made (see MoveAndGrowFast) and the signal within one conditional period,
-// Rdist / Vs > T00 being the step's own test.
-struct TravelByDivision {
-    double Vs, T00;
-    bool InTime(const Motion& m) const {
-        // Rdist reaches the travel time; a fault in it shows there.
-        const double travel = m.Rdist / Vs;
-        return std::isfinite(m.T + m.X2 + m.Y2 + m.Rs + travel) && !(travel > T00);
+    bool TooLate(double travel, double rs, bool arrived) const {
+        if (T00 > 0) return !arrived && std::fabs(rs) > reach;
+        return travel > T00;
     }
 };
 
-// The same test without the division. With Vs > 0 the quotient Rdist / Vs,
-// rounded, never falls as Rdist grows, so Rdist / Vs > T00 holds exactly for
-// the Rdist above some largest double `last` for which it does not; a NaN
-// fails both. A quotient that would overflow has Rdist above `last` too.
-struct TravelByBound {
-    double last;
-    bool InTime(const Motion& m) const {
-        return std::isfinite(m.T + m.X2 + m.Y2 + m.Rs + m.Rdist) && !(m.Rdist > last);
-    }
-};
-
-// TravelByBound over steps known to make no inf or NaN but Rdist's (see
-// FiniteThroughout), which is above `last`: no sum to test.
-struct TravelByBoundFinite {
-    double last;
-    bool InTime(const Motion& m) const { return !(m.Rdist > last); }
-};
-
-// How many steps x = x + dx surely stays finite: while |x| + k |dx| stays
-// within half the largest double, the roundings of at most 2^31 sums, each
-// within a factor 1 + 2^-53, cannot carry it past the largest. Also true of
-// Rs, which the hold only brings back to 0 before its sum.
-std::int64_t FiniteFor(double x, double dx) {
-    constexpr double kHalf = std::numeric_limits<double>::max() / 2;
-    constexpr std::int64_t kEver = std::int64_t{1} << 62;
-    if (!std::isfinite(x) || !std::isfinite(dx)) return 0;
-    if (dx == 0) return kEver;
-    const double k = (kHalf - std::fabs(x)) / std::fabs(dx);
-    if (!(k > 0)) return 0;
-    return k < 0x1p62 ? static_cast<std::int64_t>(k) : kEver;
+// The checked step's own reach, so an overflow fails as "Ошибка решения".
+Travel TravelOf(const ExperimentState& s) {
+    if (!(s.T00 > 0)) return {s.T00, 0};
+    return {s.T00, core::Mul(std::fabs(s.Vs), core::Add(s.T00, s.Step))};
 }
 
-// Whether `steps` steps from m surely make no inf or NaN anywhere but in
-// Rdist, where X1 or Y1 far from the emission point may overflow the squares
-// (to inf, never NaN, as the point is finite). The increments are the step's
-// own products.
-bool FiniteThroughout(const Course& c, const Motion& m, std::int64_t steps) {
-    if (!std::isfinite(c.xn2) || !std::isfinite(c.yn2)) return false;
-    for (const std::int64_t k :
-         {FiniteFor(m.T, c.Step), FiniteFor(m.X1, c.VX1 * c.Step), FiniteFor(m.Y1, c.VY1 * c.Step),
-          FiniteFor(m.X2, c.VX2 * c.Step), FiniteFor(m.Y2, c.VY2 * c.Step), FiniteFor(m.Rs, c.Vs * c.Step)})
-        if (k < steps) return false;
-    return true;
-}
-
-// Finds `last` for TravelByBound by trying the doubles next to T00 * Vs; none
-// when Vs is not positive or nothing nearby brackets the test.
-std::optional<TravelByBound> BoundOf(double vs, double t00) {
-    if (!(vs > 0) || !std::isfinite(vs) || !std::isfinite(t00)) return std::nullopt;
-    const auto late = [&](double r) { return r / vs > t00; };
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    double r = t00 * vs;
-    for (int tries = 0; tries < 64 && std::isfinite(r); ++tries) {
-        const double next = std::nextafter(r, kInf);
-        const bool lateAtR = late(r);
-        if (!lateAtR && late(next)) return TravelByBound{r};
-        r = lateAtR ? std::nextafter(r, -kInf) : next;
-    }
-    return std::nullopt;
-}
-
-// The quiet steps themselves, on locals; `m` is written once, at the end.
-template <class Of, class Travel>
-std::int64_t QuietLoop(const Of& c, const Travel& travel, Motion& m, std::int64_t limit) {
+// The quiet steps themselves, on locals; `m` is written once, at the end. A
+// step that would do more than move and grow (arrive, fall behind, make an
+// inf or NaN anywhere, Rdist / Vs included) is left for the checked step.
+template <Hold kHold>
+std::int64_t QuietLoop(const Course& c, const Travel& travel, Motion& m, std::int64_t limit) {
     Motion now = m;
     std::int64_t made = 0;
     for (; made < limit; ++made) {
         Motion next = now;
-        Advance<BareMath>(c, next);
-        if (!travel.InTime(next) || next.Rs > next.Rdist) [[unlikely]]
+        Advance<BareMath>(c, next, std::integral_constant<Hold, kHold>{});
+        const double time = next.Rdist / c.Vs;
+        if (!std::isfinite(next.T + next.X2 + next.Y2 + next.Rs + time) || next.Rs > next.Rdist ||
+            travel.TooLate(time, next.Rs, false)) [[unlikely]]
             break;
         now = next;
     }
     m = now;
     return made;
-}
-
-template <class Of>
-std::int64_t QuietLoop(const Of& c, const ExperimentState& s, Motion& m, std::int64_t limit) {
-    if (const std::optional<TravelByBound> bound = BoundOf(s.Vs, s.T00)) {
-        if (FiniteThroughout(c, m, limit)) return QuietLoop(c, TravelByBoundFinite{bound->last}, m, limit);
-        return QuietLoop(c, *bound, m, limit);
-    }
-    return QuietLoop(c, TravelByDivision{s.Vs, s.T00}, m, limit);
 }
 
 // Up to `budget` steps back to back on local copies, for as long as each
@@ -302,10 +222,16 @@ std::int64_t QuietSteps(ExperimentState& s, std::int64_t budget) {
     if (s.NC0 > s.StepCount) limit = std::min<std::int64_t>(limit, s.NC0 - s.StepCount - 1);
     if (limit <= 0) return 0;
 
-    const Course c = CourseOf(s, static_cast<unsigned>(i));
+    const Travel travel{s.T00, std::fabs(s.Vs) * (s.T00 + s.Step)};
+    if (s.T00 > 0 && !std::isfinite(travel.reach)) return 0;
     Motion m = MotionOf(s);
-    const std::int64_t made = AlongX(c) ? QuietLoop(FixedCourse<true>{c}, s, m, limit)
-                                        : QuietLoop(FixedCourse<false>{c}, s, m, limit);
+    const Course c = CourseOf(s);
+    std::int64_t made = 0;
+    switch (c.hold) {
+    case Hold::AlongX: made = QuietLoop<Hold::AlongX>(c, travel, m, limit); break;
+    case Hold::AlongY: made = QuietLoop<Hold::AlongY>(c, travel, m, limit); break;
+    case Hold::UntilSent: made = QuietLoop<Hold::UntilSent>(c, travel, m, limit); break;
+    }
     if (made != 0) {
         Store(s, m);
         s.StepCount = s.StepCount + static_cast<std::int32_t>(made);
@@ -320,10 +246,12 @@ enum class StepEnd { Failed, Quiet, Eventful };
 // arrival or refreshed the display, which the next pump must see.
 StepEnd Step(Experiment& e) {
     ExperimentState& s = e.s;
-    if (!MoveAndGrowFast(s)) MoveAndGrow(s);
+    const Course c = CourseOf(s);
+    Advance<CheckedMath>(c, s, c.hold);
     if (s.Rs > s.Rdist) s.Arrived = 1;
 
-    if (core::Div(s.Rdist, s.Vs) > s.T00) {
+    const double travel = core::Div(s.Rdist, s.Vs);
+    if (TravelOf(s).TooLate(travel, s.Rs, s.Arrived == 1)) {
         e.dialogs.ShowMessage(core::Tr(kTooShortPeriod), core::Tr(kTitle2));
         return StepEnd::Failed;
     }
@@ -361,7 +289,7 @@ private:
 // NC0 from its field; a text that is no number stops the command there.
 bool ReadNC0(Experiment& e) {
     return core::Trapped(e.dialogs, {kBadInput, kTitle2},
-                         [&] { e.s.NC0 = core::ReadWhole32(e.form.Text10.text); });
+                         [&] { e.s.NC0 = core::ReadWhole32(e.window.in.NC0); });
 }
 
 // The runs going on this thread, each inside the one before. The stack they
@@ -427,7 +355,7 @@ void RunSteps(Experiment& e) {
             skipped.Flush();
             // The main window closed by its own control ends the run too, even
             // while another window keeps the program alive.
-            if (e.pump.PumpEvents() == 0 || !e.form.open) return;
+            if (e.pump.PumpEvents() == 0 || !e.window.open) return;
             quiet = e.pump.QuietPumps();
         }
     });

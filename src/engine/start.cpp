@@ -87,7 +87,7 @@ void Prepare(Experiment& e) {
     s.Tb = 0;
     s.StepCount = 0;
     s.PeriodNo = 1;
-    e.form.Text20.text = NumText(1);
+    e.window.shown.PeriodNo = NumText(1);
 
     for (int j = 1; j <= PeriodArray::kLast; ++j) {
         s.Tn1[j] = Mul(j, s.T00);
@@ -119,7 +119,7 @@ void StartUp(Experiment& e) {
 
 void StartExperiment(Experiment& e) {
     if (!RunMayStart(e.dialogs)) return;
-    if (!core::Trapped(e.dialogs, {kBadInput, kTitle1}, [&] { ReadExperimentInputs(e.s, e.form, e.settings.Unit()); }))
+    if (!core::Trapped(e.dialogs, {kBadInput, kTitle1}, [&] { ReadExperimentInputs(e.s, e.window.in, e.settings.Unit()); }))
         return;
     if (!core::Trapped(e.dialogs, {kSolveFailed, kTitle1}, [&] { Prepare(e); })) return;
     RunSteps(e);

@@ -50,10 +50,10 @@ core::Rgb FormulaColour(engine::Formula f) {
     return kLorentzGreen;
 }
 
-void ReadGraphInputs(ExperimentState& s, const core::Form1& f, double unit) {
+void ReadGraphInputs(ExperimentState& s, const engine::Inputs& in, double unit) {
     s.Unit = unit;
-    s.VXsys = engine::ReadScaled(f.Text22, s.Unit);
-    s.Vs = engine::ReadScaled(f.Text12, s.Unit);
+    s.VXsys = engine::ReadScaled(in.VXsys, s.Unit);
+    s.Vs = engine::ReadScaled(in.Vs, s.Unit);
 }
 
 // trunc before the divisions: the speed cut at the sixth decimal in the
@@ -135,23 +135,23 @@ void DrawGraphGrid(core::Canvas& picture1) {
     picture1.DrawLine(-20, 0, 20, 0, core::kColourOne);
 }
 
-void BuildFormulaGraph(ExperimentState& s, const core::Form1& form, const GraphChoice& choice,
+void BuildFormulaGraph(ExperimentState& s, const engine::Inputs& in, const GraphChoice& choice,
                        double unit, core::Canvas& picture1, core::Canvas& picMain,
                        core::Dialogs& dialogs) {
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle2},
-                       [&] { ReadGraphInputs(s, form, unit); }))
+                       [&] { ReadGraphInputs(s, in, unit); }))
         return;
     core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle2},
                   [&] { Sweep(s, choice, picture1, picMain); });
 }
 
 // A text that is no number, or a value too large for the grid, draws nothing.
-void MarkExperimentalPoint(const core::Form1& form, core::Canvas& picture1,
+void MarkExperimentalPoint(const engine::Inputs& in, core::Canvas& picture1,
                            core::Dialogs& dialogs) {
     double x = 0, y = 0;
     if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle2}, [&] {
-            x = Mul(core::ReadNumber(form.Text18.text), kSpeedUnits);
-            y = Mul(core::ReadNumber(form.Text24.text), kRatioUnits);
+            x = Mul(core::ReadNumber(in.PointSpeed), kSpeedUnits);
+            y = Mul(core::ReadNumber(in.PointRatio), kRatioUnits);
         }))
         return;
     picture1.DrawCircle(x, y, 0.3, core::kColourOne);

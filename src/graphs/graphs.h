@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/canvas.h"
-#include "core/forms.h"
+#include "engine/experiment.h"
 #include "core/toolkit.h"
 #include "engine/settings.h"
 #include "engine/state.h"
@@ -22,12 +22,13 @@ struct GraphChoice {
 // "Построить рафик по": 5000 points of v1/v0 against the swept speed in the
 // formula's colour, then the ten-row table on picMain. Speeds are read in
 // the given unit.
-void BuildFormulaGraph(engine::ExperimentState& s, const core::Form1& form,
+void BuildFormulaGraph(engine::ExperimentState& s, const engine::Inputs& in,
                        const GraphChoice& choice, double unit, core::Canvas& picture1,
                        core::Canvas& picMain, core::Dialogs& dialogs);
 
-// "*": one experimental point from Text18 and Text24.
-void MarkExperimentalPoint(const core::Form1& form, core::Canvas& picture1,
+// "*": one experimental point, its speed from the T00 field and its ratio
+// from the Nv0 display.
+void MarkExperimentalPoint(const engine::Inputs& in, core::Canvas& picture1,
                            core::Dialogs& dialogs);
 
 }  // namespace ruvaru2::graphs

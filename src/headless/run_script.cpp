@@ -168,6 +168,8 @@ private:
     Recorder& recorder_;
     double pace_;
     std::string recordingFile_;
+    // The decimal separator the set texts were typed with ("decimal C").
+    std::string typedSeparator_;
     int line_ = 0;
 
     void Record(std::string_view rest);
@@ -192,7 +194,7 @@ const core::Control& Interpreter::Find(const ControlRef& ref,
 bool Interpreter::OpenOrNote(const ControlRef& ref, std::string_view command) {
     if (program_.IsOpen(ref.form)) return true;
     err_ << "line " << line_ << ": " << FormName(ref.form) << " is closed; " << command << ' '
-         << ref.written << " does nothing\n";
+         << core::Echoed(ref.written) << " does nothing\n";
     return false;
 }
 
@@ -214,7 +216,11 @@ void Interpreter::RunLine(std::string_view line, int number) {
     auto expect = [&](std::size_t n, const char* form) {
         if (words.size() != n) throw ScriptError(std::string("expected \"") + form + "\"");
     };
-    if (command == "click") {
+    if (command == "decimal") {
+        if (words.size() != 2 || !core::IsSeparatorWord(words[1]))
+            throw ScriptError("expected \"decimal C\" with one character C");
+        typedSeparator_ = std::string(words[1]);
+    } else if (command == "click") {
         expect(2, "click CONTROL");
         Click(Resolve(words[1]));
     } else if (command == "check" || command == "uncheck") {
@@ -258,7 +264,7 @@ void Interpreter::Set(std::string_view rest) {
     const core::Control& c = Find(ref, controls);
     if (!c.text) throw ScriptError(core::Quoted(ref.written) + " is not a text field");
     if (!OpenOrNote(ref, "set")) return;
-    c.text->text = std::string(text);
+    c.text->text = core::WithOwnSeparator(text, typedSeparator_);
 }
 
 void Interpreter::Click(const ControlRef& ref) {
@@ -301,7 +307,7 @@ void Interpreter::Deliver(const ScheduledClick& click) {
     if (!program_.IsOpen(click.form)) {
         err_ << "line " << click.line << ": " << FormName(click.form)
              << " is closed; the scheduled click on " << FormName(click.form) << '.'
-             << click.control << " does nothing\n";
+             << core::Echoed(click.control) << " does nothing\n";
         return;
     }
     program_.Click(click.form, click.control);
@@ -448,7 +454,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
             if (recorder.Active() && !interpreter.StopRecording())
                 err << "nothing to record for the animation\n";
         } catch (const ScriptError& error) {
-            err << "line " << lineNumber << ": " << error.what() << '\n';
+            err << "line " << lineNumber << ": " << core::Visible(error.what()) << '\n';
             if (status == kRanToEnd) status = kScriptError;
         }
         trace.Flush();
@@ -473,7 +479,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
             if (!reader.Next(line)) break;
         } catch (const ScriptTooLong& error) {
             trace.Flush();
-            err << "line " << reader.Number() << ": " << error.what() << '\n';
+            err << "line " << reader.Number() << ": " << core::Visible(error.what()) << '\n';
             return ended(kScriptError);
         }
         const int number = reader.Number();
@@ -482,17 +488,19 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
             interpreter.RunLine(line, number);
         } catch (const ScriptError& error) {
             trace.Flush();
-            err << "line " << number << ": " << error.what() << '\n';
+            err << "line " << number << ": " << core::Visible(error.what()) << '\n';
             return ended(kScriptError);
         } catch (const std::exception& failure) {
             // A fault no handler trapped: the script cannot go on from here.
             trace.Flush();
-            err << "line " << number << ": the program failed: " << failure.what() << '\n';
+            err << "line " << number << ": the program failed: " << core::Visible(failure.what()) << '\n';
             return ended(kScriptError);
         }
         if (limited()) return ended(kStepLimit);
         // A reader following a long script sees each line's trace as it ends.
         trace.Flush();
+        // An output that cannot be written ends the run: nobody sees the rest.
+        if (!out) return ended(kScriptError);
     }
     return ended(kRanToEnd);
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/echo.h"
 #include "headless/json_text.h"
 
 namespace ruvaru2::headless {
@@ -72,7 +73,7 @@ void Trace::Flush() { out_.flush(); }
 
 void Trace::Message(std::string_view title, std::string_view text) {
     if (textMode_) {
-        out_ << '[' << title << "] " << text << '\n';
+        out_ << '[' << core::Visible(title) << "] " << core::Visible(text) << '\n';
         return;
     }
     Write(Op("message").Str("title", title).Str("text", text).Text());
@@ -80,7 +81,7 @@ void Trace::Message(std::string_view title, std::string_view text) {
 
 void Trace::Ask(std::string_view title, std::string_view text, bool yes) {
     if (textMode_) {
-        out_ << '[' << title << "] " << text << (yes ? " -> yes" : " -> no") << '\n';
+        out_ << '[' << core::Visible(title) << "] " << core::Visible(text) << (yes ? " -> yes" : " -> no") << '\n';
         return;
     }
     Write(Op("ask").Str("title", title).Str("text", text).Str("answer", yes ? "yes" : "no").Text());
@@ -91,7 +92,7 @@ void Trace::Print(std::string_view canvas, double x, double y, std::string_view 
         // Every print ends its line, as on the canvas; one that ends in its
         // own line break needs no second one.
         if (canvas != "picMain") return;
-        out_ << AsLines(text);
+        out_ << core::Visible(AsLines(text));
         if (!text.ends_with("\r\n")) out_ << '\n';
         return;
     }

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <span>
 
 #include "canvas/saved_file.h"
 #include "core/checked.h"
 #include "core/forms.h"
+#include "core/window_fields.h"
 #include "core/num_text.h"
 #include "core/translate.h"
 #include "engine/report_table.h"
@@ -58,6 +61,19 @@ constexpr Column kColumns[] = {
     {"v", kHertz, 30},      {"v1", kHertz, 30},       {"v_exact", kHertz, 30},
     {"v - v_exact", kHertz, 31},
 };
+// For light the relativistic answer comes beside the classical one.
+constexpr Column kLightColumns[] = {
+    {"i", "", 8},           {"Tk1", kSecond, 22},     {"dT", kSecond, 21},
+    {"v", kHertz, 26},      {"v1", kHertz, 26},       {"v_exact", kHertz, 26},
+    {"v_rel", kHertz, 26},  {"v - v_exact", kHertz, 25},
+};
+
+bool Light(const LabReport& lab) { return lab.report && engine::SignalIsLight(lab.report->Vs); }
+
+std::span<const Column> ColumnsOf(const LabReport& lab) {
+    if (Light(lab)) return kLightColumns;
+    return kColumns;
+}
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
@@ -240,9 +256,9 @@ double PaintPlot(Painter& p, double y, const LabReport& lab) {
     return y + height;
 }
 
-void PaintTableHeader(Painter& p, double y) {
+void PaintTableHeader(Painter& p, double y, std::span<const Column> columns) {
     double x = 0;
-    for (const Column& c : kColumns) {
+    for (const Column& c : columns) {
         p.Text(x, y, c.width - 1.5, 4.5, Q(c.name), Font(8, true), Qt::AlignRight | Qt::AlignVCenter);
         p.Text(x, y + 4.5, c.width - 1.5, 4.5, c.unit[0] ? Q(Tr(c.unit)) : QString(), Font(7.5),
                Qt::AlignRight | Qt::AlignVCenter);
@@ -251,28 +267,35 @@ void PaintTableHeader(Painter& p, double y) {
     p.Rule(y + kHeaderHeight - 0.2);
 }
 
-std::vector<QString> RowTexts(const engine::ReportRow& r) {
+// A period whose end never reached the receiver (a stop while its signal
+// was on the way) has no time or frequency of its own: it says so instead
+// of showing the negative numbers the report's text prints.
+std::vector<QString> RowTexts(const engine::ReportRow& r, bool light) {
     const QString none = QStringLiteral("—");
-    return {
-        QString::number(r.i),
-        Q(TimeText(r.Tk1)),
-        Q(TimeText(r.dT)),
-        Q(FrequencyText(r.v)),
-        Q(FrequencyText(r.v1)),
-        r.v_exact ? Q(FrequencyText(*r.v_exact)) : none,
-        r.v_exact ? Q(DifferenceText(r.v - *r.v_exact)) : none,
-    };
+    const auto frequency = [&](const std::optional<double>& v) { return v ? Q(FrequencyText(*v)) : none; };
+    std::vector<QString> texts{QString::number(r.i)};
+    if (r.received) {
+        texts.insert(texts.end(), {Q(TimeText(r.Tk1)), Q(TimeText(r.dT)), Q(FrequencyText(r.v))});
+    } else {
+        texts.insert(texts.end(), {none, none, Q(Tr(kNotReceived))});
+    }
+    texts.push_back(Q(FrequencyText(r.v1)));
+    texts.push_back(frequency(r.v_exact));
+    if (light) texts.push_back(frequency(r.v_rel));
+    texts.push_back(r.received && r.v_exact ? Q(DifferenceText(r.v - *r.v_exact)) : none);
+    return texts;
 }
 
-void PaintRow(Painter& p, double y, const engine::ReportRow& r, bool shaded) {
+void PaintRow(Painter& p, double y, const engine::ReportRow& r, bool shaded, std::span<const Column> columns,
+              bool light) {
     if (shaded)
         p.painter().fillRect(p.Rect(0, y, kPageWidth, kRowHeight), QColor(242, 244, 248));
     double x = 0;
-    const std::vector<QString> texts = RowTexts(r);
+    const std::vector<QString> texts = RowTexts(r, light);
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        p.Text(x, y, kColumns[k].width - 1.5, kRowHeight, texts[k], Font(8),
+        p.Text(x, y, columns[k].width - 1.5, kRowHeight, texts[k], Font(8),
                Qt::AlignRight | Qt::AlignVCenter);
-        x += kColumns[k].width;
+        x += columns[k].width;
     }
 }
 
@@ -280,11 +303,11 @@ void PaintSummary(Painter& p, double y, const LabReport& lab) {
     const engine::LastReport& report = *lab.report;
     p.Heading(y, Q(Tr(kSummary)));
     y += 8;
-    double observed = 0, formula = 0, exact = 0, worst = 0;
-    int received = 0, exacts = 0;
+    double observed = 0, formula = 0, exact = 0, worst = 0, relativistic = 0;
+    int received = 0, exacts = 0, relativistics = 0;
     for (const engine::ReportRow& r : report.rows) {
         // A period stopped before its end has no frequency to average.
-        if (!(r.dT > 0)) continue;
+        if (!r.received || !(r.dT > 0)) continue;
         ++received;
         observed += r.v;
         formula += r.v1;
@@ -292,6 +315,10 @@ void PaintSummary(Painter& p, double y, const LabReport& lab) {
             ++exacts;
             exact += *r.v_exact;
             worst = std::max(worst, std::abs(r.v - *r.v_exact));
+        }
+        if (r.v_rel) {
+            ++relativistics;
+            relativistic += *r.v_rel;
         }
     }
     const QFont font = Font(9.5);
@@ -312,8 +339,10 @@ void PaintSummary(Painter& p, double y, const LabReport& lab) {
     } else {
         line(kMeanExact, Tr(kNoExact));
     }
+    const bool light = Light(lab);
+    if (light && relativistics > 0) line(kMeanRelativistic, FrequencyText(relativistic / relativistics) + hz);
     y += 2;
-    p.Paragraph(0, y, kPageWidth, Q(Tr(kExactNote)), Font(8.5));
+    p.Paragraph(0, y, kPageWidth, Q(Tr(light ? kLightNote : kExactNote)), Font(8.5));
 }
 
 std::string UnitOf(bool km, const char* metres, const char* kilometres) {
@@ -338,28 +367,23 @@ std::vector<ConditionGroup> ConditionsOf(const core::Form1& form, const engine::
     const double T00 = reported ? report.T00 : s.T00;
     const double Nv0 = reported ? report.Nv0 : s.Nv0;
     const double v0 = reported ? report.v0 : s.v0;
+    const core::MainInputs in = core::InputsOf(form);
     return {
         {Tr(kReceiver),
-         {{"X1n", form.Text1.text, length},
-          {"Y1n", form.Text5.text, length},
-          {"VX1", form.Text3.text, speed},
-          {"VY1", form.Text7.text, speed}}},
+         {{"X1n", in.X1n, length}, {"Y1n", in.Y1n, length}, {"VX1", in.VX1, speed}, {"VY1", in.VY1, speed}}},
         {Tr(kSource),
-         {{"X2n", form.Text2.text, length},
-          {"Y2n", form.Text6.text, length},
-          {"VX2", form.Text4.text, speed},
-          {"VY2", form.Text8.text, speed}}},
+         {{"X2n", in.X2n, length}, {"Y2n", in.Y2n, length}, {"VX2", in.VX2, speed}, {"VY2", in.VY2, speed}}},
         {Tr(kSystem),
-         {{"VXsys", form.Text22.text, speed},
-          {"VYsys", form.Text23.text, speed},
-          {"Vs", form.Text12.text, speed},
+         {{"VXsys", in.VXsys, speed},
+          {"VYsys", in.VYsys, speed},
+          {"Vs", in.Vs, speed},
           {"v0", core::NumText(v0), Tr(kHertz)}}},
         {Tr(kCounting),
          {{"T00", core::NumText(T00), Tr(kSecond)},
           {"Nv0", core::NumText(Nv0), ""},
-          {Tr(kStepName), form.Text9.text, Tr(kSecond)},
-          {"NC0", form.Text10.text, Tr(kSteps)},
-          {"ML", form.Text19.text, UnitOf(km, kMetrePerCm, kKilometrePerCm)},
+          {Tr(kStepName), in.Step, Tr(kSecond)},
+          {"NC0", in.NC0, Tr(kSteps)},
+          {"ML", in.ML, UnitOf(km, kMetrePerCm, kKilometrePerCm)},
           {Tr(kFormula), formula, ""}}},
     };
 }
@@ -394,11 +418,12 @@ void PaintLabReport(QPagedPaintDevice& device, const LabReport& lab) {
     for (int page = 0; page < layout.tablePages; ++page) {
         p.NewPage();
         p.Heading(0, Q(Tr(page == 0 ? kTable : kTableGoesOn)));
-        PaintTableHeader(p, kTableTop);
+        PaintTableHeader(p, kTableTop, ColumnsOf(lab));
         y = kTableTop + kHeaderHeight;
         const int from = page * perPage;
         const int to = std::min(int(rows.size()), from + perPage);
-        for (int k = from; k < to; ++k, y += kRowHeight) PaintRow(p, y, rows[k], (k - from) % 2 == 1);
+        for (int k = from; k < to; ++k, y += kRowHeight)
+            PaintRow(p, y, rows[k], (k - from) % 2 == 1, ColumnsOf(lab), Light(lab));
         p.Rule(y);
         end = y;
         if (page + 1 < layout.tablePages || layout.summaryOwnPage) p.Footer();

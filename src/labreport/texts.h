@@ -32,6 +32,13 @@ inline constexpr const char* kMeanFormula = QT_TRANSLATE_NOOP("Ruvaru2", "Сре
 inline constexpr const char* kMeanExact = QT_TRANSLATE_NOOP("Ruvaru2", "Средняя точная частота v_exact: ");
 inline constexpr const char* kWorst = QT_TRANSLATE_NOOP("Ruvaru2", "Наибольшее расхождение |v - v_exact|: ");
 inline constexpr const char* kRatio = QT_TRANSLATE_NOOP("Ruvaru2", "Отношение v / v0 в среднем: ");
+inline constexpr const char* kMeanRelativistic =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Средняя релятивистская частота v_rel: ");
+inline constexpr const char* kNotReceived = QT_TRANSLATE_NOOP("Ruvaru2", "не принят");
+inline constexpr const char* kLightNote = QT_TRANSLATE_NOOP(
+    "Ruvaru2",
+    "v: частота численного опыта; v_exact: точная частота по классическим прибытиям сигнала; "
+    "v_rel: точная частота с замедлением времени источника и приемника по теории относительности.");
 inline constexpr const char* kNoExact = QT_TRANSLATE_NOOP("Ruvaru2", "нет");
 inline constexpr const char* kExactNote = QT_TRANSLATE_NOOP(
     "Ruvaru2",

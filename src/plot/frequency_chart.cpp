@@ -8,10 +8,10 @@
 #include "canvas/saved_file.h"
 #include "core/checked.h"
 #include "core/num_text.h"
+#include "core/save_formats.h"
 #include "core/translate.h"
 #include "engine/report_table.h"
 #include "plot/frequency_series.h"
-#include "plot/png_file.h"
 #include "plot/texts.h"
 
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include <QSvgGenerator>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -119,7 +120,7 @@ void NameFrequencyChart(QChart& chart) {
     const struct {
         const char* series;
         const char* name;
-    } names[] = {{"sent", kSentName}, {"exact", kExactName}, {"formula", kFormulaName},
+    } names[] = {{"sent", kSentName}, {"exact", kExactName}, {"relativistic", kRelativisticName}, {"formula", kFormulaName},
                  {"observed", kObservedName}};
     for (const auto& n : names)
         if (QLineSeries* series = Series(chart, n.series)) series->setName(Text(n.name));
@@ -139,6 +140,7 @@ QChart* MakeFrequencyChart() {
     // often lies on it, and the measurement is what the class looks at.
     AddSeries(*chart, "sent", kSentName, QColor(0x70, 0x70, 0x70), Qt::SolidLine, 1);
     AddSeries(*chart, "exact", kExactName, QColor(0x20, 0x90, 0x40), Qt::DashLine, 2);
+    AddSeries(*chart, "relativistic", kRelativisticName, QColor(0x90, 0x40, 0xa0), Qt::DashDotLine, 2);
     AddSeries(*chart, "formula", kFormulaName, QColor(0xc0, 0x30, 0x30), Qt::SolidLine, 1.5);
     QLineSeries* observed =
         AddSeries(*chart, "observed", kObservedName, QColor(0x1f, 0x4e, 0xb4), Qt::SolidLine, 2);
@@ -170,11 +172,18 @@ void ShowFrequencies(QChart& chart, const engine::LastReport& report) {
     Series(chart, "observed")->replace(data.observed);
     Series(chart, "formula")->replace(data.formula);
     Series(chart, "exact")->replace(data.exact);
+    // Only light has a relativistic answer worth a line and a legend entry.
+    QLineSeries* relativistic = Series(chart, "relativistic");
+    relativistic->replace(data.relativistic);
+    relativistic->setVisible(!data.relativistic.isEmpty());
+    for (QLegendMarker* marker : chart.legend()->markers(relativistic))
+        marker->setVisible(!data.relativistic.isEmpty());
     Series(chart, "sent")->replace(data.sent);
 
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
-    for (const QList<QPointF>* points : {&data.observed, &data.formula, &data.exact, &data.sent})
+    for (const QList<QPointF>* points :
+         {&data.observed, &data.formula, &data.exact, &data.relativistic, &data.sent})
         for (const QPointF& p : *points)
             if (std::isfinite(p.y())) {
                 lo = std::min(lo, p.y());
@@ -198,7 +207,6 @@ void ShowFrequencies(QChart& chart, const engine::LastReport& report) {
 }
 
 void SaveChart(QChart& chart, QSize size, const std::string& path) {
-    const QString name = QString::fromUtf8(path.data(), qsizetype(path.size()));
     const QRectF target(QPointF(0, 0), QSizeF(size));
     QGraphicsScene* scene = chart.scene();
     Q_ASSERT(scene);
@@ -210,7 +218,7 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
     // Encoded in memory, then written as every other file of the program:
     // under the name byte for byte, and complete or not at all.
     QByteArray bytes;
-    if (name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    if (core::HasExtension(path, ".svg")) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
@@ -228,7 +236,9 @@ void SaveChart(QChart& chart, QSize size, const std::string& path) {
         painter.setRenderHint(QPainter::Antialiasing);
         scene->render(&painter, target, source);
         painter.end();
-        bytes = PngOf(image, kSavedPlotPngLevel);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) bytes.clear();
     }
     if (bytes.isEmpty()) throw core::Failure("the plot could not be encoded");
     canvas::SaveFile(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));

@@ -18,10 +18,6 @@ namespace ruvaru2::plot {
 
 // The size ruvaru2-run saves the plot at.
 inline constexpr QSize kSavedPlotSize{800, 500};
-// The zlib level of a saved PNG, measured on the plot: below it the file is
-// an eighth to a fifth larger, above it the time grows faster than the file
-// shrinks.
-inline constexpr int kSavedPlotPngLevel = 4;
 
 // A chart with the four series (object names "observed", "formula",
 // "exact", "sent"), the two labelled axes and a legend, and no data yet.

@@ -16,12 +16,13 @@ FrequencySeries SeriesOf(const engine::LastReport& report) {
     const auto add = [](QList<QPointF>& points, int i, double y) {
         if (std::isfinite(y)) points.append({double(i), y});
     };
+    const bool light = engine::SignalIsLight(report.Vs);
     for (const engine::ReportRow& row : report.rows) {
-        if (row.dT > 0) {
-            add(s.observed, row.i, row.v);
-            add(s.formula, row.i, row.v1);
-        }
+        if (!row.received || !(row.dT > 0)) continue;
+        add(s.observed, row.i, row.v);
+        add(s.formula, row.i, row.v1);
         if (row.v_exact) add(s.exact, row.i, *row.v_exact);
+        if (light && row.v_rel) add(s.relativistic, row.i, *row.v_rel);
     }
     int first = 1, last = 1;
     if (!report.rows.empty()) {

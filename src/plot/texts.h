@@ -13,6 +13,7 @@ inline constexpr const char* kFrequencyAxis = QT_TRANSLATE_NOOP("Ruvaru2", "Ча
 inline constexpr const char* kObservedName = QT_TRANSLATE_NOOP("Ruvaru2", "наблюдаемая v(i)");
 inline constexpr const char* kFormulaName = QT_TRANSLATE_NOOP("Ruvaru2", "по формуле v1(i)");
 inline constexpr const char* kExactName = QT_TRANSLATE_NOOP("Ruvaru2", "точная v_exact");
+inline constexpr const char* kRelativisticName = QT_TRANSLATE_NOOP("Ruvaru2", "релятивистская v_rel");
 inline constexpr const char* kSentName = QT_TRANSLATE_NOOP("Ruvaru2", "передатчик v0");
 // The tooltip's unit after a frequency.
 inline constexpr const char* kHertz = QT_TRANSLATE_NOOP("Ruvaru2", " Гц");

@@ -29,22 +29,13 @@ struct GivenPositions {
     double X1n = 0, Y1n = 0, X2n = 0, Y2n = 0;
 };
 
-GivenPositions ReadSetUpInputs(ExperimentState& s, const core::Form1& f, double unit) {
+GivenPositions ReadSetUpInputs(ExperimentState& s, const engine::Inputs& in, double unit) {
     GivenPositions p;
     s.Unit = unit;
-    s.VXsys = engine::ReadScaled(f.Text22, s.Unit);
-    s.VYsys = engine::ReadScaled(f.Text23, s.Unit);
-    p.X1n = engine::ReadScaled(f.Text1, s.Unit);
-    p.Y1n = engine::ReadScaled(f.Text5, s.Unit);
-    s.VX1 = engine::ReadVelocity(f.Text3, s.Unit, s.VXsys);
-    s.VY1 = engine::ReadVelocity(f.Text7, s.Unit, s.VYsys);
-    p.X2n = engine::ReadScaled(f.Text2, s.Unit);
-    p.Y2n = engine::ReadScaled(f.Text6, s.Unit);
-    s.VX2 = engine::ReadVelocity(f.Text4, s.Unit, s.VXsys);
-    s.VY2 = engine::ReadVelocity(f.Text8, s.Unit, s.VYsys);
-    s.ML = engine::ReadScaled(f.Text19, s.Unit);
-    s.Vs = engine::ReadScaled(f.Text12, s.Unit);
-    s.T00 = core::ReadNumber(f.Text18.text);
+    engine::ReadBodies(s, in, {p.X1n, p.Y1n, p.X2n, p.Y2n});
+    s.ML = engine::ReadScaled(in.ML, s.Unit);
+    s.Vs = engine::ReadScaled(in.Vs, s.Unit);
+    s.T00 = core::ReadNumber(in.T00);
     return p;
 }
 
@@ -88,7 +79,7 @@ bool SetUp(engine::Experiment& e, const GivenPositions& p) {
     // still arrives within the period.
     const double D = Mul(core::Sqrt(Add(Sq(dy), Sq(dx))), 1.0000000001);
     s.R = D;
-    e.form.Text17.text = core::NumText(Div(D, s.Vs));
+    e.window.shown.T = core::NumText(Div(D, s.Vs));
 
     s.Vrel = core::Sqrt(Add(Sq(Sub(s.VY1, s.VY2)), Sq(Sub(s.VX1, s.VX2))));
     s.G = core::Sqrt(Sub(1, Div(Sq(s.Vrel), Sq(s.Vs))));
@@ -108,7 +99,7 @@ bool SetUp(engine::Experiment& e, const GivenPositions& p) {
 
     const double F = Div(1, s.T00);
     s.Nv0 = Div(s.v0, F);
-    e.form.Text24.text = core::NumText(s.Nv0);
+    e.window.shown.Nv0 = core::NumText(s.Nv0);
 
     engine::DrawExperimentGrid(e.picture1);
     DrawScene(s, e.picture1);
@@ -121,7 +112,7 @@ bool SetUp(engine::Experiment& e, const GivenPositions& p) {
 void SetUpPeriods(engine::Experiment& e) {
     GivenPositions given;
     if (!core::Trapped(e.dialogs, {engine::kBadInput, engine::kTitle2},
-                       [&] { given = ReadSetUpInputs(e.s, e.form, e.settings.Unit()); }))
+                       [&] { given = ReadSetUpInputs(e.s, e.window.in, e.settings.Unit()); }))
         return;
     bool fits = false;
     if (!core::Trapped(e.dialogs, {engine::kSetUpFailed, engine::kTitle2},

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/checked.h"
+#include "core/num_text.h"
 #include "core/translate.h"
 #include "engine/start.h"
 #include "shell/program.h"
@@ -61,7 +62,8 @@ std::string_view Form1Name(std::string_view word) {
 
 // The step a line asks for, if it is one an experiment file may hold; a
 // blank line or a comment gives a step with no control.
-bool ReadLine(std::string_view line, core::Form1& form, ExperimentStep& step) {
+// `typed` is the separator of the file's decimal line, kept for the lines after it.
+bool ReadLine(std::string_view line, core::Form1& form, ExperimentStep& step, std::string& typed) {
     std::size_t start = 0;
     while (start < line.size() && IsBlank(line[start])) ++start;
     step.control.clear();
@@ -82,11 +84,18 @@ bool ReadLine(std::string_view line, core::Form1& form, ExperimentStep& step) {
         const core::Control* c = find(name);
         if (!c || !c->text || !IsInputField(c->name)) return false;
         step = {ExperimentStep::Kind::Set, std::string(c->name),
-                nameEnd == std::string_view::npos ? "" : std::string(rest.substr(nameEnd + 1))};
+                nameEnd == std::string_view::npos
+                    ? ""
+                    : core::WithOwnSeparator(rest.substr(nameEnd + 1), typed)};
         return true;
     }
     const auto words = Words(line);
     if (words.size() != 2) return false;
+    if (command == "decimal") {
+        if (!core::IsSeparatorWord(words[1])) return false;
+        typed = std::string(words[1]);
+        return true;
+    }
     const core::Control* c = find(words[1]);
     if (!c) return false;
     if (command == "click" && c->option) {
@@ -136,13 +145,17 @@ std::string ExperimentScript(core::Form1& form) {
             fields += "set " + name + (text.empty() ? "" : " " + text) + '\n';
         }
     }
-    return core::Tr(kExperimentHeader) + '\n' + options + checks + fields;
+    // The separator the texts are written with, so that another locale
+    // reads the same numbers.
+    return core::Tr(kExperimentHeader) + "\ndecimal " + core::DecimalSeparator() + '\n' + options +
+           checks + fields;
 }
 
 ExperimentRead ReadExperiment(std::string_view bytes) {
     ExperimentRead read;
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     core::Form1 names;
+    std::string typed;
     int number = 0;
     while (!bytes.empty()) {
         // A line ends at LF, CR LF or a lone CR.
@@ -152,7 +165,7 @@ ExperimentRead ReadExperiment(std::string_view bytes) {
         else bytes.remove_prefix(end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1));
         ++number;
         ExperimentStep step;
-        if (!ReadLine(line, names, step)) {
+        if (!ReadLine(line, names, step, typed)) {
             read.steps.clear();
             read.error =
                 Format(core::Tr(kNotAnExperimentLine), {std::to_string(number), Echo(line)});
@@ -218,6 +231,27 @@ void RestoreStartUpInputs(Program& program) {
     // The unit's handler writes its caption without the blank the window opens with.
     program.form1.Label14 = fresh.Label14;
     program.state.v0 = engine::kStartUpV0;
+}
+
+ExampleInfo ExampleInfoOf(std::string_view bytes, bool english) {
+    ExampleInfo info;
+    const std::string suffix = english ? "-en: " : ": ";
+    const std::string title = "# title" + suffix, shows = "# shows" + suffix;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.starts_with(title)) info.title = line.substr(title.size());
+        if (line.starts_with(shows)) info.shows = line.substr(shows.size());
+    }
+    return info;
+}
+
+void LoadExample(Program& program, const std::vector<ExperimentStep>& steps) {
+    RestoreStartUpInputs(program);
+    ApplyExperiment(program, steps);
+    program.Click(core::FormId::Form1, "Command13");
 }
 
 }  // namespace ruvaru2::shell

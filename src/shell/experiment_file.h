@@ -20,7 +20,7 @@ std::vector<std::string_view> Words(std::string_view line);
 bool IsInputField(std::string_view name);
 
 // The main window's inputs as a script that brings them back: a comment,
-// a click of each group's selected option, a check or uncheck of each check
+// a decimal line with the separator the texts are written with, a click of each group's selected option, a check or uncheck of each check
 // box, then a set of each input field, last so that no handler changes a
 // text after it is set. Throws Failure when a field holds a line break,
 // which no script line can carry.
@@ -35,8 +35,10 @@ struct ExperimentStep {
 };
 
 // The steps of an experiment file, or why it is not one: a line other than
-// a comment, a click of a main-window option, a check or uncheck of one of
-// its check boxes or a set of one of its input fields. Nothing is run, so a
+// a comment, a decimal line (the texts set after it are read with its
+// separator and given the locale's own), a click of a main-window option,
+// a check or uncheck of one of its check boxes or a set of one of its input
+// fields. Nothing is run, so a
 // refused file changes nothing.
 struct ExperimentRead {
     std::vector<ExperimentStep> steps;
@@ -59,6 +61,18 @@ void ApplyExperiment(Program& program, const std::vector<ExperimentStep>& steps)
 // frequency as the start-up sets it (the presets change it). Results shown
 // and the run's state stay.
 void RestoreStartUpInputs(Program& program);
+
+// A textbook example shipped with the program is an experiment file whose
+// comments say what it is: "# title: ", "# shows: " (what it shows and the
+// closed form it should give) and the same with "-en" for English.
+struct ExampleInfo {
+    std::string title, shows;
+};
+ExampleInfo ExampleInfoOf(std::string_view bytes, bool english);
+
+// An example loaded as a lesson starts: the start-up inputs, the example's
+// own over them, then the set-up, as "Задать T00, с" makes it.
+void LoadExample(Program& program, const std::vector<ExperimentStep>& steps);
 
 // The largest file taken for an experiment: its lines are a few hundred bytes.
 inline constexpr std::size_t kExperimentFileLimit = 1 << 20;

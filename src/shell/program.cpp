@@ -220,7 +220,7 @@ void Program::Command10Click() { ApplyPreset(SoundPreset()); }
 void Program::Command11Click() { ApplyPreset(LightPreset()); }
 
 void Program::Command12Click() {
-    graphs::BuildFormulaGraph(state, form1, settings_.Graph(), settings_.Unit(),
+    graphs::BuildFormulaGraph(state, core::InputsOf(form1), settings_.Graph(), settings_.Unit(),
                               toolkit_.picture1, toolkit_.picMain, toolkit_.dialogs);
 }
 
@@ -233,7 +233,7 @@ void Program::Command13Click() {
 void Program::Command14Click() { graphs::DrawGraphGrid(toolkit_.picture1); }
 
 void Program::Command15Click() {
-    graphs::MarkExperimentalPoint(form1, toolkit_.picture1, toolkit_.dialogs);
+    graphs::MarkExperimentalPoint(core::InputsOf(form1), toolkit_.picture1, toolkit_.dialogs);
 }
 
 // A run still going sees no window at its next pump and returns.
@@ -259,12 +259,12 @@ void Program::Check3Click() {
 void Program::Form2Command1Click() { CloseWindow(FormId::Form2); }
 
 void Program::Form3Command1Click() {
-    calculator::SetCoordinates(state, form3, GivenCoordinates(form3), toolkit_.dialogs,
+    calculator::SetCoordinates(state, core::FieldsOf(form3), GivenCoordinates(form3), toolkit_.dialogs,
                                calculatorSource_);
 }
 
 void Program::Form3Command2Click() {
-    calculator::ComputeFrequency(state, form3, CalculatorFormula(form3), toolkit_.dialogs,
+    calculator::ComputeFrequency(state, core::FieldsOf(form3), CalculatorFormula(form3), toolkit_.dialogs,
                                  calculatorSource_);
 }
 

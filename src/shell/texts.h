@@ -40,8 +40,8 @@ inline constexpr const char* kLineBreakInField = QT_TRANSLATE_NOOP(
 inline constexpr const char* kNotAnExperimentLine = QT_TRANSLATE_NOOP(
     "Ruvaru2",
     "Строка %1: «%2» — не строка опыта. Файл опыта содержит только комментарии (#), "
-    "выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля ввода "
-    "(set TextN текст).");
+    "десятичный разделитель (decimal C), выбор вариантов (click OptionN), флажки (check CheckN, "
+    "uncheck CheckN) и поля ввода (set TextN текст).");
 inline constexpr const char* kExperimentRefused =
     QT_TRANSLATE_NOOP("Ruvaru2", "Опыт «%1» не открыт, исходные данные не изменены.\n%2");
 inline constexpr const char* kExperimentUnreadable =

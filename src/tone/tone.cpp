@@ -65,34 +65,15 @@ void MakeTone(const std::vector<double>& pitches, Put&& put) {
     const std::size_t total = pitches.size() * kSegmentSamples;
     const auto toNearest = [](double x) { return std::int16_t(x < 0 ? x - 0.5 : x + 0.5); };
     // Sample k of a segment starting at phase p is sin(p + k * step). The
-    // sine comes from turning (cos, sin) by the step, set afresh from the
-    // phase every kAnchor samples so rounding cannot build up; a sin() a
-    // sample would cost a 99-period tone several times as much. Two such
-    // pairs, for the even and the odd samples, halve the chain of dependent
-    // multiplications. The phase at each segment's start is reduced to
-    // [0, 2 pi), so a long file keeps its precision.
-    constexpr int kAnchor = 1024;
-    static_assert(kAnchor % 2 == 0 && kSegmentSamples % 2 == 0);
+    // phase at each segment's start is reduced to [0, 2 pi), so a long file
+    // keeps its precision.
     double phase = 0;
     double lastStart = 0, lastStep = 0;
     std::size_t at = 0;
     for (double hz : pitches) {
         const double step = kTwoPi * Held(hz) / kSampleRate;
-        const double cos2 = std::cos(2 * step), sin2 = std::sin(2 * step);
-        for (int b = 0; b < kSegmentSamples; b += kAnchor) {
-            const int end = std::min(b + kAnchor, kSegmentSamples);
-            double c0 = std::cos(phase + b * step), s0 = std::sin(phase + b * step);
-            double c1 = std::cos(phase + (b + 1) * step), s1 = std::sin(phase + (b + 1) * step);
-            for (int k = b; k < end; k += 2) {
-                put(at + std::size_t(k), toNearest(kAmplitude * s0));
-                put(at + std::size_t(k) + 1, toNearest(kAmplitude * s1));
-                const double n0 = c0 * cos2 - s0 * sin2, n1 = c1 * cos2 - s1 * sin2;
-                s0 = s0 * cos2 + c0 * sin2;
-                s1 = s1 * cos2 + c1 * sin2;
-                c0 = n0;
-                c1 = n1;
-            }
-        }
+        for (int k = 0; k < kSegmentSamples; ++k)
+            put(at + std::size_t(k), toNearest(kAmplitude * std::sin(phase + k * step)));
         at += kSegmentSamples;
         lastStart = phase;
         lastStep = step;

@@ -179,8 +179,9 @@ Form3Window& Desktop::form3() {
 }
 
 // A window of its own, but one the window manager keeps above the main
-// window (X11 gives that only to a dialog's type), so that one placed over
-// the drawing stays in sight when the main window is clicked.
+// window (on X11 a dialog's type is transient for the program's windows),
+// so that one placed over the drawing stays in sight when the main window
+// is clicked.
 void Desktop::KeepAboveMain(QWidget& window) {
     window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -434,11 +435,6 @@ void Desktop::Show(FormId form) {
     for (auto* edit : w.findChildren<QLineEdit*>()) edit->setCursorPosition(0);
     if (!w.property("placed").toBool() && !RestorePlace(form)) Place(form);
     w.setProperty("placed", true);
-    if (form != FormId::Form1) {
-        w.winId();
-        if (w.windowHandle() && main_->windowHandle())
-            w.windowHandle()->setTransientParent(main_->windowHandle());
-    }
     w.show();
     w.raise();
     w.activateWindow();
@@ -547,6 +543,7 @@ void Desktop::BuildMainWindow() {
          {{zoomIn_}, {zoomOut_}, {zoomReset_}, {fullScreen_}, separator, {views.PlotAction()},
           {main_->TableDock().toggleViewAction()}, separator,
           {nullptr, kLanguageMenu, [&f](QMenu& menu) { f.LanguageMenu(menu); }}}},
+        {kExamplesBarMenu, {}, [&files](QMenu& menu) { files.AddExamplesTo(menu); }},
         {kHelpMenu, {button("Command8")}},
     });
 }

@@ -12,8 +12,13 @@
 #include "ui/texts.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QWidget>
+
+// The examples' resource lives in a static library; naming it keeps it linked.
+static void InitExamplesResource() { Q_INIT_RESOURCE(ui_examples); }
 
 namespace ruvaru2::ui {
 
@@ -58,6 +63,51 @@ void ExperimentFiles::AddTo(QMenu& menu) {
     menu.addAction(save_.get());
     menu.addAction(open_.get());
     menu.addAction(defaults_.get());
+    AddExamplesTo(*menu.addMenu(Text(kExamplesMenu)));
+}
+
+namespace {
+
+QString ExamplesFolder() {
+    static const bool linked = (InitExamplesResource(), true);
+    (void)linked;
+    return QStringLiteral(":/ruvaru2/examples/");
+}
+
+std::string ExampleBytes(const QString& name) {
+    QFile file(ExamplesFolder() + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+bool English() { return core::CurrentLanguage() == core::Language::English; }
+
+}  // namespace
+
+void ExperimentFiles::AddExamplesTo(QMenu& menu) {
+    // Shipped in the order of their file names.
+    const QStringList names = QDir(ExamplesFolder()).entryList({QStringLiteral("*.r2s")}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const shell::ExampleInfo info = shell::ExampleInfoOf(ExampleBytes(name), English());
+        QAction* action = menu.addAction(info.title.empty() ? name : ToQ(info.title));
+        action->setToolTip(ToQ(info.shows));
+        action->setStatusTip(ToQ(info.shows));
+        QObject::connect(action, &QAction::triggered, [this, name] { LoadExample(name); });
+    }
+    menu.setToolTipsVisible(true);
+}
+
+bool ExperimentFiles::LoadExample(const QString& name) {
+    const std::string bytes = ExampleBytes(name);
+    const shell::ExperimentRead read = shell::ReadExperiment(bytes);
+    if (bytes.empty() || !read.error.empty()) return false;
+    shell::LoadExample(program_, read.steps);
+    if (refresh_) refresh_();
+    const shell::ExampleInfo info = shell::ExampleInfoOf(bytes, English());
+    if (!info.shows.empty()) dialogs_.ShowMessage(info.shows, info.title.empty() ? core::Tr(kExamplesMenu) : info.title);
+    return true;
 }
 
 void ExperimentFiles::Save() {

@@ -35,8 +35,13 @@ public:
 
     // Ctrl+S and Ctrl+O anywhere in the main window; the dialogs open over it.
     void AttachTo(QWidget& mainWindow);
-    // The three entries, after the drawing's own.
+    // The three entries and the examples, after the drawing's own.
     void AddTo(QMenu& menu);
+    // "Примеры": the textbook examples shipped with the program, each loaded
+    // over the start-up inputs and set up, then its statement shown.
+    void AddExamplesTo(QMenu& menu);
+    // An example by its file name in the program's resources, as the menu loads it.
+    bool LoadExample(const QString& name);
 
     void Save();  // asks for the file
     void Open();  // asks for the file

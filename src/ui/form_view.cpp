@@ -2,6 +2,7 @@
 #include "ui/form_view.h"
 
 #include "shell/program.h"
+#include "ui/qt_toolkit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -68,7 +69,7 @@ void FormView::Connect() {
         if (!widget || !Fits(c, widget)) continue;
         views_.push_back({c, widget});
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (edit->isReadOnly()) edit->setToolTip(edit->text());
+            if (edit->isReadOnly()) edit->setToolTip(PlainToolTip(edit->text()));
             core::TextField* field = c.text;
             connect(edit, &QLineEdit::textEdited, this,
                     [field](const QString& text) { field->text = text.toStdString(); });
@@ -118,7 +119,7 @@ void FormView::SyncFromControls() {
                     edit->setText(text);
                     edit->setCursorPosition(0);
                     // A display cuts a long number; its tooltip has it whole.
-                    if (edit->isReadOnly()) edit->setToolTip(text);
+                    if (edit->isReadOnly()) edit->setToolTip(PlainToolTip(text));
                 }
             } else {
                 auto* box = static_cast<QPlainTextEdit*>(v.widget);

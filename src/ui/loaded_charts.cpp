@@ -14,7 +14,7 @@ namespace {
 const ModuleTable<ChartsModule>& Load() {
     // Its undefined symbols are this executable's.
     static const auto loaded = LoadModuleTable<ChartsModule>(
-        RUVARU2_CHARTS_MODULE, RUVARU2_CHARTS_MODULE_DIR, kChartsModuleEntry, "plots and lab reports");
+        RUVARU2_CHARTS_MODULE, RUVARU2_CHARTS_MODULE_DIR, kChartsModuleEntry, QT_TRANSLATE_NOOP("Ruvaru2", "графиков и отчётов в PDF"));
     return loaded;
 }
 
@@ -22,7 +22,7 @@ const ModuleTable<ChartsModule>& Load() {
 
 const ChartsModule& Charts() {
     const auto& loaded = Load();
-    if (!loaded.table) throw core::Failure(loaded.failure);
+    if (!loaded.table) throw core::Failure(loaded.Failure());
     return *loaded.table;
 }
 

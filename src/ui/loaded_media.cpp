@@ -14,13 +14,13 @@ namespace {
 // Once, from whichever thread asks first; a failure is kept and told again.
 const ModuleTable<MediaModule>& Load() {
     static const auto loaded = LoadModuleTable<MediaModule>(
-        RUVARU2_MEDIA_MODULE, RUVARU2_MEDIA_MODULE_DIR, kMediaModuleEntry, "sound and animations");
+        RUVARU2_MEDIA_MODULE, RUVARU2_MEDIA_MODULE_DIR, kMediaModuleEntry, QT_TRANSLATE_NOOP("Ruvaru2", "звука и анимаций"));
     return loaded;
 }
 
 const MediaModule& Module() {
     const auto& loaded = Load();
-    if (!loaded.table) throw core::Failure(loaded.failure);
+    if (!loaded.table) throw core::Failure(loaded.Failure());
     return *loaded.table;
 }
 

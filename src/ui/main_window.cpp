@@ -83,6 +83,14 @@ void MainWindow::BuildMenus() {
     for (const MenuOfBar& m : menus_) {
         QMenu* menu = menuBar()->addMenu(Text(m.title));
         barMenus_.push_back(menu);
+        if (m.fill) {
+            const auto fill = m.fill;
+            connect(menu, &QMenu::aboutToShow, menu, [menu, fill] {
+                menu->clear();
+                fill(*menu);
+            });
+            fill(*menu);
+        }
         for (const MenuEntry& e : m.entries) {
             if (e.action) {
                 menu->addAction(e.action);

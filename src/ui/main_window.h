@@ -24,10 +24,11 @@ struct MenuEntry {
 };
 
 // A menu of the menu bar: its title (a text of the program, with its
-// mnemonic) and its entries.
+// mnemonic) and its entries, or what fills it anew at each opening.
 struct MenuOfBar {
     const char* title;
     std::vector<MenuEntry> entries;
+    std::function<void(QMenu&)> fill;
 };
 
 // The main window around the main form: the menu bar, the run's toolbar,

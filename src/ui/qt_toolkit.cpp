@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QString>
+#include <QTextDocument>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
@@ -40,15 +42,25 @@ QWidget* QtDialogs::Parent() const {
     return nullptr;
 }
 
+QString PlainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<qt style=\"white-space:pre\">") + text.toHtmlEscaped() +
+           QStringLiteral("</qt>");
+}
+
+// Plain text always: a box repeats file names, field texts and file lines,
+// which must not come out as headings, links or images.
 void QtDialogs::ShowMessage(std::string_view text, std::string_view title) {
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
                     Parent());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool QtDialogs::AskYesNo(std::string_view text, std::string_view title) {
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text),
                     QMessageBox::Yes | QMessageBox::No, Parent());
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 

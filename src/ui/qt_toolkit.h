@@ -10,9 +10,15 @@
 #include "core/toolkit.h"
 #include "shell/outputs.h"
 
+class QString;
 class QWidget;
 
 namespace ruvaru2::ui {
+
+// A tooltip that shows the text as it stands: a text Qt would take for
+// rich text (a field holding "<b>") is escaped inside a rich-text tooltip,
+// tooltips having no plain-text format of their own.
+QString PlainToolTip(const QString& text);
 
 // What the Qt toolkit asks of the desktop it serves; Desktop is one, so this
 // header needs none of it.

@@ -63,7 +63,7 @@ void DrawSession(core::Canvas& picture1) {
     form.Text18.text = "5";
     setup::SetUpPeriods(e);
     engine::StartExperiment(e);
-    graphs::BuildFormulaGraph(s, form, settings.Graph(), settings.Unit(), picture1, picMain,
+    graphs::BuildFormulaGraph(s, core::InputsOf(form), settings.Graph(), settings.Unit(), picture1, picMain,
                               dialogs);
 }
 

@@ -4,7 +4,7 @@
 
 The program starts with fresh settings (the default pace, 2 s a period) on a
 1920 x 1080 Xvfb: the default experiment from F5 to its end message takes at
-least 10 s and leaves the report of periods 1 to 7, the process sleeps while
+least 10 s and leaves the report of periods 1 to 9, the process sleeps while
 it waits between frames, P pauses and resumes, Esc stops at once, Ctrl+=
 widens the main window, a 200 % drawing is sharp, and closing the main window
 with the calculator open ends the program.
@@ -114,15 +114,15 @@ class ClassSession(e2e.Session):
             raise Failure(f"the paced run used {cpu:.0%} of a core")
         self.keep_shot("end-message")
         self.answer("Return", "the message")
-        # The report of periods 1 to 7 follows the message, as saved from its menu.
+        # The report of periods 1 to 9 follows the message, as saved from its menu.
         report = self.saved_report()
-        for i in range(1, 8):
+        for i in range(1, 10):
             if f"обрабатываем сигналы условного периода № {i}\n" not in report:
                 raise Failure(f"the report lacks period {i}")
-        if "условного периода № 8\n" in report:
-            raise Failure("the report has a block for period 8")
+        if "условного периода № 10\n" in report:
+            raise Failure("the report has a block for period 10")
         self.keep_shot("report-after-message")
-        print("the report of periods 1 to 7 follows the message")
+        print("the report of periods 1 to 9 follows the message")
 
         # The calculator opens beside the main window; the plot docks in the
         # main window, which makes room for it without covering the calculator.

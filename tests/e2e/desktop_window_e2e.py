@@ -108,9 +108,10 @@ class WindowSession(e2e.Session):
         return round((h - self.bars) / 559 * 4) / 4
 
     def controls(self):
+        self.at("Picture1")  # follows the main window once for them all
         for name, (x, y, w, h) in self.rects.items():
             if name.startswith(CONTROL_PREFIXES) and w > 0 and h > 0:
-                yield name, self.at(name, self.zoom)
+                yield name, e2e.Session.at(self, name, self.zoom)
 
     def side_windows(self):
         found = {}

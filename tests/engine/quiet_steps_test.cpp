@@ -85,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Runs, QuietStepsTest, ::testing::ValuesIn(kCases),
 
 
 // Runs that end on a step the quiet loop would otherwise have made: the
-// signal falling behind (tested right at the rounding of Rdist / Vs against
-// T00) and an overflow. The state is set by hand after one step of a start:
-// the receiver on the x axis, Rdist = |X1| exactly, the emission point at the
-// origin and, unless a case moves the source, the source at rest below it,
-// which holds the front at Vs * Step.
+// signal falling behind (tested right at the rounding of the front's reach,
+// |Vs| (T00 + Step)) and an overflow. The state is set by hand after one
+// step of a start: the receiver on the x axis, Rdist = |X1| exactly, the
+// emission point at the origin and, unless a case moves the source, the
+// source at rest there, its period already sent.
 struct EndCase {
     const char* name;
     std::function<void(engine::ExperimentState&)> set;
@@ -98,26 +98,28 @@ struct EndCase {
 };
 
 constexpr double kMax = std::numeric_limits<double>::max();
-const double kUlp10 = std::nextafter(10.0, 20.0) - 10.0;
 
-// The receiver crossing X1 = 10 one double at a time, Step 1.
-auto Crossing(double vs, double t00, int dir = 1) {
+// The receiver out of reach; the front grows by Vs a step and passes
+// |Vs| (T00 + 1) in the fifth step, or just does not in the fourth.
+auto Behind(double vs, double t00) {
     return [=](engine::ExperimentState& s) {
         s.Vs = vs;
         s.T00 = t00;
-        s.X1 = 10 - dir * 5 * kUlp10;
-        s.VX1 = dir * kUlp10;
+        s.X1 = 1e6;
     };
 }
 
 const EndCase kEnds[] = {
-    {"behindAtTenThirds", Crossing(3, 10.0 / 3), engine::kTooShortPeriod},
-    {"behindJustAbove", Crossing(3, std::nextafter(10.0 / 3, 4.0)), engine::kTooShortPeriod},
-    {"behindJustBelow", Crossing(3, std::nextafter(10.0 / 3, 3.0)), engine::kTooShortPeriod},
-    {"behindTenths", Crossing(0.1, 100), engine::kTooShortPeriod},
-    {"behindSevenths", Crossing(7, 10.0 / 7), engine::kTooShortPeriod},
-    // A negative signal speed, the receiver coming closer.
-    {"behindNegativeSpeed", Crossing(-3, -(10.0 / 3), -1), engine::kTooShortPeriod},
+    {"behindAtTenThirds", Behind(3, 10.0 / 3), engine::kTooShortPeriod},
+    {"behindAtThree", Behind(3, 3), engine::kTooShortPeriod},
+    {"behindJustAboveThree", Behind(3, std::nextafter(3.0, 4.0)), engine::kTooShortPeriod},
+    {"behindJustBelowFour", Behind(3, std::nextafter(4.0, 3.0)), engine::kTooShortPeriod},
+    {"behindTenths", Behind(0.1, 3), engine::kTooShortPeriod},
+    {"behindSevenths", Behind(7, 10.0 / 7), engine::kTooShortPeriod, 3},
+    // A negative signal speed: the front's size counts.
+    {"behindNegativeSpeed", Behind(-3, 10.0 / 3), engine::kTooShortPeriod},
+    // Without a set-up the receiver's distance in time decides, at once.
+    {"behindWithoutSetUp", Behind(3, 0), engine::kTooShortPeriod, 1},
     {"timeOverflows",
      [](engine::ExperimentState& s) {
          s.Step = 1e300;
@@ -140,8 +142,8 @@ const EndCase kEnds[] = {
      [](engine::ExperimentState& s) {
          s.Step = 0.15 * kMax;
          s.Vs = 1e-300;
-         s.T00 = kMax;
-         s.X1 = 1e8;
+         s.T00 = 0.5 * kMax;
+         s.X1 = 1.5e8;
          s.T = 0.3 * kMax;
      },
      engine::kSolveFailed},

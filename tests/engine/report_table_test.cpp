@@ -17,36 +17,18 @@
 
 #include "support/read_file.h"
 
+#include "support/report_csv.h"
 #include "support/scenarios.h"
+#include "support/json.h"
 
 namespace ruvaru2::tests {
 namespace {
 
 using engine::ExactArrival;
 
-// A CSV of plain cells (no quotes), as the report's table is: rows of cells.
 std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "a row without its CR LF";
-        if (end == std::string::npos) break;
-        std::vector<std::string> cells;
-        std::size_t from = start;
-        for (;;) {
-            const std::size_t comma = text.find(',', from);
-            if (comma == std::string::npos || comma > end) {
-                cells.push_back(text.substr(from, end - from));
-                break;
-            }
-            cells.push_back(text.substr(from, comma - from));
-            from = comma + 1;
-        }
-        rows.push_back(std::move(cells));
-        start = end + 2;
-    }
-    return rows;
+    EXPECT_TRUE(text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") << "a row without its CR LF";
+    return CsvCells(text);
 }
 
 // Column by name: the header row gives the index.
@@ -73,7 +55,7 @@ Table RunAndSaveTable(const std::string& script, headless::RunOptions options = 
 
 const std::string kHeader =
     "i,Tn2,Xn2,Yn2,Tk2,Xk2,Yk2,Tk1_prev,Xk1_prev,Yk1_prev,Tk1,Xk1,Yk1,Qray,Qn1,Qn2,dT,v,v1n,v1k,"
-    "v1,Tk1_exact,v_exact\r\n";
+    "v1,Tk1_exact,v_exact,Tk1_rel,v_rel,received\r\n";
 
 // The default experiment stopped while period 3 is tracked, saved both
 // ways; the table is the same whatever the locale prints with.
@@ -256,7 +238,88 @@ TEST(ExactArrival, FirstMeetingOrNoneAtAll) {
     row.i = 99;
     row.v = 0.25;
     report.rows.push_back(row);
-    EXPECT_EQ(engine::ReportCsv(report), kHeader + "99,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.25,0,0,0,,\r\n");
+    EXPECT_EQ(engine::ReportCsv(report), kHeader + "99,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.25,0,0,0,,,,,0\r\n");
+}
+
+}  // namespace
+}  // namespace ruvaru2::tests
+
+namespace ruvaru2::tests {
+namespace {
+
+long double GammaOf(long double vx, long double vy, long double vs) {
+    return 1 / std::sqrt(1 - (vx * vx + vy * vy) / (vs * vs));
+}
+
+// Light: the classical and relativistic frequencies against arrivals solved
+// independently, and the time dilation they show (a few per cent here).
+TEST(RelativisticArrival, LightPresetMatchesAnIndependentSolution) {
+    ScratchDir dir;
+    const std::string csv = (dir / "light.csv").string();
+    headless::RunOptions options = TestOptions();
+    options.locale = "C";
+    const RunTrace run = RunScriptText("click Command11\nset Text9 1E-6\nset Text10 0\nclick Command13\n"
+                                       "on period 4 click Command2\nclick Command1\ndump state\nsave report " +
+                                           csv + "\n",
+                                       options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Table t{ReadCsv(ReadFile(csv))};
+    ASSERT_EQ(t.size(), 3u);
+    const Json& st = run.Last("state");
+    const long double x1 = st["Xn1"][0].Num(), y1 = st["Yn1"][0].Num();
+    const long double x2 = st["Xn2"][1].Num(), y2 = st["Yn2"][1].Num();
+    const long double vx1 = st["VX1"].Num(), vy1 = st["VY1"].Num();
+    const long double vx2 = st["VX2"].Num(), vy2 = st["VY2"].Num();
+    const long double vs = st["Vs"].Num(), T00 = st["T00"].Num(), Nv0 = st["Nv0"].Num();
+    const long double g1 = GammaOf(vx1, vy1, vs), g2 = GammaOf(vx2, vy2, vs);
+    const auto classical = [&](int j) {
+        const long double te = (j - 1) * T00;
+        return BisectedArrival(te, x2 + vx2 * te, y2 + vy2 * te, x1, y1, vx1, vy1, vs);
+    };
+    const auto relativistic = [&](int j) {
+        const long double te = g2 * (j - 1) * T00;
+        return BisectedArrival(te, x2 + vx2 * te, y2 + vy2 * te, x1, y1, vx1, vy1, vs) / g1;
+    };
+    const double below[] = {3.86, 4.17, 4.61};  // per cent
+    for (std::size_t row = 0; row < 3; ++row) {
+        const int i = int(row) + 1;
+        SCOPED_TRACE(i);
+        const long double exact = Nv0 / (classical(i + 1) - classical(i));
+        const long double rel = Nv0 / (relativistic(i + 1) - relativistic(i));
+        EXPECT_NEAR(t(row, "v_exact") / double(exact), 1, 1e-9);
+        EXPECT_NEAR(t(row, "v_rel") / double(rel), 1, 1e-9);
+        EXPECT_NEAR(t(row, "Tk1_rel") / double(relativistic(i + 1)), 1, 1e-12);
+        EXPECT_NEAR(100 * (1 - t(row, "v_rel") / t(row, "v_exact")), below[row], 0.005);
+    }
+    // Stopped while period 4 is tracked: period 3 has no end of reception.
+    EXPECT_EQ(t(0, "received"), 1);
+    EXPECT_EQ(t(1, "received"), 1);
+    EXPECT_EQ(t(2, "received"), 0);
+}
+
+// Without a body slower than the signal there is no relativistic answer;
+// at rest it is the classical one.
+TEST(RelativisticArrival, NoneForABodyAsFastAsTheSignalAndClassicalAtRest) {
+    engine::ExperimentState s;
+    s.Vs = 20;
+    s.T00 = 5;
+    s.Tn2[2] = 5;
+    s.Xn1[0] = 10;
+    struct Case {
+        double VX1, VX2;
+        bool some;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{20, 0, false}, Case{0, -20, false}, Case{-30, 0, false},
+                          Case{19.9, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << "VX1=" << c.VX1 << " VX2=" << c.VX2);
+        s.VX1 = c.VX1;
+        s.VX2 = c.VX2;
+        EXPECT_EQ(engine::RelativisticArrival(s, 2).has_value(), c.some);
+    }
+    s.VX1 = s.VX2 = 0;
+    EXPECT_EQ(*engine::RelativisticArrival(s, 2), *engine::ExactArrival(s, 2));
+    EXPECT_FALSE(engine::RelativisticArrival(s, 101).has_value());
+    EXPECT_FALSE(engine::RelativisticArrival(s, 0).has_value());
 }
 
 }  // namespace

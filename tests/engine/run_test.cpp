@@ -201,7 +201,7 @@ const FailureCase kFailures[] = {
     {"zeroScaleAtRefresh", "set Text19 0\nclick Command1\n", "Ошибка решения"},
     {"zeroScaleNoRefresh", "set Text19 0\nset Text10 0\nafter 50 steps click Command2\nclick Command1\n", ""},
     {"overflowingStep", "set Text9 1E300\nclick Command1\n", "Ошибка решения"},
-    {"receiverOutrunsTheFirstFront", "set Text3 100\nclick Command1\n", kTooShort},
+    {"receiverOutrunsTheFirstFront", "set Text1 1000\nset Text3 100\nclick Command1\n", kTooShort},
 };
 
 class RunFailureTest : public ::testing::TestWithParam<FailureCase> {};
@@ -225,30 +225,58 @@ TEST_P(RunFailureTest, EndsTheRunWithItsMessageAndNoReport) {
 INSTANTIATE_TEST_SUITE_P(Faults, RunFailureTest, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RunSteps, DefaultsEndAtPeriodEightWhenTheSourceOvertakes) {
+// The source overtakes the receiver: periods 1 to 9 still arrive in time,
+// and the run ends while period 10 is on its way, once its front has grown
+// past one period's travel and a step without reaching the receiver.
+TEST(RunSteps, DefaultsEndWhilePeriodTenIsOnItsWay) {
     const RunTrace run = RunScriptText(Script("set Text10 1000\nclick Command1\ndump state\n"));
     EXPECT_EQ(run.Last("message")["text"].Str(),
               "Расчетный период не должен быть меньше времени распространения сигнала");
-    EXPECT_EQ(run.Last("state")["PeriodNo"].Int(), 8);
+    const Json& st = run.Last("state");
+    EXPECT_EQ(st["PeriodNo"].Int(), 10);
+    EXPECT_GT(st["Tk1"][8].Num(), 44);
+    EXPECT_EQ(st["Tk1"][9].Num(), 0);
+    // Period 10 was sent at 45 s; its front passed 20 m/s × 5.001 s unmet.
+    EXPECT_NEAR(st["T"].Num(), 50.001, 1e-6);
+    EXPECT_GT(st["Rs"].Num(), 20 * 5.001);
+    EXPECT_LT(st["Rs"].Num(), st["Rdist"].Num());
 }
 
-// The default run ends when the source overtakes the receiver, after seven
+// The guide's own set-up: a receiver approaching a source at rest from
+// Vs × T00 needs exactly one period for the first signal; the run is not
+// refused, and every later period starts at its send time.
+TEST(RunSteps, SourceAtRestSendsOnTimeAndTheGuidesSetUpRuns) {
+    const RunTrace run = RunScriptText(
+        "set Text1 100\nset Text2 0\nset Text3 -10\nset Text4 0\nset Text5 0\nset Text6 0\n"
+        "set Text7 0\nset Text8 0\n" + std::string(kSetUp) +
+        "on period 4 click Command2\nclick Command1\ndump state\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.Records("message").empty()) << run.Last("message").Dump();
+    const Json& st = run.Last("state");
+    ASSERT_EQ(st["PeriodNo"].Int(), 4);
+    // Start of period j leaves (0, 0) at 5 (j - 1) and meets the receiver
+    // coming from 150 m at 10 m/s: at (150 + 100 (j - 1)) / 30 s.
+    for (int j = 1; j <= 3; ++j)
+        EXPECT_NEAR(st["Tk1"][j - 1].Num(), (150.0 + 100.0 * (j - 1)) / 30.0, 0.002) << j;
+}
+
+// The default run ends when the source overtakes the receiver, after nine
 // received periods: they are reported after the message, as a stop there
 // would report them.
 TEST(TravelTimeEnd, ReportsThePeriodsReceivedAsAStopWould) {
     const RunTrace ended = RunScriptText(Script("click Command1\ndump state\n"));
-    const RunTrace stopped = RunScriptText(Script("on period 8 click Command2\nclick Command1\n"));
+    const RunTrace stopped = RunScriptText(Script("on period 10 click Command2\nclick Command1\n"));
     ASSERT_EQ(ended.status, 0) << ended.err;
     ASSERT_EQ(ended.Records("message").size(), 1u);
     EXPECT_EQ(ended.Last("message")["text"].Str(), kTooShort);
-    EXPECT_EQ(ended.Last("state")["PeriodNo"].Int(), 8);
+    EXPECT_EQ(ended.Last("state")["PeriodNo"].Int(), 10);
 
     // The report comes after the message, block by block as the stop's.
     const std::vector<std::string> ops = ended.Ops();
     const auto message = std::find(ops.begin(), ops.end(), "message");
     EXPECT_NE(std::find(message, ops.end(), "print"), ops.end());
-    EXPECT_TRUE(PrintedAt(ended, 601 - 10 * 7, "             обрабатываем сигналы условного периода № 7"));
-    EXPECT_FALSE(PrintedAt(ended, 601 - 10 * 8, "             обрабатываем сигналы условного периода № 8"));
+    EXPECT_TRUE(PrintedAt(ended, 601 - 10 * 9, "             обрабатываем сигналы условного периода № 9"));
+    EXPECT_FALSE(PrintedAt(ended, 601 - 10 * 10, "             обрабатываем сигналы условного периода № 10"));
     EXPECT_EQ(ended.ReportText(), stopped.ReportText());
 }
 
@@ -260,8 +288,8 @@ TEST(TravelTimeEnd, SavedReportHoldsTheReceivedPeriods) {
     std::ifstream in(csv);
     std::vector<std::string> rows;
     for (std::string line; std::getline(in, line);) rows.push_back(line);
-    ASSERT_EQ(rows.size(), 8u);  // the header and periods 1 to 7
-    EXPECT_EQ(rows[7].rfind("7,", 0), 0u);
+    ASSERT_EQ(rows.size(), 10u);  // the header and periods 1 to 9
+    EXPECT_EQ(rows[9].rfind("9,", 0), 0u);
 }
 
 TEST(TravelTimeEnd, ContinueAfterItTriesTheSameStepAndReportsAgain) {
@@ -272,9 +300,9 @@ TEST(TravelTimeEnd, ContinueAfterItTriesTheSameStepAndReportsAgain) {
     // The receiver is still out of reach: one more step, the same message.
     EXPECT_NEAR(states[1]["T"].Num() - states[0]["T"].Num(), 0.001, 1e-9);
     EXPECT_EQ(states[1]["PeriodNo"].Int(), states[0]["PeriodNo"].Int());
-    EXPECT_EQ(states[1]["Tk1"][6].Num(), states[0]["Tk1"][6].Num());
-    EXPECT_GT(states[0]["Tk1"][6].Num(), 30);
-    // Each end reports the seven received periods.
+    EXPECT_EQ(states[1]["Tk1"][8].Num(), states[0]["Tk1"][8].Num());
+    EXPECT_GT(states[0]["Tk1"][8].Num(), 44);
+    // Each end reports the nine received periods.
     int summaries = 0;
     for (const Json& p : run.Records("print"))
         summaries += p["text"].Str().rfind(kSummaryHeader, 0) == 0;

@@ -8,8 +8,11 @@
 #include <iterator>
 #include <string>
 
+#include <QLocale>
+
 #include "core/checked.h"
 #include "core/forms.h"
+#include "core/num_text.h"
 #include "headless/run_script.h"
 #include "shell/experiment_file.h"
 #include "support/run_trace.h"
@@ -39,6 +42,7 @@ TEST(SaveExperiment, TheDefaultsAsAScript) {
               R"({"op":"saved","canvas":"experiment","file":")" + file.string() + R"("})");
     EXPECT_EQ(ReadFile(file),
               "# Ruvaru2: исходные данные опыта\n"
+              "decimal ,\n"
               "click Option2\nclick Option4\nclick Option6\n"
               "check Check1\nuncheck Check2\nuncheck Check3\ncheck Check4\n"
               "set Text1 86,60254\nset Text2 50\nset Text3 6\nset Text4 10\nset Text5 50\n"
@@ -72,6 +76,98 @@ TEST(SaveExperiment, RunningTheFileGivesTheSameInputs) {
                                         ReadFile(file) + "dump fields\n");
     EXPECT_EQ(Inputs(over.Last("fields")), before);
     EXPECT_EQ(replayed.Last("fields")["labels"]["Label14"].Str(), "ML,км/см");
+}
+
+headless::RunOptions InLocale(const char* locale) {
+    headless::RunOptions options = TestOptions();
+    options.locale = locale;
+    return options;
+}
+
+// A lesson saved in one locale and opened in another, as a script and as the
+// desktop opens it: every number field holds the same number, written with
+// the reader's separator; a text that is no number is kept as typed.
+TEST(ExperimentAcrossLocales, LoadsWithTheSameNumbersUnderEveryOtherLocale) {
+    const char* locales[] = {"ar_EG", "ru_RU", "C"};
+    const std::string changes =
+        "set Text1  12{}5 \nset Text2 0{}25\nset Text9 1{}5E-3\nset Text10 7\nset Text22 x{}y\n";
+    ScratchDir dir;
+    for (const char* saver : locales) {
+        const std::string separator = QLocale(saver).decimalPoint().toStdString();
+        std::string typed = changes;
+        for (std::size_t at; (at = typed.find("{}")) != std::string::npos;)
+            typed.replace(at, 2, separator);
+        const auto file = dir / (std::string(saver) + ".r2s");
+        const RunTrace saved =
+            RunScriptText(typed + "dump fields\nsave experiment " + file.string() + "\n", InLocale(saver));
+        ASSERT_EQ(saved.status, kRanToEnd) << saved.err;
+        EXPECT_EQ(ReadFile(file).substr(0, ReadFile(file).find("click")),
+                  "# Ruvaru2: исходные данные опыта\ndecimal " + separator + "\n");
+        const Json& before = saved.Last("fields")["texts"];
+        for (const char* reader : locales) {
+            if (std::string_view(reader) == saver) continue;
+            SCOPED_TRACE(std::string(saver) + " read in " + reader);
+            const RunTrace loaded = RunScriptText(ReadFile(file) + "dump fields\n", InLocale(reader));
+            ASSERT_EQ(loaded.status, kRanToEnd) << loaded.err;
+            // The desktop's way: the file read under the reader's separator.
+            const auto opened = shell::ReadExperimentFile(file.string());
+            ASSERT_EQ(opened.error, "");
+            const std::string own = QLocale(reader).decimalPoint().toStdString();
+            for (const auto& [name, text] : loaded.Last("fields")["texts"].Members()) {
+                if (!shell::IsInputField(name)) continue;
+                SCOPED_TRACE(name + "=" + text.Str());
+                std::string fromFile;
+                for (const auto& step : opened.steps)
+                    if (step.control == name) fromFile = step.text;
+                EXPECT_EQ(fromFile, text.Str());
+                const std::string old = before[name].Str();
+                if (name == "Text22") {
+                    EXPECT_EQ(text.Str(), "x" + separator + "y");
+                    continue;
+                }
+                core::SetDecimalSeparator(separator);
+                const double number = core::ReadNumber(old);
+                core::SetDecimalSeparator(own);
+                EXPECT_EQ(core::ReadNumber(text.Str()), number);
+                EXPECT_EQ(text.Str().find(separator == own ? "\x01" : separator), std::string::npos);
+            }
+        }
+    }
+}
+
+// "decimal C" as a script line: which texts after it change, and which lines
+// are no decimal line.
+TEST(DecimalCommand, GivesNumbersTheLocalesSeparatorAndLeavesOtherTexts) {
+    const struct {
+        const char* locale;
+        const char* script;
+        const char* text;  // Text1 as the fields record shows it
+    } cases[] = {
+        {"ru_RU", "decimal .\nset Text1 12.5", "12,5"},
+        {"ru_RU", "decimal .\nset Text1  -1.5E-3 ", " -1,5E-3 "},
+        {"ru_RU", "decimal .\nset Text1 1.2.3", "1.2.3"},
+        {"ru_RU", "decimal .\nset Text1 abc.def", "abc.def"},
+        {"ru_RU", "decimal .\nset Text1 7", "7"},
+        {"ru_RU", "decimal ,\nset Text1 12,5", "12,5"},
+        {"ru_RU", "set Text1 12.5", "12.5"},  // no decimal line: as today
+        {"C", "decimal \u066b\nset Text1 2\u066b5", "2.5"},
+        {"C", "decimal ,\nset Text1 0,25\ndecimal .\nset Text2 1,5", "0.25"},
+        {"ar_EG", "decimal .\nset Text1 3.75", "3\u066b75"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + ": " + c.script);
+        const RunTrace t = RunScriptText(std::string(c.script) + "\ndump fields\n", InLocale(c.locale));
+        ASSERT_EQ(t.status, kRanToEnd) << t.err;
+        EXPECT_EQ(t.Last("fields")["texts"]["Text1"].Str(), c.text);
+    }
+    for (const char* line : {"decimal", "decimal ab", "decimal 5", "decimal , ."}) {
+        SCOPED_TRACE(line);
+        const RunTrace t = RunScriptText(std::string(line) + "\n");
+        EXPECT_EQ(t.status, kScriptError);
+        EXPECT_EQ(t.err, "line 1: expected \"decimal C\" with one character C\n");
+        const auto read = shell::ReadExperiment(std::string(line) + "\n");
+        EXPECT_NE(read.error, "");
+    }
 }
 
 TEST(SaveExperiment, NeedsAFileAndReportsWhyItCannotWrite) {
@@ -144,8 +240,8 @@ TEST(OpenExperiment, RefusesAnyOtherLineNamingIt) {
         EXPECT_TRUE(read.steps.empty());
         EXPECT_EQ(read.error,
                   "Строка " + std::to_string(c.number) + ": «" + c.line +
-                      "» — не строка опыта. Файл опыта содержит только комментарии (#), выбор "
-                      "вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля "
+                      "» — не строка опыта. Файл опыта содержит только комментарии (#), десятичный "
+                      "разделитель (decimal C), выбор вариантов (click OptionN), флажки (check CheckN, uncheck CheckN) и поля "
                       "ввода (set TextN текст).");
     }
     // A long line is cut between two characters, with its length.

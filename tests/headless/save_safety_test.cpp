@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <cstring>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -14,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,6 +170,202 @@ TEST(SaveTarget, AsRootAReplacedFileKeepsItsOwner) {
         EXPECT_EQ(st.st_gid, 4322u);
         EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
     }
+}
+
+std::string Attribute(const fs::path& file, const char* name) {
+    std::string value(256, '\0');
+    const ssize_t n = ::getxattr(file.c_str(), name, value.data(), value.size());
+    if (n < 0) return "<" + std::string(std::strerror(errno)) + ">";
+    value.resize(std::size_t(n));
+    return value;
+}
+
+// A POSIX ACL as the kernel keeps it: the owner, user 4321 and the group
+// may read and write, others read.
+std::string AclGivingUser4321ReadWrite() {
+    struct Entry {
+        std::uint16_t tag, perm;
+        std::uint32_t id;
+    };
+    const Entry entries[] = {{0x01, 6, ~0u}, {0x02, 6, 4321}, {0x04, 6, ~0u}, {0x10, 6, ~0u},
+                             {0x20, 4, ~0u}};
+    std::string bytes(4, '\0');
+    bytes[0] = 2;  // the format's version, little-endian
+    bytes.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return bytes;
+}
+
+// Every kind of output replacing a file keeps what the old file carried
+// beside its bytes: a user attribute and the ACL (and so the mode's group
+// bits, which the ACL's mask is).
+TEST(SaveTarget, AReplacedFileKeepsItsExtendedAttributesAndAcl) {
+    ScratchDir dir;
+    const std::string acl = AclGivingUser4321ReadWrite();
+    const struct {
+        const char* command;
+        const char* file;
+    } cases[] = {
+        {"save report", "report.txt"}, {"save report", "table.csv"},
+        {"save Picture1", "scene.png"}, {"save picMain", "panel.bmp"},
+        {"save experiment", "lesson.r2s"}, {"save sound", "tone.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = dir / c.file;
+        std::ofstream(file) << "old";
+        if (::setxattr(file.c_str(), "user.lesson", "week 3", 6, 0) != 0)
+            GTEST_SKIP() << "no user attributes here: " << std::strerror(errno);
+        const bool hasAcl =
+            ::setxattr(file.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+        if (!hasAcl) std::cout << "[ NOTE ] no ACL here: " << std::strerror(errno) << '\n';
+        const struct stat old = Stat(file);
+        const RunTrace t = RunScriptText(std::string(c.command) + " " + file.string() + "\n");
+        ASSERT_EQ(t.status, kRanToEnd) << t.err;
+        EXPECT_NE(ReadFile(file), "old");
+        EXPECT_NE(Stat(file).st_ino, old.st_ino);  // replaced, not written in place
+        EXPECT_EQ(Attribute(file, "user.lesson"), "week 3");
+        if (hasAcl) {
+            EXPECT_EQ(Attribute(file, "system.posix_acl_access"), acl);
+            EXPECT_EQ(Stat(file).st_mode & 07777, old.st_mode & 07777);
+        }
+    }
+}
+
+// Another user's file in a folder everyone may write: a new file would be
+// ours, so the save is refused and the file stays theirs, as it was.
+TEST(SaveTarget, AnotherUsersFileIsRefusedAndKeepsItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files for another user";
+    ScratchDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const fs::path file = dir / "shared.txt";
+    std::ofstream(file) << "root's";
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(4322) != 0 || ::setuid(4321) != 0) ::_exit(3);
+        try {
+            canvas::SaveFile(file, "user's");
+        } catch (const core::Failure& failure) {
+            ::_exit(std::string_view(failure.what()) ==
+                            "it belongs to another user, whom a new file would not keep as its owner"
+                        ? 0
+                        : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: another reason";
+    EXPECT_EQ(Stat(file).st_uid, 0u);
+    EXPECT_EQ(ReadFile(file), "root's");
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"shared.txt"});
+}
+
+// Sixteen programs saving over the same three files at once: each file is
+// always whole, and a save that fails says that the file changed, never
+// that a link (there is none) cannot be followed.
+TEST(SaveRace, ConcurrentSaversKeepFilesWholeAndGiveTheRealReason) {
+    ScratchDir dir;
+    const char* names[] = {"same.png", "same.txt", "same.wav"};
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < 16; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            const std::string bytes(100000 + p, char('a' + p));
+            for (int round = 0; round < 40; ++round) {
+                try {
+                    canvas::SaveFile(dir / names[round % 3], bytes);
+                } catch (const core::Failure& failure) {
+                    const std::string line = std::string(failure.what()) + "\n";
+                    if (::write(pipeEnds[1], line.data(), line.size()) < 0) ::_exit(2);
+                }
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    ::close(pipeEnds[1]);
+    std::string reasons;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        reasons.append(buffer, std::size_t(n));
+    ::close(pipeEnds[0]);
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::istringstream lines(reasons);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line, "the file changed while it was being saved");
+    for (const char* name : names) {
+        const std::string bytes = ReadFile(dir / name);
+        ASSERT_GE(bytes.size(), 100000u) << name;
+        EXPECT_EQ(bytes, std::string(bytes.size(), bytes[0])) << name;
+        EXPECT_EQ(bytes.size(), 100000u + std::size_t(bytes[0] - 'a')) << name;
+    }
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"same.png", "same.txt", "same.wav"}));
+}
+
+// A path as long as the system allows (PATH_MAX counts its final NUL) is
+// saved: the temporary file's longer name lives in the same folder and is
+// opened relative to it. One byte more is the system's own refusal.
+TEST(SavePath, ALegalPathOfAlmostPathMaxBytesIsSaved) {
+    ScratchDir dir;
+    fs::path folder = dir.path();
+    const std::size_t length = 4090;
+    const std::string fileName = "report.txt";
+    // Folders of 200 bytes until the last one fills the length exactly.
+    while (folder.string().size() + 1 + fileName.size() < length) {
+        const std::size_t left = length - folder.string().size() - 1 - fileName.size() - 1;
+        folder /= std::string(std::min<std::size_t>(200, std::max<std::size_t>(left, 1)), 'd');
+        fs::create_directory(folder);
+    }
+    const fs::path file = folder / fileName;
+    ASSERT_EQ(file.string().size(), length);
+    std::ofstream(file) << "old";  // made through the long path, as the save will see it
+    const RunTrace t = RunScriptText("save report " + file.string() + "\nsave report " +
+                                     (folder / "new.txt").string() + "\n");
+    EXPECT_EQ(t.status, kRanToEnd) << t.err;
+    EXPECT_EQ(ReadFile(file), "");
+    EXPECT_TRUE(fs::exists(folder / "new.txt"));
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"new.txt", "report.txt"}));
+
+    const std::string tooLong = (folder / std::string(20, 'x')).string() + ".txt";
+    ASSERT_GE(tooLong.size(), std::size_t(PATH_MAX));
+    const RunTrace refused = RunScriptText("save report " + tooLong + "\n");
+    EXPECT_EQ(refused.status, kScriptError);
+    EXPECT_NE(refused.err.find("File name too long"), std::string::npos) << refused.err;
+}
+
+// The save in pieces: nothing shows at the target until the commit, and
+// one given up leaves the old file and no temporary.
+TEST(SavingFile, WrittenInPiecesAppearsWholeAtTheCommitOrNotAtAll) {
+    ScratchDir dir;
+    const fs::path file = dir / "clip.gif";
+    std::ofstream(file) << "old";
+    {
+        canvas::SavingFile saving(file);
+        ASSERT_EQ(::write(saving.Fd(), "GIF8", 4), 4);
+        EXPECT_EQ(ReadFile(file), "old");
+    }
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"clip.gif"});
+    {
+        canvas::SavingFile saving(file);
+        ASSERT_EQ(::write(saving.Fd(), "GIF8", 4), 4);
+        ASSERT_EQ(::write(saving.Fd(), "9a", 2), 2);
+        saving.Commit();
+    }
+    EXPECT_EQ(ReadFile(file), "GIF89a");
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"clip.gif"});
+    EXPECT_THROW(canvas::SavingFile(dir / "none" / "clip.gif"), core::Failure);
 }
 
 bool HasPart(const fs::path& dir) {

@@ -124,7 +124,14 @@ TEST(LabReportPdf, HoldsTheConditionsAndEveryPeriodsFrequencies) {
     ASSERT_EQ(f.v.size(), 4u);
     for (std::size_t k = 0; k < f.v.size(); ++k) {
         SCOPED_TRACE(k + 1);
-        EXPECT_NE(text.find(labreport::FrequencyText(f.v[k])), std::string::npos);
+        // Period 4, stopped on its way, is marked, not given a negative frequency.
+        if (k == 3) {
+            EXPECT_LT(f.v[k], 0);
+            EXPECT_EQ(text.find(labreport::FrequencyText(f.v[k])), std::string::npos);
+            EXPECT_NE(text.find("не принят"), std::string::npos);
+        } else {
+            EXPECT_NE(text.find(labreport::FrequencyText(f.v[k])), std::string::npos);
+        }
         ASSERT_FALSE(f.exact[k].empty());
         EXPECT_NE(text.find(labreport::FrequencyText(std::stod(f.exact[k]))), std::string::npos);
     }
@@ -138,6 +145,27 @@ TEST(LabReportPdf, HoldsTheConditionsAndEveryPeriodsFrequencies) {
 }
 
 // 99 periods: two pages of table, the header on each, the summary after.
+// Light gets its relativistic column and mean; sound does not.
+TEST(LabReportPdf, LightHasTheRelativisticColumn) {
+    struct Case {
+        const char* preset;
+        bool relativistic;
+    };
+    for (const Case c : {Case{"Command11", true}, Case{"Command10", false}}) {
+        SCOPED_TRACE(c.preset);
+        ScratchDir dir;
+        const auto pdf = dir / "lab.pdf";
+        const RunTrace run = RunScriptText(std::string("click ") + c.preset +
+                                           "\nclick Command13\non period 3 click Command2\nclick Command1\n"
+                                           "save pdf " + pdf.string() + "\n");
+        ASSERT_EQ(run.status, headless::kRanToEnd) << run.err;
+        const std::string text = PdfText(pdf);
+        EXPECT_NE(text.find("v_exact"), std::string::npos);
+        EXPECT_EQ(text.find("v_rel") != std::string::npos, c.relativistic);
+        EXPECT_EQ(text.find("Средняя релятивистская частота v_rel") != std::string::npos, c.relativistic);
+    }
+}
+
 TEST(LabReportPdf, ALongTableBreaksAcrossPagesWithItsHeader) {
     ScratchDir dir;
     const auto pdf = dir / "long.pdf";

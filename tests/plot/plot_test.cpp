@@ -4,7 +4,6 @@
 #include "plot/frequency_chart.h"
 #include "plot/frequency_series.h"
 #include "plot/plot_window.h"
-#include "plot/png_file.h"
 
 #include <gtest/gtest.h>
 
@@ -121,16 +120,14 @@ TEST(FrequencySeries, EqualTheColumnsOfTheReportTable) {
     QList<QPointF> observed, formula, exact;
     for (std::size_t r = 0; r < csv.size(); ++r) {
         const double i = *csv.At(r, "i");
-        if (*csv.At(r, "dT") > 0) {
-            observed.append({i, *csv.At(r, "v")});
-            formula.append({i, *csv.At(r, "v1")});
-        }
+        if (*csv.At(r, "received") != 1) continue;
+        observed.append({i, *csv.At(r, "v")});
+        formula.append({i, *csv.At(r, "v1")});
         if (const auto v = csv.At(r, "v_exact")) exact.append({i, *v});
     }
-    // The stopped period has a negative dT and is left out; the exact curve
-    // covers it.
+    // The stopped period was never received and is left out of every curve.
     EXPECT_EQ(observed.size(), 3);
-    EXPECT_EQ(exact.size(), 4);
+    EXPECT_EQ(exact.size(), 3);
 
     std::unique_ptr<QChart> chart(MakeFrequencyChart());
     ShowFrequencies(*chart, report);
@@ -239,42 +236,6 @@ TEST_F(SavedPlot, IsAnSvgNamingItsSeriesOrAnEightHundredByFiveHundredPng) {
             if (c.blue() > c.red() + 80 && c.blue() > c.green() + 40) ++blue;
         }
     EXPECT_GT(blue, 100);
-}
-
-// The saved PNG's encoder: every pixel read back as drawn whatever the
-// width (rows of any length), the format or the resolution; Qt's reader
-// checks each chunk's CRC and the zlib stream.
-TEST(PlotPng, ReadsBackAsDrawn) {
-    const struct {
-        const char* what;
-        QSize size;
-        QImage::Format format;
-    } cases[] = {
-        {"one pixel", {1, 1}, QImage::Format_RGB32},
-        {"an odd width", {37, 5}, QImage::Format_RGB32},
-        {"the plot's size", {800, 500}, QImage::Format_RGB32},
-        {"alpha, dropped", {9, 4}, QImage::Format_ARGB32},
-        {"premultiplied", {9, 4}, QImage::Format_ARGB32_Premultiplied},
-        {"24 bits", {9, 4}, QImage::Format_RGB888},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QImage image(c.size, c.format);
-        for (int y = 0; y < c.size.height(); ++y)
-            for (int x = 0; x < c.size.width(); ++x)
-                image.setPixel(x, y, qRgba((x * 7 + y) & 0xff, (x * 3 + y * 5) & 0xff,
-                                           (x + y * 11) & 0xff, (x * 29 + 128) & 0xff));
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(2835);
-        const QByteArray png = PngOf(image, kSavedPlotPngLevel);
-        const QImage read = QImage::fromData(png, "PNG");
-        ASSERT_FALSE(read.isNull());
-        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32),
-                  image.convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(read.dotsPerMeterX(), 3780);
-        EXPECT_EQ(read.dotsPerMeterY(), 2835);
-    }
-    EXPECT_TRUE(PngOf(QImage(), kSavedPlotPngLevel).isEmpty());
 }
 
 TEST_F(SavedPlot, AFailedSaveIsAFailureAndLeavesNoFile) {

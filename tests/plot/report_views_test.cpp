@@ -47,6 +47,7 @@ engine::LastReport Report(int serial, int periods) {
         row.i = i;
         row.dT = 5;
         row.v = 0.2;
+        row.received = true;
         r.rows.push_back(row);
     }
     return r;

@@ -17,6 +17,7 @@
 #include "language/language.h"
 #include "plot/texts.h"
 #include "support/read_file.h"
+#include "ui/module_path.h"
 #include "ui/report_views.h"
 #include "ui/texts.h"
 #include "widget_fixture.h"
@@ -66,13 +67,43 @@ TEST(ChartsModule, ThePlotAndItsSavesComeFromTheLoadedModuleInTheProgramsLanguag
     EXPECT_TRUE(d.dialogs.messages.empty()) << d.dialogs.messages.front();
 }
 
+// A module's failure is told in the window's language, at the moment it
+// is told: the reason for each fault, with the file it concerns.
+TEST(ChartsModule, FailuresSpeakTheWindowsLanguage) {
+    using Fault = ModuleFailure::Fault;
+    const struct {
+        Fault fault;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {Fault::NotRegular, "/m.so — не обычный файл", "/m.so is not a regular file"},
+        {Fault::ForeignOwner, "/m.so не принадлежит ни root, ни владельцу программы",
+         "/m.so belongs to neither root nor the program's owner"},
+        {Fault::OthersWrite, "/m.so может изменить любой пользователь",
+         "/m.so may be changed by any user"},
+        {Fault::NotThis, "/m.so — не модуль этой программы", "/m.so is not this program's module"},
+        {Fault::Unloadable, "/m.so: No such file", "/m.so: No such file"},
+    };
+    for (const auto& c : cases) {
+        ModuleTable<int> loaded;
+        loaded.parts = QT_TRANSLATE_NOOP("Ruvaru2", "графиков и отчётов в PDF");
+        loaded.failure = {c.fault, "/m.so", "/m.so: No such file"};
+        EXPECT_EQ(loaded.Failure(),
+                  std::string("не удалось загрузить модуль ruvaru2 для графиков и отчётов в PDF: ") +
+                      c.russian);
+        English english;
+        EXPECT_EQ(loaded.Failure(),
+                  std::string("cannot load ruvaru2's module for plots and lab reports: ") + c.english);
+    }
+}
+
 // A broken installation loses the plot, its saves and the lab report, each
 // with a message naming what is missing, and nothing else.
 TEST(ChartsModule, WithoutTheModuleThePlotAndTheReportSayWhatIsMissing) {
     if (!ModuleAbsent()) GTEST_SKIP() << "the module is there";
     ReportedDesktop d;
     ASSERT_FALSE(d.program->report.rows.empty());
-    const std::string missing = "cannot load ruvaru2's module for plots and lab reports: ";
+    const std::string missing = "не удалось загрузить модуль ruvaru2 для графиков и отчётов в PDF: ";
     const auto told = [&](const std::string& message) {
         return message.find(missing) != std::string::npos &&
                message.find(RUVARU2_CHARTS_MODULE) != std::string::npos;

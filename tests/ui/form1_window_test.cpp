@@ -31,6 +31,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace ruvaru2::ui {
@@ -466,6 +467,7 @@ TEST(Form1Window, ClosingDuringARunEndsItWithoutAReport) {
 // noting what the box looks like.
 struct BoxSeen {
     QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::Information;
     QList<QMessageBox::StandardButton> buttons;
 };
@@ -476,6 +478,7 @@ void PressWhenShown(QMessageBox::StandardButton press, BoxSeen& seen) {
         if (!box) return PressWhenShown(press, seen);
         seen.title = box->windowTitle();
         seen.text = box->text();
+        seen.format = box->textFormat();
         seen.icon = box->icon();
         for (QAbstractButton* b : box->buttons()) seen.buttons.append(box->standardButton(b));
         box->button(press)->click();
@@ -507,6 +510,39 @@ TEST(QtDialogs, QuestionIsTrueOnlyForYes) {
         EXPECT_TRUE(seen.buttons.contains(QMessageBox::Yes));
         EXPECT_TRUE(seen.buttons.contains(QMessageBox::No));
     }
+}
+
+// What a box repeats from a file (its name, a line of it) or a field is
+// shown as it stands, never as a heading, a link or a picture; and a
+// display field's tooltip likewise.
+TEST(QtDialogs, FileNamesAndLinesAreShownAsPlainText) {
+    const char* texts[] = {
+        "Опыт «/tmp/<b>bold<u>x.r2s» не открыт, исходные данные не изменены.",
+        "Строка 1: «<h1>big</h1><a href=\"https://example.org\">link</a>» — не строка опыта.",
+        "Не удалось прочитать файл опыта «/tmp/<img src=big.png>.r2s»: это не обычный файл",
+        "<qt>a &amp; b</qt>",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        QtDialogs dialogs;
+        BoxSeen seen;
+        PressWhenShown(QMessageBox::Ok, seen);
+        dialogs.ShowMessage(text, "<i>Ruvaru2</i>");
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.text, QString::fromUtf8(text));
+        PressWhenShown(QMessageBox::No, seen);
+        dialogs.AskYesNo(text, "Ruvaru2");
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.text, QString::fromUtf8(text));
+
+        // The tooltip as Qt renders it: rich text where it looks like it.
+        const QString tip = PlainToolTip(QString::fromUtf8(text));
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip)) shown.setHtml(tip);
+        else shown.setPlainText(tip);
+        EXPECT_EQ(shown.toPlainText(), QString::fromUtf8(text));
+    }
+    EXPECT_EQ(PlainToolTip(QStringLiteral("86,60254")), QStringLiteral("86,60254"));
 }
 
 }  // namespace

@@ -184,6 +184,28 @@ TEST(ExperimentFiles, StartUpDataBringBackTheExampleAfterAPreset) {
     EXPECT_TRUE(d.Find<QRadioButton>("Option4")->isChecked());
 }
 
+// Each textbook example from the drawing's menu: its inputs over the
+// start-up ones, the set-up made (Nv0 shown), and its statement told.
+TEST(ExperimentFiles, ExamplesLoadTheirInputsAndSetUp) {
+    LessonDesktop d;
+    QMenu menu;
+    d.files->AddExamplesTo(menu);
+    const QList<QAction*> examples = menu.actions();
+    ASSERT_EQ(examples.size(), 8);
+    EXPECT_EQ(examples[0]->text(), QStringLiteral("Источник приближается"));
+    d.program->Click(FormId::Form1, "Command11");  // a preset first: the example still starts clean
+    examples[2]->trigger();                          // the receiver approaching a source at rest
+    EXPECT_EQ(d.Find<QLineEdit>("Text1")->text(), QStringLiteral("100"));
+    EXPECT_EQ(d.Find<QLineEdit>("Text3")->text(), QStringLiteral("-10"));
+    EXPECT_EQ(d.Find<QLineEdit>("Text4")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(d.Find<QRadioButton>("Option4")->isChecked());
+    EXPECT_EQ(d.Find<QLineEdit>("Text24")->text(), QStringLiteral("1"));  // Nv0 of the set-up
+    EXPECT_EQ(d.program->state.T00, 5);
+    ASSERT_EQ(d.dialogs.messages.size(), 1u);
+    EXPECT_NE(d.dialogs.messages[0].find("(c + v)/c = 3/2"), std::string::npos) << d.dialogs.messages[0];
+    EXPECT_EQ(d.dialogs.messages[0].rfind("[Приемник приближается] ", 0), 0u) << d.dialogs.messages[0];
+}
+
 // Each small window closes on Esc and on Ctrl+W; F1 opens the guide from
 // any window, Ctrl+Q ends the program; the tooltips name the keys.
 TEST(Keys, OpenTheGuideCloseTheSmallWindowsAndQuit) {

@@ -3,6 +3,7 @@
 // menu bar, the run's toolbar and state, the report's table, the zoom's
 // ceiling, the keys and where the side windows open.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -88,9 +89,8 @@ TEST(MenuBar, HasEveryCommandOfTheContextMenus) {
         Walk(*menu, [&](QAction* a) {
             SCOPED_TRACE(a->text().toStdString());
             EXPECT_TRUE(barTexts.contains(a->text()));
-            // The language entries are made anew at each opening.
-            if (a->text() == QStringLiteral("Русский") || a->text() == QStringLiteral("English"))
-                return;
+            // The languages and the examples are made anew at each opening.
+            if (qobject_cast<QMenu*>(a->parent())) return;
             EXPECT_TRUE(inBar.count(a)) << "a second action for the same command";
         });
     }
@@ -229,9 +229,11 @@ TEST(RunState, TheEndOfARunSaysWhyAndWhatNext) {
     EXPECT_EQ(d.desktop->mainWindow().State(), Text(kTravelEndState));
 }
 
-// The table dock: the report's columns, v_exact among them, a row for each
-// period of the report; Ctrl+C copies the selection as tab-separated lines.
-TEST(ReportTable, ShowsTheReportsRowsAndCopiesThem) {
+// The table dock: the report's columns, v_exact and v_rel among them, a row
+// for each received period of the report and none for the period whose
+// signal was still on its way; Ctrl+C copies the selection as
+// tab-separated lines.
+TEST(ReportTable, ShowsTheReceivedRowsAndCopiesThem) {
     TestDesktop d;
     d.RunStoppedInPeriod3();
     QDockWidget& dock = d.desktop->mainWindow().TableDock();
@@ -243,21 +245,24 @@ TEST(ReportTable, ShowsTheReportsRowsAndCopiesThem) {
     QStringList header;
     for (int c = 0; c < model.columnCount(); ++c) header << model.headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(header.front(), QStringLiteral("i"));
-    EXPECT_TRUE(header.contains(QStringLiteral("v_exact")));
-    ASSERT_EQ(model.rowCount(), int(d.program->report.rows.size()));
-    ASSERT_GE(model.rowCount(), 2);
-    EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("2"));
+    for (const char* column : {"v", "v_exact", "v_rel", "received"})
+        EXPECT_TRUE(header.contains(QLatin1String(column))) << column;
+    const auto& rows = d.program->report.rows;
+    ASSERT_GE(rows.size(), 2u);
+    const long received = std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r.received; });
+    ASSERT_GE(received, 1);
+    ASSERT_LT(received, long(rows.size()));
+    ASSERT_EQ(model.rowCount(), int(received));
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("1"));
     const int v = header.indexOf(QStringLiteral("v"));
-    EXPECT_EQ(model.index(0, v).data().toString().toDouble(), d.program->report.rows[0].v);
+    EXPECT_EQ(model.index(0, v).data().toString().toDouble(), rows[0].v);
 
-    table->selectionModel()->select(QItemSelection(model.index(0, 0), model.index(1, 1)),
+    table->selectionModel()->select(QItemSelection(model.index(0, 0), model.index(0, 1)),
                                     QItemSelectionModel::Select);
     table->setFocus();
     QTest::keySequence(table, QKeySequence::Copy);
-    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("1\t") + model.index(0, 1).data().toString());
-    EXPECT_EQ(lines[1], QStringLiteral("2\t") + model.index(1, 1).data().toString());
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("1\t") + model.index(0, 1).data().toString() + u'\n');
 }
 
 // The calculator and the guide open inside the screen's available area and

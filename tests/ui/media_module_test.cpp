@@ -56,7 +56,7 @@ TEST(MediaModule, WithoutTheModuleTheRecordingFailsNamingIt) {
     EXPECT_FALSE(QFile::exists(gif));
     // The recording's failure at the run's end, then each "Слушать".
     ASSERT_EQ(d.dialogs.messages.size(), 3u);
-    EXPECT_NE(d.dialogs.messages[0].find("cannot load ruvaru2's module for sound and animations"),
+    EXPECT_NE(d.dialogs.messages[0].find("не удалось загрузить модуль ruvaru2 для звука и анимаций: "),
               std::string::npos)
         << d.dialogs.messages[0];
     for (int k : {1, 2}) EXPECT_EQ(d.dialogs.messages[k], "[Ruvaru2] " + core::Tr(shell::kNoAudioOutput));
