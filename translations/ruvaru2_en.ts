@@ -895,10 +895,6 @@ Allowed extensions: </translation>
         <translation>Error saving the report as PDF</translation>
     </message>
     <message>
-        <source>Принтер не найден: печатать не на чем.</source>
-        <translation>No printer found: there is nothing to print on.</translation>
-    </message>
-    <message>
         <source>Не удалось напечатать отчет.</source>
         <translation>The report could not be printed.</translation>
     </message>

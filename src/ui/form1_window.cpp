@@ -477,7 +477,6 @@ void Form1Window::PrintLabReport() {
     if (program_.report.serial == 0) return;
     try {
         switch (Charts().printLabReport(this, LabReportNow())) {
-            case Printed::NoPrinter: ShowFailure(core::Tr(kNoPrinter)); break;
             case Printed::Failed: ShowFailure(core::Tr(kPrintFailed)); break;
             case Printed::Cancelled:
             case Printed::Done: break;

@@ -27,8 +27,6 @@ inline constexpr const char* kLabReportDialog = QT_TRANSLATE_NOOP("Ruvaru2", "О
 inline constexpr const char* kLabReportFilter = QT_TRANSLATE_NOOP("Ruvaru2", "PDF (*.pdf)");
 inline constexpr const char* kLabReportFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка сохранения отчета в PDF");
-inline constexpr const char* kNoPrinter =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Принтер не найден: печатать не на чем.");
 inline constexpr const char* kPrintFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось напечатать отчет.");
 

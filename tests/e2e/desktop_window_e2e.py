@@ -288,18 +288,18 @@ class WindowSession(e2e.Session):
         self.start()
         width, height = self.screen_size
         print(f"{width} x {height}: main window at", self.geometry(self.main))
-        self.all_windows("laptop")
-        # Nothing larger fits: the keys do nothing but say why.
+        # Nothing larger than 100 % fits: the keys do nothing but say why.
         before = self.settle(self.main)
         quiet = self.status_dark()
         for _ in range(8):
             self.key("ctrl+equal")
         if self.settle(self.main) != before:
             raise Failure("a zoom past the screen was not refused")
-        if self.status_dark() <= quiet:
+        if self.status_dark() <= quiet + 20:
             raise Failure("the refused zoom left no word in the status bar")
         self.keep_shot("laptop-300-refused")
         print("the laptop refuses the zoom past 100 % and says so")
+        self.all_windows("laptop")
 
 
 def main():
