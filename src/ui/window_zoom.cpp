@@ -12,9 +12,12 @@ namespace ruvaru2::ui {
 
 namespace {
 
+// Rounded down: a text one pixel taller than its scaled label no longer fits
+// it, and a right-aligned caption loses its first letter ("VXsys" shows as
+// "√Xsys" at 125 %).
 QFont ScaledFont(QFont font, double factor) {
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor + 1e-9))));
     else if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * factor);
     return font;
