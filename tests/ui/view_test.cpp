@@ -131,12 +131,22 @@ TEST(Zoom, KeysStepEveryWindowTogether) {
 
 // At every step of the zoom each caption of the main form fits its widget
 // whole: a label's text, a button's, a check box's or an option's with its
-// indicator. A caption cut at its left shows another letter ("√Xsys").
+// indicator, which grows with it. A caption cut at its left shows another letter ("√Xsys").
 TEST(Zoom, EveryCaptionFitsItsWidgetAtEveryStep) {
     TestDesktop d;
+    auto* check = d.Find<QCheckBox>("Check1");
+    auto* option = d.Find<QRadioButton>("Option1");
+    const auto indicator = [](QWidget* w, QStyle::PixelMetric metric) {
+        return w->style()->pixelMetric(metric, nullptr, w);
+    };
+    const int check100 = indicator(check, QStyle::PM_IndicatorWidth);
+    const int option100 = indicator(option, QStyle::PM_ExclusiveIndicatorWidth);
     for (double zoom = 1; zoom <= 3; zoom += 0.25) {
         SCOPED_TRACE(zoom);
         d.desktop->SetZoom(zoom);
+        // The indicators grow with the captions.
+        EXPECT_EQ(indicator(check, QStyle::PM_IndicatorWidth), std::floor(check100 * zoom));
+        EXPECT_EQ(indicator(option, QStyle::PM_ExclusiveIndicatorWidth), std::floor(option100 * zoom));
         for (QWidget* w : d.window->findChildren<QWidget*>()) {
             const bool caption = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w);
             if (!caption || !w->isVisible() || w->objectName().startsWith(QLatin1String("qt_")))
