@@ -24,6 +24,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenu>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QTimer>
 #include <QWindow>
@@ -179,7 +180,7 @@ Form3Window& Desktop::form3() {
 }
 
 // A window of its own, but one the window manager keeps above the main
-// window (on X11 a dialog's type is transient for the program's windows),
+// window (on X11 only a dialog's type is made transient for it, in Show),
 // so that one placed over the drawing stays in sight when the main window
 // is clicked.
 void Desktop::KeepAboveMain(QWidget& window) {
@@ -435,6 +436,12 @@ void Desktop::Show(FormId form) {
     for (auto* edit : w.findChildren<QLineEdit*>()) edit->setCursorPosition(0);
     if (!w.property("placed").toBool() && !RestorePlace(form)) Place(form);
     w.setProperty("placed", true);
+    // X11 keeps a dialog above the window it is transient for.
+    if (form != FormId::Form1 && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        w.winId();
+        if (w.windowHandle() && main_->windowHandle())
+            w.windowHandle()->setTransientParent(main_->windowHandle());
+    }
     w.show();
     w.raise();
     w.activateWindow();
