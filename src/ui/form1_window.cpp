@@ -13,6 +13,7 @@
 #include "core/checked.h"
 #include "core/toolkit.h"
 #include "engine/report.h"
+#include "graphs/graphs.h"
 #include "engine/report_table.h"
 #include "ui/experiment_files.h"
 #include "ui/file_dialogs.h"
@@ -314,6 +315,11 @@ void Form1Window::ConnectMenusAndKeys() {
     menuOn(ui_->picMain, &Form1Window::ReportMenu);
     menuOn(ui_->Picture1, &Form1Window::PictureMenu);
 
+    // The graph's table is printed at the panel's top, above any report the
+    // view may show: after the program's handler, the view goes to it.
+    if (auto* graph = findChild<QPushButton*>(QStringLiteral("Command12")))
+        connect(graph, &QAbstractButton::clicked, this, [this] { ScrollToGraphTable(); });
+
     // The drawing and the report are reached by Tab after the form's own
     // stops, and open their menus from the keyboard there.
     ui_->Picture1->setFocusPolicy(Qt::StrongFocus);
@@ -321,6 +327,16 @@ void Form1Window::ConnectMenusAndKeys() {
     setTabOrder(ui_->vsbScroll, ui_->Picture1);
     setTabOrder(ui_->Picture1, ui_->picBox);
     ui_->Picture1->installEventFilter(this);
+}
+
+void Form1Window::ScrollToGraphTable() {
+    core::ScrollBar& scroll = program_.form1.vsbScroll;
+    const int row = picMain_.RowOf(graphs::kTableTop);
+    if (row >= scroll.value && row < scroll.value + core::kPicBoxHeight - core::kTextLineHeight)
+        return;
+    scroll.value = std::clamp(row, 0, scroll.max);
+    program_.vsbScrollChange();
+    SyncFromControls();
 }
 
 void Form1Window::NameActions() {

@@ -163,6 +163,7 @@ private:
     int Unzoomed(int pixels) const;
     // A new report: its first line at the top of the view.
     void ScrollToNewReport();
+    void ScrollToGraphTable();
     void ConnectMenusAndKeys();
     void NameActions();
     void Retranslate();

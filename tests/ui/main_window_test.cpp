@@ -18,12 +18,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
 #include "engine/run_steps.h"
+#include "graphs/graphs.h"
 #include "engine/texts.h"
 #include "ui/main_window.h"
 #include "ui/report_table.h"
@@ -263,6 +266,18 @@ TEST(ReportTable, ShowsTheReceivedRowsAndCopiesThem) {
     QTest::keySequence(table, QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("1\t") + model.index(0, 1).data().toString() + u'\n');
+}
+
+// After a report, the formula graph's table (printed at the panel's top)
+// is brought into view.
+TEST(ReportPanel, TheGraphsTableScrollsIntoView) {
+    TestDesktop d;
+    d.RunStoppedInPeriod3();
+    const core::ScrollBar& scroll = d.program->form1.vsbScroll;
+    ASSERT_GT(scroll.value, 0);  // at the report
+    fixture::Click(d.Find<QPushButton>("Command12"));  // "Построить рафик по"
+    EXPECT_EQ(scroll.value, std::clamp(d.desktop->picMain().RowOf(graphs::kTableTop), 0, scroll.max));
+    EXPECT_EQ(d.Find<QScrollBar>("vsbScroll")->value(), scroll.value);
 }
 
 // The calculator and the guide open inside the screen's available area and
