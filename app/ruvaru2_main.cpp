@@ -10,12 +10,49 @@
 #include "ui/settings_file.h"
 #include "ui/translations.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QApplication>
 #include <QLocale>
+#include <QString>
+#include <QtGlobal>
+
+namespace {
+
+// What Qt says while the application is being made: kept until it is made,
+// and on a fatal message (no display to show a window on) replaced by one
+// line of the program's own.
+QtMessageHandler g_qtHandler = nullptr;
+std::vector<std::tuple<QtMsgType, std::string, std::string>> g_held;
+const char* g_noDisplay = nullptr;
+
+void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::cerr << "ruvaru2: " << g_noDisplay << '\n';
+        std::cerr.flush();
+        std::_Exit(1);
+    }
+    g_held.emplace_back(type, context.category ? context.category : "", message.toStdString());
+}
+
+void PassHeldMessages() {
+    qInstallMessageHandler(g_qtHandler);
+    for (const auto& [type, category, message] : g_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, category.c_str());
+        const QString text = QString::fromStdString(message);
+        if (g_qtHandler)
+            g_qtHandler(type, context, text);
+        else
+            std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
+    }
+    g_held.clear();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     using namespace ruvaru2;
@@ -23,11 +60,13 @@ int main(int argc, char* argv[]) {
     const ui::DesktopCommandLine line =
         ui::ParseDesktopCommandLine(std::vector<std::string>(argv, argv + argc));
     if (!line.error.empty()) {
-        std::cerr << "ruvaru2: " << line.error << '\n' << ui::kDesktopUsage;
+        language::UseLanguage(language::HelpLanguage(line.lang));
+        std::cerr << "ruvaru2: " << line.error << '\n' << core::Tr(ui::kDesktopUsage);
         return 1;
     }
     if (line.help || line.version) {
-        std::cout << (line.help ? ui::kDesktopUsage : ui::DesktopVersionText());
+        language::UseLanguage(language::HelpLanguage(line.lang));
+        std::cout << (line.help ? core::Tr(ui::kDesktopUsage) : std::string(ui::DesktopVersionText()));
         return std::cout.flush() ? 0 : 1;
     }
 
@@ -37,7 +76,15 @@ int main(int argc, char* argv[]) {
     for (std::string& s : qtStrings) qtArgv.push_back(s.data());
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtStrings.size());
+    // The line about a missing display in the language --help would use;
+    // then the program's own default again, until the settings say more.
+    language::UseLanguage(language::HelpLanguage(line.lang));
+    const std::string noDisplay = core::Tr(ui::kNoDisplay);
+    g_noDisplay = noDisplay.c_str();
+    language::UseLanguage(core::Language::Russian);
+    g_qtHandler = qInstallMessageHandler(HoldWhileStarting);
     QApplication app(qtArgc, qtArgv.data());
+    PassHeldMessages();
     ui::NameTheApplication(app);
     // Before the first QSettings: the language is one of its settings.
     ui::SettingsFile settings(ui::UserSettingsPath(), [](const std::string& notice) {

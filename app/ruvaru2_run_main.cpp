@@ -47,12 +47,16 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = ParseCommandLine(args, error);
     if (!line) {
-        std::cerr << "ruvaru2-run: " << ruvaru2::core::Visible(error) << '\n' << kUsage;
+        ruvaru2::language::UseLanguage(ruvaru2::language::HelpLanguage({}));
+        std::cerr << "ruvaru2-run: " << ruvaru2::core::Visible(error) << '\n'
+                  << ruvaru2::core::Tr(kUsage);
         return kScriptError;
     }
     if (line->help || line->version) {
+        ruvaru2::language::UseLanguage(ruvaru2::language::HelpLanguage(line->lang));
         FdOutput buffer(STDOUT_FILENO);
-        std::ostream(&buffer) << (line->help ? kUsage : VersionText());
+        std::ostream(&buffer) << (line->help ? ruvaru2::core::Tr(kUsage)
+                                             : std::string(VersionText()));
         return CheckedExit(kRanToEnd, buffer, "standard output", std::cerr);
     }
 

@@ -16,6 +16,9 @@ packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg poppler-utils
   # The translations' tools, the package's own check, and a window manager for looking at it.
   qt6-l10n-tools lintian openbox
+  # The screen reader's view of the desktop program: AT-SPI on a D-Bus
+  # session of its own, and the file type's check.
+  at-spi2-core python3-pyatspi dbus-daemon libglib2.0-bin shared-mime-info man-db
   # The desktop benchmark watches its windows through X DAMAGE.
   libxdamage-dev libxfixes-dev "$@")
 

@@ -5,15 +5,19 @@
 # experiment with T00 = 5 s, starts it, presses "Остановить" once the third
 # conditional period is being tracked, and writes the window to a PNG.
 #
-# usage: tools/screenshot.sh [BUILD_DIR [OUT.png]]
+# usage: tools/screenshot.sh [BUILD_DIR [OUT.png [ru|en]]]
 #   BUILD_DIR  where ruvaru2 was built (default: build)
 #   OUT.png    default: docs/main-window.png
+#   ru|en      the interface language (default: ru)
+# The metainfo's two screenshots are the defaults and, in English,
+#   tools/screenshot.sh build docs/main-window-en.png en
 # Needs xvfb, xdotool and imagemagick (tools/install-deps.sh installs them).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
 out=${2:-$here/docs/main-window.png}
+lang=${3:-ru}
 program=$build/app/ruvaru2
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing" >&2; exit 1; }
@@ -45,9 +49,9 @@ done
 [ -n "$xvfb_pid" ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$display
 
-# The picture reads the same on every machine: Russian texts with a decimal
-# comma, whatever the locale here.
-(cd "$work" && exec env LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$program") >"$work/app.log" 2>&1 &
+# The picture reads the same on every machine: the chosen language's texts
+# with a decimal comma, whatever the locale here.
+(cd "$work" && exec env LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$program" --lang "$lang") >"$work/app.log" 2>&1 &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ruvaru2$' | head -n1)
 [ -n "$window" ] || { echo "screenshot: the main window did not show" >&2; exit 1; }

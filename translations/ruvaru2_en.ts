@@ -979,10 +979,6 @@ Allowed extensions: </translation>
         <translation>Experiment</translation>
     </message>
     <message>
-        <source>Выделить всю таблицу</source>
-        <translation>Select the whole table</translation>
-    </message>
-    <message>
         <source>Ещё</source>
         <translation>More</translation>
     </message>
@@ -1017,6 +1013,245 @@ Allowed extensions: </translation>
     <message>
         <source>%1 не помещается на этом экране: окно вышло бы за его край</source>
         <translation>%1 does not fit this screen: the window would go past its edge</translation>
+    </message>
+    <message>
+        <source>Текст отчёта</source>
+        <translation>Report text</translation>
+    </message>
+    <message>
+        <source>Прокрутка отчёта по вертикали</source>
+        <translation>Report vertical scroll</translation>
+    </message>
+    <message>
+        <source>Прокрутка отчёта по горизонтали</source>
+        <translation>Report horizontal scroll</translation>
+    </message>
+    <message>
+        <source>График по скорости V1 приемника или V2 источника</source>
+        <translation>Graph against the receiver&apos;s speed V1 or the source&apos;s V2</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>О программе Ruvaru2</source>
+        <translation>About Ruvaru2</translation>
+    </message>
+    <message>
+        <source>Численный эксперимент и формулы эффекта Доплера для движущихся источника и приемника.</source>
+        <translation>Numerical experiment and formulas of the Doppler effect for a moving source and receiver.</translation>
+    </message>
+    <message>
+        <source>© 2026 Ruvaru2 developers. Свободная программа; лицензия:</source>
+        <translation>© 2026 Ruvaru2 developers. Free software; licence:</translation>
+    </message>
+    <message>
+        <source>Тексты рисунка и отчёта набраны встроенным шрифтом DejaVu Sans © Bitstream, Inc. и авторы DejaVu; лицензия шрифта:</source>
+        <translation>The drawing and the report are set in the built-in font DejaVu Sans © Bitstream, Inc. and the DejaVu authors; the font&apos;s licence:</translation>
+    </message>
+    <message>
+        <source>Прокрутка руководства по вертикали</source>
+        <translation>Guide vertical scroll</translation>
+    </message>
+    <message>
+        <source>Прокрутка руководства по горизонтали</source>
+        <translation>Guide horizontal scroll</translation>
+    </message>
+    <message>
+        <source>это устройство, а не обычный файл</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>это канал FIFO, а не обычный файл</source>
+        <translation>it is a FIFO, not a regular file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не обычный файл</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>это %1 самой программы</source>
+        <translation>it is the program&apos;s own %1</translation>
+    </message>
+    <message>
+        <source>у файла есть другие жесткие ссылки (%1), новый файл не был бы виден по ним</source>
+        <translation>it has %1 other hard link(s), which a new file would not share</translation>
+    </message>
+    <message>
+        <source>это не имя файла</source>
+        <translation>not a file name</translation>
+    </message>
+    <message>
+        <source>его символьная ссылка не ведет к файлу</source>
+        <translation>its symbolic link cannot be followed to a file</translation>
+    </message>
+    <message>
+        <source>изображение не удалось закодировать</source>
+        <translation>the image could not be encoded</translation>
+    </message>
+    <message>
+        <source>стандартный ввод</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>стандартный вывод</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>стандартный вывод ошибок</source>
+        <translation>standard error</translation>
+    </message>
+    <message>
+        <source>нет такого файла или каталога</source>
+        <translation>no such file or directory</translation>
+    </message>
+    <message>
+        <source>доступ запрещен</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>операция не позволена</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>это каталог</source>
+        <translation>it is a directory</translation>
+    </message>
+    <message>
+        <source>часть пути не является каталогом</source>
+        <translation>a part of the path is not a directory</translation>
+    </message>
+    <message>
+        <source>на устройстве не осталось места</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>файл уже существует</source>
+        <translation>the file exists</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>слишком много уровней символьных ссылок</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>слишком много открытых файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>слишком много открытых файлов в системе</source>
+        <translation>too many open files in the system</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>устройство или ресурс заняты</source>
+        <translation>device or resource busy</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>text file busy</translation>
+    </message>
+    <message>
+        <source>ссылка между разными устройствами</source>
+        <translation>a link across devices</translation>
+    </message>
+    <message>
+        <source>недопустимый аргумент</source>
+        <translation>invalid argument</translation>
+    </message>
+    <message>
+        <source>нет такого устройства или адреса</source>
+        <translation>no such device or address</translation>
+    </message>
+    <message>
+        <source>нет такого устройства</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>ресурс временно недоступен</source>
+        <translation>resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>системная ошибка номер %1</source>
+        <translation>system error number %1</translation>
+    </message>
+    <message>
+        <source>использование: ruvaru2-run [--locale ИМЯ] [--lang ru|en] [--pace С] [--max-steps N]
+                           [--trace-drawing | --text] [СЦЕНАРИЙ]
+               ruvaru2-run --help | --version
+Выполняет СЦЕНАРИЙ (стандартный ввод, если он не задан или задан как &quot;-&quot;) и пишет
+его трассу в стандартный вывод.
+  --locale ИМЯ     локаль чисел: ru_RU, en_US, de, C ... (по умолчанию локаль пользователя)
+  --lang ru|en     язык текстов, которые пишет программа (по умолчанию ru)
+  --pace С         секунд видео на условный период для record (по умолчанию 2)
+  --max-steps N    закрыть все окна после N циклов событий (по умолчанию 100000000)
+  --trace-drawing  трассировать и операции рисования Picture1
+  --text           писать то, что читает человек, вместо записей JSON
+Код завершения: 0, если сценарий выполнен до конца, 1 при ошибке сценария или
+неверных аргументах, 3, если достигнут предел шагов.
+</source>
+        <translation>usage: ruvaru2-run [--locale NAME] [--lang ru|en] [--pace S] [--max-steps N]
+                   [--trace-drawing | --text] [SCRIPT]
+       ruvaru2-run --help | --version
+Runs SCRIPT (standard input when absent or &quot;-&quot;) and writes its trace to standard output.
+  --locale NAME    the number locale: ru_RU, en_US, de, C ... (default: the user&apos;s)
+  --lang ru|en     the language of the texts the program writes (default: ru)
+  --pace S         seconds of video per conditional period for record (default: 2)
+  --max-steps N    close every window after N event pumps (default: 100000000)
+  --trace-drawing  also trace the drawing operations of Picture1
+  --text           write what a person reads instead of JSON records
+Exit status: 0 when the script ran to its end, 1 on a script error or bad arguments,
+3 when the step limit was reached.
+</translation>
+    </message>
+    <message>
+        <source>использование: ruvaru2 [параметры Qt] [--lang ru|en] [ФАЙЛ.r2s]
+               ruvaru2 --help | --version
+Обучение эффекту Доплера и его расчет для движущихся источника и приемника.
+ФАЙЛ — опыт, сохраненный командой «Сохранить опыт…» или командой save experiment
+программы ruvaru2-run; его исходные данные загружаются при запуске.
+--lang ru|en: язык интерфейса на этот запуск (по умолчанию последний выбранный
+в меню рисунка, иначе ru).
+Принимаются и параметры самой Qt: -style ИМЯ, -platform ИМЯ, -reverse, ...
+Без дисплея программа пишет об этом одну строку и завершается с кодом 1.
+</source>
+        <translation>usage: ruvaru2 [Qt options] [--lang ru|en] [FILE.r2s]
+       ruvaru2 --help | --version
+Teaches and calculates the Doppler effect between a moving source and a moving
+receiver. FILE is an experiment saved by &quot;Save experiment…&quot; or by ruvaru2-run&apos;s
+save experiment; its inputs are loaded at start.
+--lang ru|en: the interface language, for this run (default: the one last
+chosen in the drawing&apos;s menu, else ru).
+Qt&apos;s own options are taken too: -style NAME, -platform NAME, -reverse, ...
+Without a display the program says so in one line and exits with status 1.
+</translation>
+    </message>
+    <message>
+        <source>нет дисплея для окон (DISPLAY и WAYLAND_DISPLAY не заданы или недоступны); без дисплея работает ruvaru2-run</source>
+        <translation>no display to show windows on (DISPLAY and WAYLAND_DISPLAY are unset or unreachable); ruvaru2-run works without one</translation>
     </message>
     <message>
         <source>графиков и отчётов в PDF</source>
@@ -1077,6 +1312,26 @@ Allowed extensions: </translation>
     <message>
         <source>Копировать</source>
         <translation>Copy</translation>
+    </message>
+    <message>
+        <source>файл изменился, пока его сохраняли</source>
+        <translation>the file changed while it was being saved</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю, которого новый файл не сохранил бы владельцем</source>
+        <translation>it belongs to another user, whom a new file would not keep as its owner</translation>
+    </message>
+    <message>
+        <source>слишком много сохранений одновременно</source>
+        <translation>too many saves at once</translation>
+    </message>
+    <message>
+        <source>его расширенный атрибут %1 не удается сохранить: %2</source>
+        <translation>its extended attribute %1 cannot be kept: %2</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МиБ</source>
+        <translation>the file is larger than 1 MiB</translation>
     </message>
 </context>
 </TS>

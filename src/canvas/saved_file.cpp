@@ -2,6 +2,8 @@
 #include "canvas/saved_file.h"
 
 #include "core/checked.h"
+#include "core/system_error.h"
+#include "core/translate.h"
 
 #include <cerrno>
 #include <climits>
@@ -24,8 +26,36 @@ namespace ruvaru2::canvas {
 
 namespace {
 
+// Why a file is not written, in the interface's language.
+constexpr const char* kDevice = QT_TRANSLATE_NOOP("Ruvaru2", "это устройство, а не обычный файл");
+constexpr const char* kFifo = QT_TRANSLATE_NOOP("Ruvaru2", "это канал FIFO, а не обычный файл");
+constexpr const char* kSocket = QT_TRANSLATE_NOOP("Ruvaru2", "это сокет, а не обычный файл");
+constexpr const char* kNotRegular = QT_TRANSLATE_NOOP("Ruvaru2", "это не обычный файл");
+constexpr const char* kOwnStream = QT_TRANSLATE_NOOP("Ruvaru2", "это %1 самой программы");
+constexpr const char* kHardLinks = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "у файла есть другие жесткие ссылки (%1), новый файл не был бы виден по ним");
+constexpr const char* kNoFileName = QT_TRANSLATE_NOOP("Ruvaru2", "это не имя файла");
+constexpr const char* kUnfollowedLink =
+    QT_TRANSLATE_NOOP("Ruvaru2", "его символьная ссылка не ведет к файлу");
+constexpr const char* kNotEncoded =
+    QT_TRANSLATE_NOOP("Ruvaru2", "изображение не удалось закодировать");
+constexpr const char* kChanged =
+    QT_TRANSLATE_NOOP("Ruvaru2", "файл изменился, пока его сохраняли");
+constexpr const char* kOtherOwner = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "файл принадлежит другому пользователю, которого новый файл не сохранил бы владельцем");
+constexpr const char* kTooManySaves =
+    QT_TRANSLATE_NOOP("Ruvaru2", "слишком много сохранений одновременно");
+constexpr const char* kAttributeLost =
+    QT_TRANSLATE_NOOP("Ruvaru2", "его расширенный атрибут %1 не удается сохранить: %2");
+
 [[noreturn]] void Refuse(const std::string& why) { throw core::Failure(why); }
-[[noreturn]] void RefuseErrno(int error) { Refuse(std::strerror(error)); }
+
+std::string Filled(const char* text, const std::string& value) {
+    std::string s = core::Tr(text);
+    if (const auto at = s.find("%1"); at != std::string::npos) s.replace(at, 2, value);
+    return s;
+}
+[[noreturn]] void RefuseErrno(int error) { Refuse(core::SystemReason(error)); }
 
 // Writes everything, as far as the file system lets it; false with errno set.
 bool WriteAll(int fd, std::string_view bytes) {
@@ -60,7 +90,10 @@ std::string ThroughLinks(const std::string& path) {
 }
 
 const char* StandardStreamName(const struct stat& st) {
-    static constexpr const char* kNames[] = {"standard input", "standard output", "standard error"};
+    static constexpr const char* kNames[] = {
+        QT_TRANSLATE_NOOP("Ruvaru2", "стандартный ввод"),
+        QT_TRANSLATE_NOOP("Ruvaru2", "стандартный вывод"),
+        QT_TRANSLATE_NOOP("Ruvaru2", "стандартный вывод ошибок")};
     for (int fd = 0; fd < 3; ++fd) {
         struct stat s {};
         if (::fstat(fd, &s) == 0 && s.st_dev == st.st_dev && s.st_ino == st.st_ino)
@@ -76,15 +109,14 @@ const char* StandardStreamName(const struct stat& st) {
 // stays read-only for root too.
 void CheckTarget(const std::string& path, const struct stat& st) {
     if (S_ISDIR(st.st_mode)) RefuseErrno(EISDIR);
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) Refuse("it is a device, not a regular file");
-    if (S_ISFIFO(st.st_mode)) Refuse("it is a FIFO, not a regular file");
-    if (S_ISSOCK(st.st_mode)) Refuse("it is a socket, not a regular file");
-    if (!S_ISREG(st.st_mode)) Refuse("it is not a regular file");
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) Refuse(core::Tr(kDevice));
+    if (S_ISFIFO(st.st_mode)) Refuse(core::Tr(kFifo));
+    if (S_ISSOCK(st.st_mode)) Refuse(core::Tr(kSocket));
+    if (!S_ISREG(st.st_mode)) Refuse(core::Tr(kNotRegular));
     if (const char* stream = StandardStreamName(st))
-        Refuse(std::string("it is the program's own ") + stream);
+        Refuse(Filled(kOwnStream, core::Tr(stream)));
     if (st.st_nlink > 1)
-        Refuse("it has " + std::to_string(st.st_nlink - 1) +
-               " other hard link(s), which a new file would not share");
+        Refuse(Filled(kHardLinks, std::to_string(st.st_nlink - 1)));
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) RefuseErrno(errno);
     if (::geteuid() == 0 && (st.st_mode & 0222) == 0) RefuseErrno(EACCES);
 }
@@ -208,9 +240,13 @@ void CopyAttributes(const std::string& from, int to) {
         ssize_t n = ::lgetxattr(from.c_str(), name, nullptr, 0);
         std::string value(n > 0 ? std::size_t(n) : 0, '\0');
         if (n > 0) n = ::lgetxattr(from.c_str(), name, value.data(), value.size());
-        if (n < 0 || ::fsetxattr(to, name, value.data(), std::size_t(n), 0) != 0)
-            Refuse(std::string("its extended attribute ") + name + " cannot be kept: " +
-                   std::strerror(errno));
+        if (n < 0 || ::fsetxattr(to, name, value.data(), std::size_t(n), 0) != 0) {
+            const int error = errno;
+            std::string why = Filled(kAttributeLost, name);
+            if (const auto place = why.find("%2"); place != std::string::npos)
+                why.replace(place, 2, core::SystemReason(error));
+            Refuse(why);
+        }
     }
 }
 
@@ -239,7 +275,7 @@ static SavingFile::Target CheckPath(const std::string& path) {
             if (::stat(path.c_str(), &self) != 0 || self.st_dev != c.old.st_dev ||
                 self.st_ino != c.old.st_ino)
                 throw Changed{};
-            Refuse("its symbolic link cannot be followed to a file");
+            Refuse(core::Tr(kUnfollowedLink));
         }
     }
     return c;
@@ -248,7 +284,7 @@ static SavingFile::Target CheckPath(const std::string& path) {
 // POSIX calls, not QSaveFile: Qt's file names are text, so a name with bytes
 // that are not UTF-8 would be saved under U+FFFD instead of as given.
 SavingFile::SavingFile(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos) Refuse("not a file name");
+    if (path.empty() || path.find('\0') != std::string::npos) Refuse(core::Tr(kNoFileName));
     // Another program replacing the file between two looks is seen once
     // more before it is called what it is.
     try {
@@ -257,13 +293,13 @@ SavingFile::SavingFile(const std::string& path) {
         try {
             checked_ = CheckPath(path);
         } catch (const Changed&) {
-            Refuse("the file changed while it was being saved");
+            Refuse(core::Tr(kChanged));
         }
     }
     // The owner stays: only root can give a new file another user's
     // name, and a file of someone else's is not turned into ours.
     if (checked_.exists && ::geteuid() != 0 && checked_.old.st_uid != ::geteuid())
-        Refuse("it belongs to another user, whom a new file would not keep as its owner");
+        Refuse(core::Tr(kOtherOwner));
 
     const std::string& target = checked_.name;
     const std::size_t slash = target.rfind('/');
@@ -278,7 +314,7 @@ SavingFile::SavingFile(const std::string& path) {
         if (g_parts[i].dir < 0) slot_ = i;
     if (slot_ < 0) {
         ::close(std::exchange(dir_, -1));
-        Refuse("too many saves at once");
+        Refuse(core::Tr(kTooManySaves));
     }
     TakeSignals();
     for (int attempt = 0; fd_ < 0; ++attempt) {
@@ -358,7 +394,7 @@ void SaveImage(const QImage& image, const std::string& path) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, png ? "PNG" : "BMP")) Refuse("the image could not be encoded");
+    if (!image.save(&buffer, png ? "PNG" : "BMP")) Refuse(core::Tr(kNotEncoded));
     SaveFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/command_line.h"
 
+#include "core/licence.h"
+
 #include <charconv>
 #include <cmath>
+
+#include <string>
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -14,7 +18,10 @@
 
 namespace ruvaru2::headless {
 
-std::string_view VersionText() { return "ruvaru2-run " RUVARU2_VERSION "\n"; }
+std::string_view VersionText() {
+    static const std::string text = std::string("ruvaru2-run " RUVARU2_VERSION "\n") + core::kLicenceNotice;
+    return text;
+}
 
 bool IsKnownLocale(std::string_view name) {
     const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
@@ -69,6 +76,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     CommandLine line;
     line.help = parser.isSet(help);
     line.version = parser.isSet(version);
+    if (parser.isSet(lang)) line.lang = ToBytes(parser.values(lang).constLast());
     if (line.help || line.version) return line;
 
     // An option given twice takes its last value, as most programs do.

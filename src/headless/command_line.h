@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/translate.h"
 #include "headless/run_script.h"
 
 namespace ruvaru2::headless {
@@ -16,23 +17,29 @@ struct CommandLine {
     // --help or --version: print kUsage or kVersion, run nothing.
     bool help = false;
     bool version = false;
+    std::string lang;  // --lang as given, for --help too; empty when absent
 };
 
-inline constexpr std::string_view kUsage =
-    "usage: ruvaru2-run [--locale NAME] [--lang ru|en] [--pace S] [--max-steps N]\n"
-    "                   [--trace-drawing | --text] [SCRIPT]\n"
-    "       ruvaru2-run --help | --version\n"
-    "Runs SCRIPT (standard input when absent or \"-\") and writes its trace to standard output.\n"
-    "  --locale NAME    the number locale: ru_RU, en_US, de, C ... (default: the user's)\n"
-    "  --lang ru|en     the language of the texts the program writes (default: ru)\n"
-    "  --pace S         seconds of video per conditional period for record (default: 2)\n"
-    "  --max-steps N    close every window after N event pumps (default: 100000000)\n"
-    "  --trace-drawing  also trace the drawing operations of Picture1\n"
-    "  --text           write what a person reads instead of JSON records\n"
-    "Exit status: 0 when the script ran to its end, 1 on a script error or bad arguments,\n"
-    "3 when the step limit was reached.\n";
+// The usage, shown through core::Tr in the language language::HelpLanguage
+// chooses.
+inline constexpr const char* kUsage = QT_TRANSLATE_NOOP(
+    "Ruvaru2",
+    "использование: ruvaru2-run [--locale ИМЯ] [--lang ru|en] [--pace С] [--max-steps N]\n"
+    "                           [--trace-drawing | --text] [СЦЕНАРИЙ]\n"
+    "               ruvaru2-run --help | --version\n"
+    "Выполняет СЦЕНАРИЙ (стандартный ввод, если он не задан или задан как \"-\") и пишет\n"
+    "его трассу в стандартный вывод.\n"
+    "  --locale ИМЯ     локаль чисел: ru_RU, en_US, de, C ... (по умолчанию локаль пользователя)\n"
+    "  --lang ru|en     язык текстов, которые пишет программа (по умолчанию ru)\n"
+    "  --pace С         секунд видео на условный период для record (по умолчанию 2)\n"
+    "  --max-steps N    закрыть все окна после N циклов событий (по умолчанию 100000000)\n"
+    "  --trace-drawing  трассировать и операции рисования Picture1\n"
+    "  --text           писать то, что читает человек, вместо записей JSON\n"
+    "Код завершения: 0, если сценарий выполнен до конца, 1 при ошибке сценария или\n"
+    "неверных аргументах, 3, если достигнут предел шагов.\n");
 
-std::string_view VersionText();  // "ruvaru2-run 1.0\n"
+// "ruvaru2-run 1.0\n" and the licence notice.
+std::string_view VersionText();
 
 // Whether Qt knows NAME as a locale: a language code with an optional script
 // and territory ("ru_RU", "de", "sr_Latn_RS", "en-US", a ".UTF-8" or "@euro"

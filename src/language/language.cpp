@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/language.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
 
@@ -27,13 +29,16 @@ QTranslator* Loaded() {
     // A static library's resource is linked only when something refers to it.
     InitTranslationResource();
     // The program's texts are written in Russian, so Russian needs only Qt's
-    // own Russian; English needs only the program's, Qt writing English.
-    const QString file = g_language == core::Language::English
-        ? QStringLiteral(":/ruvaru2/translations/ruvaru2_en.qm")
-        : QStringLiteral(":/ruvaru2/translations/qtbase_ru.qm");
+    // own Russian, the system's; English needs only the program's, Qt
+    // writing English.
     auto translator = std::make_unique<QTranslator>();
-    // Only a broken build fails to load; its texts then stay as written.
-    if (translator->load(file)) g_translator = std::move(translator);
+    const bool loaded = g_language == core::Language::English
+        ? translator->load(QStringLiteral(":/ruvaru2/translations/ruvaru2_en.qm"))
+        : translator->load(QStringLiteral("qtbase_ru"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Without Qt's translations installed, Qt's few own words (a dialog's
+    // buttons) stay English and the program's texts are as written.
+    if (loaded) g_translator = std::move(translator);
     return g_translator.get();
 }
 
@@ -58,6 +63,23 @@ std::optional<core::Language> LanguageNamed(std::string_view code) {
     if (code == "ru") return core::Language::Russian;
     if (code == "en") return core::Language::English;
     return std::nullopt;
+}
+
+std::optional<core::Language> EnvironmentLanguage() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        const std::string_view v(value);
+        if (v.starts_with("ru")) return core::Language::Russian;
+        if (v.starts_with("en")) return core::Language::English;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+core::Language HelpLanguage(std::string_view lang) {
+    if (const auto given = LanguageNamed(lang)) return *given;
+    return EnvironmentLanguage().value_or(core::Language::English);
 }
 
 std::string_view LanguageCode(core::Language language) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/experiment_file.h"
 
+#include "core/field_labels.h"
+#include "core/system_error.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -140,8 +143,14 @@ std::string ExperimentScript(core::Form1& form) {
             checks += (c.check->value ? "check " : "uncheck ") + name + '\n';
         } else if (c.text && IsInputField(c.name)) {
             const std::string& text = c.text->text;
-            if (text.find_first_of("\r\n") != std::string::npos)
-                throw core::Failure(Format(core::Tr(kLineBreakInField), {name}));
+            if (text.find_first_of("\r\n") != std::string::npos) {
+                // The field as its label calls it, which is what the user sees.
+                const core::FieldLabel* row = core::FindFieldLabel(name);
+                const std::string label = !row ? name
+                    : row->label        ? core::Tr(row->label)
+                                        : form.Label14.caption;
+                throw core::Failure(Format(core::Tr(kLineBreakInField), {label}));
+            }
             fields += "set " + name + (text.empty() ? "" : " " + text) + '\n';
         }
     }
@@ -184,20 +193,20 @@ ExperimentRead ReadExperimentFile(const std::string& path) {
     };
     // Non-blocking, so that opening a FIFO returns at once; it is refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return fail(std::strerror(errno));
+    if (fd < 0) return fail(core::SystemReason(errno));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } const closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (::fstat(fd, &st) != 0) return fail(core::SystemReason(errno));
     if (!S_ISREG(st.st_mode)) return fail(core::Tr(kNotARegularFile));
     std::string bytes;
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(std::strerror(errno));
+        if (n < 0) return fail(core::SystemReason(errno));
         if (n == 0) break;
         bytes.append(buffer, std::size_t(n));
         if (bytes.size() > kExperimentFileLimit) return fail(core::Tr(kExperimentTooLarge));

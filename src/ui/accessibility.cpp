@@ -7,53 +7,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QWidget>
 
 #include "canvas/text_panel.h"
+#include "core/field_labels.h"
 #include "core/forms.h"
 #include "core/translate.h"
-#include "ui/canvas_view.h"
 #include "ui/texts.h"
 
 namespace ruvaru2::ui {
 
 namespace {
-
-enum class Unit { None, Length, Speed };
-
-// A main-window field: what its label says (or, with no label of its own,
-// what it is) and its unit.
-struct FieldName {
-    const char* field;
-    const char* name;
-    Unit unit;
-};
-
-constexpr FieldName kForm1Fields[] = {
-    {"Text1", "X1n", Unit::Length},
-    {"Text5", "Y1n", Unit::Length},
-    {"Text2", "X2n", Unit::Length},
-    {"Text6", "Y2n", Unit::Length},
-    {"Text22", "VXsys", Unit::Speed},
-    {"Text23", "VYsys", Unit::Speed},
-    {"Text3", "VX1", Unit::Speed},
-    {"Text7", "VY1", Unit::Speed},
-    {"Text4", "VX2", Unit::Speed},
-    {"Text8", "VY2", Unit::Speed},
-    {"Text9", QT_TRANSLATE_NOOP("Ruvaru2", "шаг, с"), Unit::None},
-    {"Text19", nullptr, Unit::None},  // Label14's caption, which names its unit
-    {"Text21", QT_TRANSLATE_NOOP("Ruvaru2", "номер рисунка"), Unit::None},
-    {"Text13", "X1", Unit::Length},
-    {"Text15", "Y1", Unit::Length},
-    {"Text14", "X2", Unit::Length},
-    {"Text16", "Y2", Unit::Length},
-    {"Text17", QT_TRANSLATE_NOOP("Ruvaru2", "T, с"), Unit::None},
-    {"Text12", "Vs", Unit::Speed},
-    {"Text10", QT_TRANSLATE_NOOP("Ruvaru2", "NC0, шагов"), Unit::None},
-    {"Text20", QT_TRANSLATE_NOOP("Ruvaru2", "№ условного периода"), Unit::None},
-    {"Text18", QT_TRANSLATE_NOOP("Ruvaru2", "T00, с"), Unit::None},
-    {"Text24", QT_TRANSLATE_NOOP("Ruvaru2", "Nv0, шт"), Unit::None},
-};
 
 constexpr const char* kMetres = QT_TRANSLATE_NOOP("Ruvaru2", "м");
 constexpr const char* kKilometres = QT_TRANSLATE_NOOP("Ruvaru2", "км");
@@ -66,6 +32,17 @@ constexpr const char* kDrawingDescription = QT_TRANSLATE_NOOP(
     "Опыт: приемник и источник, их пути и фронты сигнала условных периодов; "
     "или график частоты приема по формуле в зависимости от скорости");
 constexpr const char* kReportName = QT_TRANSLATE_NOOP("Ruvaru2", "Отчёт");
+constexpr const char* kReportTextName = QT_TRANSLATE_NOOP("Ruvaru2", "Текст отчёта");
+constexpr const char* kVerticalScrollName =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Прокрутка отчёта по вертикали");
+constexpr const char* kHorizontalScrollName =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Прокрутка отчёта по горизонтали");
+constexpr const char* kGuideVerticalScrollName =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Прокрутка руководства по вертикали");
+constexpr const char* kGuideHorizontalScrollName =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Прокрутка руководства по горизонтали");
+constexpr const char* kGraphBodyName =
+    QT_TRANSLATE_NOOP("Ruvaru2", "График по скорости V1 приемника или V2 источника");
 constexpr const char* kReportDescription = QT_TRANSLATE_NOOP(
     "Ruvaru2", "Условия опыта и отчёт о каждом принятом условном периоде");
 constexpr const char* kGuideName = QT_TRANSLATE_NOOP("Ruvaru2", "Руководство");
@@ -74,79 +51,82 @@ void SetName(QWidget& widget, const QString& name) {
     if (widget.accessibleName() != name) widget.setAccessibleName(name);
 }
 
-// The report panel as read-only text. Its pixels are printed lines the
-// panel keeps as text, which is what is read out.
-class ReportPanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A text widget's own scroll bars, shown or not, are on the tree too.
+void NameScrollBars(QAbstractScrollArea& area, const char* vertical, const char* horizontal) {
+    SetName(*area.verticalScrollBar(), Text(vertical));
+    SetName(*area.horizontalScrollBar(), Text(horizontal));
+}
+
+// A read-only twin of the report panel's text for assistive technology: the
+// panel is pixels, the twin a text widget under it, covered for sighted
+// users, with what a text widget gives a screen reader (text change events,
+// a caret that follows the keyboard, character places).
+class ReportText : public QPlainTextEdit {
 public:
-    explicit ReportPanelAccessible(CanvasView* view)
-        : QAccessibleWidget(view, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+    explicit ReportText(QWidget& box) : QPlainTextEdit(&box) {
+        setObjectName(QStringLiteral("reportText"));
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        setFocusPolicy(Qt::TabFocus);
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setGeometry(box.rect());
+        lower();
     }
 
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.multiLine = true;
-        return s;
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return Printed();
-        return QAccessibleWidget::text(t);
-    }
-
-    // The text interface.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        const QString all = Printed();
-        start = std::clamp(start, 0, int(all.size()));
-        end = std::clamp(end < 0 ? int(all.size()) : end, start, int(all.size()));
-        return all.mid(start, end - start);
-    }
-    int characterCount() const override { return int(Printed().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
+    // The panel's text now: what was added at its end is inserted, so a
+    // growing report is told as such; anything else replaces it all.
+    void Sync(const std::string& now) {
+        if (now == shown_) return;
+        const QString text = QString::fromUtf8(now.data(), qsizetype(now.size()));
+        if (!shown_.empty() && now.starts_with(shown_)) {
+            QTextCursor end(document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(QString::fromUtf8(now.data() + shown_.size(),
+                                             qsizetype(now.size() - shown_.size())));
+        } else if (now.empty()) {
+            clear();
+        } else {
+            setPlainText(text);
+        }
+        shown_ = now;
     }
 
 private:
-    QString Printed() const {
-        const TextPanel* panel = static_cast<CanvasView*>(widget())->panel();
-        if (!panel) return {};
-        const std::string text = panel->Text();
-        return QString::fromUtf8(text.data(), qsizetype(text.size()));
-    }
+    std::string shown_;
 };
 
-QAccessibleInterface* ReportPanelFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("ruvaru2::ui::CanvasView") || !object) return nullptr;
-    auto* view = static_cast<CanvasView*>(object);
-    if (!view->panel()) return nullptr;
-    return new ReportPanelAccessible(view);
+// Qt gives a top-level QWidget the role of a client area, which AT-SPI
+// calls a filler: the program's own windows are windows.
+QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    // The side windows are of the dialog's type, which keeps them above the
+    // main window; to a reader they are windows all the same.
+    if (!widget || !widget->isWindow() ||
+        (widget->windowType() != Qt::Window && widget->windowType() != Qt::Dialog))
+        return nullptr;
+    // Only for the most derived class, and only where Qt itself has no
+    // interface of its own: the first Qt class it derives from is QWidget.
+    if (className != QLatin1String(object->metaObject()->className())) return nullptr;
+    const QMetaObject* meta = object->metaObject();
+    while (meta && meta->className()[0] != 'Q') meta = meta->superClass();
+    if (!meta || meta != &QWidget::staticMetaObject) return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
 }  // namespace
 
 void NameMainWindowControls(QWidget& window, const core::Form1& form) {
     const bool km = form.Option5.value;
-    for (const FieldName& f : kForm1Fields) {
+    for (const core::FieldLabel& f : core::kForm1FieldLabels) {
         auto* field = window.findChild<QLineEdit*>(QLatin1String(f.field));
         if (!field) continue;
-        QString name = f.name ? Text(f.name) : QString::fromStdString(form.Label14.caption);
-        if (f.unit == Unit::Length) name += QStringLiteral(", ") + Text(km ? kKilometres : kMetres);
-        if (f.unit == Unit::Speed)
+        QString name = f.label ? Text(f.label) : QString::fromStdString(form.Label14.caption);
+        if (f.unit == core::FieldUnit::Length)
+            name += QStringLiteral(", ") + Text(km ? kKilometres : kMetres);
+        if (f.unit == core::FieldUnit::Speed)
             name += QStringLiteral(", ") + Text(km ? kKilometresPerSecond : kMetresPerSecond);
         SetName(*field, name);
         if (auto* label = window.findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(f.field)))
@@ -159,13 +139,24 @@ void NameMainWindowControls(QWidget& window, const core::Form1& form) {
         if (drawing->accessibleDescription().isEmpty())
             drawing->setAccessibleDescription(Text(kDrawingDescription));
     }
-    for (const char* name : {"picBox", "picMain"}) {
+    if (auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("reportText")))
+        NameScrollBars(*text, kVerticalScrollName, kHorizontalScrollName);
+    for (const char* name : {"picBox", "picMain", "reportText"}) {
         if (auto* report = window.findChild<QWidget*>(QLatin1String(name))) {
-            SetName(*report, Text(kReportName));
-            if (report->accessibleDescription().isEmpty())
-                report->setAccessibleDescription(Text(kReportDescription));
+            SetName(*report, Text(name == std::string_view("reportText") ? kReportTextName
+                                                                         : kReportName));
+            report->setAccessibleDescription(Text(kReportDescription));
         }
     }
+    const struct {
+        const char* widget;
+        const char* name;
+    } others[] = {{"vsbScroll", kVerticalScrollName},
+                  {"hsbScroll", kHorizontalScrollName},
+                  {"Frame3", kGraphBodyName}};
+    for (const auto& o : others)
+        if (auto* widget = window.findChild<QWidget*>(QLatin1String(o.widget)))
+            SetName(*widget, Text(o.name));
 }
 
 void NameWindowFields(QWidget& window) {
@@ -177,9 +168,24 @@ void NameWindowFields(QWidget& window) {
         SetName(*field, name.trimmed());
         const_cast<QLabel*>(label)->setBuddy(field);
     }
-    for (auto* guide : window.findChildren<QPlainTextEdit*>()) SetName(*guide, Text(kGuideName));
+    for (auto* guide : window.findChildren<QPlainTextEdit*>()) {
+        SetName(*guide, Text(kGuideName));
+        NameScrollBars(*guide, kGuideVerticalScrollName, kGuideHorizontalScrollName);
+    }
 }
 
-void InstallReportAccessibility() { QAccessible::installFactory(ReportPanelFactory); }
+void InstallWindowAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(WindowFactory);
+}
+
+void AddReportText(QWidget& reportBox) { new ReportText(reportBox); }
+
+void SyncReportText(QWidget& reportBox, const canvas::TextPanel& panel) {
+    if (auto* text = reportBox.findChild<ReportText*>(QString(), Qt::FindDirectChildrenOnly))
+        text->Sync(panel.Text());
+}
 
 }  // namespace ruvaru2::ui

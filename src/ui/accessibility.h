@@ -3,6 +3,10 @@
 
 class QWidget;
 
+namespace ruvaru2::canvas {
+class TextPanel;
+}
+
 namespace ruvaru2::core {
 struct Form1;
 }
@@ -20,8 +24,14 @@ void NameMainWindowControls(QWidget& window, const core::Form1& form);
 // field is the guide: each field by its label.
 void NameWindowFields(QWidget& window);
 
-// Lets assistive technology read the report panel's printed text, which is
-// pixels on the screen. Once, before the windows are shown.
-void InstallReportAccessibility();
+// The program's top-level windows with the role of a window, not of a
+// client area. Before the windows are shown.
+void InstallWindowAccessibility();
+
+// The report panel's printed text, which is pixels on the screen, for
+// assistive technology: a read-only text widget in reportBox, covered by
+// the panel, whose text SyncReportText makes the panel's after each change.
+void AddReportText(QWidget& reportBox);
+void SyncReportText(QWidget& reportBox, const canvas::TextPanel& panel);
 
 }  // namespace ruvaru2::ui

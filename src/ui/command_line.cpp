@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/command_line.h"
 
+#include "core/licence.h"
+
+#include <string>
+
 #include <QCommandLineParser>
 
 #ifndef RUVARU2_VERSION
@@ -9,7 +13,10 @@
 
 namespace ruvaru2::ui {
 
-std::string_view DesktopVersionText() { return "ruvaru2 " RUVARU2_VERSION "\n"; }
+std::string_view DesktopVersionText() {
+    static const std::string text = std::string("ruvaru2 " RUVARU2_VERSION "\n") + core::kLicenceNotice;
+    return text;
+}
 
 namespace {
 

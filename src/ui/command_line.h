@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/translate.h"
+
 namespace ruvaru2::ui {
 
 // The desktop program's arguments, read before any Qt application exists so
@@ -20,17 +22,28 @@ struct DesktopCommandLine {
     std::string error;  // why the arguments were refused; empty when they were not
 };
 
-inline constexpr std::string_view kDesktopUsage =
-    "usage: ruvaru2 [Qt options] [--lang ru|en] [FILE.r2s]\n"
-    "       ruvaru2 --help | --version\n"
-    "Teaches and calculates the Doppler effect between a moving source and a moving\n"
-    "receiver. FILE is an experiment saved by \"Сохранить опыт…\" or by ruvaru2-run's\n"
-    "save experiment; its inputs are loaded at start.\n"
-    "--lang ru|en: the interface language, for this run (default: the one last\n"
-    "chosen in the drawing's menu, else ru).\n"
-    "Qt's own options are taken too: -style NAME, -platform NAME, -reverse, ...\n";
+// The usage, shown through core::Tr in the language language::HelpLanguage
+// chooses.
+inline constexpr const char* kDesktopUsage = QT_TRANSLATE_NOOP(
+    "Ruvaru2",
+    "использование: ruvaru2 [параметры Qt] [--lang ru|en] [ФАЙЛ.r2s]\n"
+    "               ruvaru2 --help | --version\n"
+    "Обучение эффекту Доплера и его расчет для движущихся источника и приемника.\n"
+    "ФАЙЛ — опыт, сохраненный командой «Сохранить опыт…» или командой save experiment\n"
+    "программы ruvaru2-run; его исходные данные загружаются при запуске.\n"
+    "--lang ru|en: язык интерфейса на этот запуск (по умолчанию последний выбранный\n"
+    "в меню рисунка, иначе ru).\n"
+    "Принимаются и параметры самой Qt: -style ИМЯ, -platform ИМЯ, -reverse, ...\n"
+    "Без дисплея программа пишет об этом одну строку и завершается с кодом 1.\n");
 
-std::string_view DesktopVersionText();  // "ruvaru2 1.0\n"
+// The one line the program writes when no window can be shown.
+inline constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
+    "Ruvaru2",
+    "нет дисплея для окон (DISPLAY и WAYLAND_DISPLAY не заданы или недоступны); "
+    "без дисплея работает ruvaru2-run");
+
+// "ruvaru2 1.0\n" and the licence notice.
+std::string_view DesktopVersionText();
 
 DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& argv);
 

@@ -112,7 +112,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     experimentFiles_ = std::make_unique<ExperimentFiles>(*program_, dialogs_, refresh);
     experimentFiles_->AttachTo(*form1_);
     form1_->SetExperimentFiles(experimentFiles_.get());
-    InstallReportAccessibility();
+    InstallWindowAccessibility();
     pacer_.SetSecondsPerPeriod(0);
     paceActions_ = std::make_unique<PaceActions>(pacer_);
     paceActions_->AttachTo(*form1_, form1_->Drawing());
@@ -551,7 +551,7 @@ void Desktop::BuildMainWindow() {
           {main_->TableDock().toggleViewAction()}, separator,
           {nullptr, kLanguageMenu, [&f](QMenu& menu) { f.LanguageMenu(menu); }}}},
         {kExamplesBarMenu, {}, [&files](QMenu& menu) { files.AddExamplesTo(menu); }},
-        {kHelpMenu, {button("Command8")}},
+        {kHelpMenu, {button("Command8"), {f.AboutAction()}}},
     });
 }
 

@@ -15,11 +15,13 @@
 #include "engine/report.h"
 #include "graphs/graphs.h"
 #include "engine/report_table.h"
+#include "ui/about.h"
 #include "ui/experiment_files.h"
 #include "ui/file_dialogs.h"
 #include "ui/charts_module.h"
 #include "video/encoder.h"
 #include "video/recorder.h"
+#include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/form_view.h"
 #include "ui/window_zoom.h"
@@ -130,6 +132,8 @@ Form1Window::Form1Window(shell::Program& program, KeptImage& picture1, TextPanel
     ui_->picMain->SetPanel(&picMain);
     view_ = new FormView(program, core::FormId::Form1, *this, std::move(afterClick));
     ConnectScrollBar();
+    AddReportText(*ui_->picBox);
+    SyncReportText(*ui_->picBox, picMain);
     ConnectMenusAndKeys();
     SyncFromControls();
     ui_->picBox->installEventFilter(this);
@@ -239,6 +243,7 @@ bool Form1Window::UpdateCanvases() {
     // Both, always: each forgets its changes only when asked.
     const bool picture = ui_->Picture1->UpdateDirty();
     const bool report = ui_->picMain->UpdateDirty();
+    if (report) SyncReportText(*ui_->picBox, picMain_);
     return picture || report;
 }
 
@@ -302,6 +307,7 @@ void Form1Window::ConnectMenusAndKeys() {
         UpdateActions();
     });
     NameActions();
+    about_ = NewAboutAction(*this);
 
     const auto menuOn = [this](QWidget* widget, void (Form1Window::*fill)(QMenu&)) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -389,6 +395,7 @@ void Form1Window::Retranslate() {
     copyReport_->setText(Text(kCopyReportEntry));
     print_->setText(Text(kPrintEntry));
     NameActions();
+    RenameAboutAction(*about_);
     // The program's own captions (Label14) over the form's.
     SyncFromControls();
     NameMainWindowControls(*this, program_.form1);
@@ -417,6 +424,8 @@ void Form1Window::PictureMenu(QMenu& menu) {
     }
     menu.addSeparator();
     LanguageMenu(*menu.addMenu(QStringLiteral("Язык / Language")));
+    menu.addSeparator();
+    menu.addAction(about_);
 }
 
 void Form1Window::LanguageMenu(QMenu& languages) {

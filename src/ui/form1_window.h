@@ -105,6 +105,8 @@ public:
         recorder_ = recorder;
         recordingPace_ = std::move(pace);
     }
+    // "О программе", for whichever menu offers it (the drawing's for now).
+    QAction* aboutAction() const { return about_; }
     // The context menus of the report panel and of the drawing, an entry a line.
     void ReportMenu(QMenu& menu);
     void PictureMenu(QMenu& menu);
@@ -121,6 +123,7 @@ public:
     QAction* ClearReportAction() const { return clearReport_; }
     QAction* CopyPictureAction() const { return copyPicture_; }
     QAction* SavePictureAction() const { return savePicture_; }
+    QAction* AboutAction() const { return about_; }  // "О программе"
     // Checked while recording; its text says what a trigger does.
     QAction* RecordAction() const { return record_; }
     // Greyed or not, checked or not, as the program is now.
@@ -196,6 +199,7 @@ private:
     QAction* savePicture_ = nullptr;
     QAction* record_ = nullptr;
     std::vector<QAction*> buttonActions_;
+    QAction* about_ = nullptr;
     canvas::DrawingLog* drawingLog_ = nullptr;
     video::Recorder* recorder_ = nullptr;
     std::string recordingPath_;

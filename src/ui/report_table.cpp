@@ -6,7 +6,6 @@
 
 #include <map>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,12 +15,15 @@
 
 namespace ruvaru2::ui {
 
-ReportTable::ReportTable(QWidget* parent) : QTableView(parent), model_(new QStandardItemModel(this)) {
+ReportTable::ReportTable(QWidget* parent) : QTreeView(parent), model_(new QStandardItemModel(this)) {
     setObjectName(QStringLiteral("reportTable"));
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    verticalHeader()->hide();
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     copy_ = new QAction(this);
     copy_->setShortcut(QKeySequence::Copy);
@@ -29,8 +31,6 @@ ReportTable::ReportTable(QWidget* parent) : QTableView(parent), model_(new QStan
     connect(copy_, &QAction::triggered, this, &ReportTable::CopySelection);
     addAction(copy_);
     NameActions();
-    // The corner button selects the whole table.
-    if (auto* corner = findChild<QAbstractButton*>()) corner->setAccessibleName(Text(kSelectTable));
 }
 
 // The CSV is the one description of the columns, so the table gains a
@@ -53,7 +53,7 @@ void ReportTable::Show(const engine::LastReport& report) {
         for (const QString& cell : cells) row << new QStandardItem(cell);
         model_->appendRow(row);
     }
-    resizeColumnsToContents();
+    for (int column = 0; column < model_->columnCount(); ++column) resizeColumnToContents(column);
 }
 
 void ReportTable::CopySelection() const {
@@ -69,11 +69,15 @@ void ReportTable::CopySelection() const {
     QApplication::clipboard()->setText(lines.join(u'\n') + (lines.isEmpty() ? "" : "\n"));
 }
 
-void ReportTable::NameActions() { copy_->setText(Text(kCopyCellsEntry)); }
+void ReportTable::NameActions() {
+    copy_->setText(Text(kCopyCellsEntry));
+    setAccessibleName(Text(kTableDockTitle));
+    viewport()->setAccessibleName(Text(kTableDockTitle));
+}
 
 void ReportTable::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) NameActions();
-    QTableView::changeEvent(event);
+    QTreeView::changeEvent(event);
 }
 
 }  // namespace ruvaru2::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QTableView>
+#include <QTreeView>
 
 class QAction;
 class QStandardItemModel;
@@ -14,8 +14,10 @@ namespace ruvaru2::ui {
 
 // The last report as a table: the columns of its CSV, a row for each
 // received period. Read-only; Ctrl+C copies the selected cells as
-// tab-separated lines, which a spreadsheet takes as they are.
-class ReportTable : public QTableView {
+// tab-separated lines, which a spreadsheet takes as they are. A flat tree
+// view rather than a QTableView, whose corner cell a screen reader finds
+// without a name.
+class ReportTable : public QTreeView {
     Q_OBJECT
 
 public:

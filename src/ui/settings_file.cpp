@@ -3,6 +3,7 @@
 
 #include "canvas/saved_file.h"
 #include "core/checked.h"
+#include "core/system_error.h"
 #include "core/translate.h"
 #include "shell/texts.h"
 
@@ -43,6 +44,8 @@ std::string Fill(const char* text, const std::string& path, const std::string& r
     return out;
 }
 
+constexpr const char* kSettingsTooLarge = QT_TRANSLATE_NOOP("Ruvaru2", "файл больше 1 МиБ");
+
 // The file's bytes; false with the reason when it is there but cannot be
 // read as a settings file, true with nothing when it is not there.
 bool ReadSettings(const std::string& path, std::string& bytes, std::string& reason) {
@@ -50,7 +53,7 @@ bool ReadSettings(const std::string& path, std::string& bytes, std::string& reas
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return true;
-        reason = std::strerror(errno);
+        reason = core::SystemReason(errno);
         return false;
     }
     struct Closer {
@@ -59,7 +62,7 @@ bool ReadSettings(const std::string& path, std::string& bytes, std::string& reas
     } const closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        reason = std::strerror(errno);
+        reason = core::SystemReason(errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -71,13 +74,13 @@ bool ReadSettings(const std::string& path, std::string& bytes, std::string& reas
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            reason = std::strerror(errno);
+            reason = core::SystemReason(errno);
             return false;
         }
         if (n == 0) return true;
         bytes.append(buffer, std::size_t(n));
         if (bytes.size() > kSettingsLimit) {
-            reason = "larger than 1 MiB";
+            reason = core::Tr(kSettingsTooLarge);
             return false;
         }
     }

@@ -22,6 +22,18 @@ inline constexpr const char* kSavePictureEntry =
 inline constexpr const char* kLabReportEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Отчёт в PDF…");
 inline constexpr const char* kPrintEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Печать…");
 
+// "О программе" in the drawing's menu and its box.
+inline constexpr const char* kAboutEntry = QT_TRANSLATE_NOOP("Ruvaru2", "О программе");
+inline constexpr const char* kAboutTitle = QT_TRANSLATE_NOOP("Ruvaru2", "О программе Ruvaru2");
+inline constexpr const char* kAboutPurpose = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "Численный эксперимент и формулы эффекта Доплера для движущихся источника и "
+               "приемника.");
+inline constexpr const char* kAboutLicence = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "© 2026 Ruvaru2 developers. Свободная программа; лицензия:");
+inline constexpr const char* kAboutFontLicence = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "Тексты рисунка и отчёта набраны встроенным шрифтом DejaVu Sans © Bitstream, "
+               "Inc. и авторы DejaVu; лицензия шрифта:");
+
 // The lab report's dialogs and messages.
 inline constexpr const char* kLabReportDialog = QT_TRANSLATE_NOOP("Ruvaru2", "Отчёт в PDF");
 inline constexpr const char* kLabReportFilter = QT_TRANSLATE_NOOP("Ruvaru2", "PDF (*.pdf)");
@@ -79,7 +91,6 @@ inline constexpr const char* kPlotDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Ча
 inline constexpr const char* kTableDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Таблица отчёта");
 inline constexpr const char* kRunBarTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт");
 inline constexpr const char* kCopyCellsEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Копировать");
-inline constexpr const char* kSelectTable = QT_TRANSLATE_NOOP("Ruvaru2", "Выделить всю таблицу");
 inline constexpr const char* kMoreEntries = QT_TRANSLATE_NOOP("Ruvaru2", "Ещё");
 inline constexpr const char* kPaceBoxName = QT_TRANSLATE_NOOP("Ruvaru2", "Темп опыта");
 // The run's state and what ended it, in the status bar. %1 the file.

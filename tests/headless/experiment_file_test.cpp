@@ -176,19 +176,29 @@ TEST(SaveExperiment, NeedsAFileAndReportsWhyItCannotWrite) {
         RunScriptText("save experiment " + (dir / "no/such/dir/x.r2s").string() + "\n");
     EXPECT_EQ(t.status, kScriptError);
     EXPECT_NE(t.err.find("line 1: cannot save"), std::string::npos) << t.err;
-    EXPECT_NE(t.err.find("No such file or directory"), std::string::npos) << t.err;
+    EXPECT_NE(t.err.find("нет такого файла или каталога"), std::string::npos) << t.err;
     EXPECT_TRUE(t.Records("saved").empty());
 }
 
+// The field is named by its label, as the window shows it, not by its
+// control name; the scale's label carries its own unit.
 TEST(SaveExperiment, RefusesAFieldNoLineCanCarry) {
-    core::Form1 form;
-    form.Text5.text = "1\n2";
-    try {
-        shell::ExperimentScript(form);
-        FAIL() << "a line break was written";
-    } catch (const core::Failure& failure) {
-        EXPECT_EQ(std::string(failure.what()),
-                  "в поле Text5 есть перевод строки, его нельзя записать в файл опыта");
+    const struct {
+        const char* field;
+        const char* label;
+    } cases[] = {{"Text5", "Y1n"}, {"Text19", "ML, м/см"}};
+    for (const auto& c : cases) {
+        core::Form1 form;
+        for (const core::Control& control : form.Controls())
+            if (std::string_view(control.name) == c.field) control.text->text = "1\n2";
+        try {
+            shell::ExperimentScript(form);
+            ADD_FAILURE() << c.field << ": a line break was written";
+        } catch (const core::Failure& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      std::string("в поле ") + c.label +
+                          " есть перевод строки, его нельзя записать в файл опыта");
+        }
     }
 }
 

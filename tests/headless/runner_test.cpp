@@ -310,7 +310,8 @@ TEST(ScriptErrors, EchoedInputIsCutWithItsLength) {
         {huge, "unknown command " + head},
         {"click " + huge, "unknown control " + head},
         {"save report /" + huge + ".txt",
-         "cannot save \"/" + std::string(199, 'x') + "…\" (900005 bytes): File name too long"},
+         "cannot save \"/" + std::string(199, 'x') +
+             "…\" (900005 bytes): слишком длинное имя файла"},
         {"after " + huge + " steps click Command2",
          "the number of steps must be a whole number of at least 1, not " + head},
     };

@@ -26,6 +26,7 @@
 #include "canvas/saved_file.h"
 #include "core/checked.h"
 #include "headless/run_script.h"
+#include "language/language.h"
 #include "support/run_trace.h"
 
 #include "support/read_file.h"
@@ -36,6 +37,13 @@ namespace {
 namespace fs = std::filesystem;
 using headless::kRanToEnd;
 using headless::kScriptError;
+
+// The reasons below are as an English interface words them; the next test
+// has both languages.
+struct InEnglish {
+    InEnglish() { language::UseLanguage(core::Language::English); }
+    ~InEnglish() { language::UseLanguage(core::Language::Russian); }
+};
 
 std::vector<std::string> Names(const fs::path& dir) {
     std::vector<std::string> names;
@@ -53,6 +61,7 @@ struct stat Stat(const fs::path& p) {
 // Targets a save must not replace: each is refused with its reason, the
 // script stops there, and the folder is as it was.
 TEST(SaveTarget, WhatIsNotAWritableRegularFileIsRefusedAndKept) {
+    const InEnglish english;
     ScratchDir dir;
     ASSERT_EQ(::mkfifo((dir / "fifo.wav").c_str(), 0644), 0);
     fs::create_directory(dir / "folder.png");
@@ -81,13 +90,13 @@ TEST(SaveTarget, WhatIsNotAWritableRegularFileIsRefusedAndKept) {
         const char* reason;
     } cases[] = {
         {"save sound", "fifo.wav", "it is a FIFO, not a regular file"},
-        {"save Picture1", "folder.png", "Is a directory"},
-        {"save report", "loop.txt", "Too many levels of symbolic links"},
-        {"save report", "readonly.csv", "Permission denied"},
+        {"save Picture1", "folder.png", "it is a directory"},
+        {"save report", "loop.txt", "too many levels of symbolic links"},
+        {"save report", "readonly.csv", "permission denied"},
         {"save report", "shared.txt",
          "it has 1 other hard link(s), which a new file would not share"},
         {"save picMain", "socket.png", "it is a socket, not a regular file"},
-        {"save report", "version.txt", "Permission denied"},
+        {"save report", "version.txt", "permission denied"},
         {"save Picture1", "null.bmp", "it is a device, not a regular file"},
     };
     const std::vector<std::string> before = Names(dir.path());
@@ -114,6 +123,7 @@ TEST(SaveTarget, WhatIsNotAWritableRegularFileIsRefusedAndKept) {
 // never replaced, whether the trace goes to a file or into a pipe. (A
 // name of its own with an extension: /dev/stdout itself has none.)
 TEST(SaveTarget, TheProgramsOwnStandardOutputIsRefused) {
+    const InEnglish english;
     ScratchDir dir;
     const std::string out = (dir / "out.txt").string();
     fs::create_symlink("/dev/stdout", out);
@@ -139,6 +149,31 @@ TEST(SaveTarget, TheProgramsOwnStandardOutputIsRefused) {
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"out.txt", "trace.jsonl"}));
     EXPECT_EQ(toPipe.status, kScriptError);
     EXPECT_EQ(toPipe.err, "line 1: cannot save \"" + out + "\": it is a FIFO, not a regular file\n");
+}
+
+// The system's reasons and the program's own come in the interface's
+// language, whatever the machine's locale.
+TEST(SaveTarget, TheReasonIsInTheInterfacesLanguage) {
+    ScratchDir dir;
+    fs::create_directory(dir / "folder.png");
+    const std::string folder = (dir / "folder.png").string();
+    const std::string missing = (dir / "no/r.txt").string();
+    const struct {
+        core::Language language;
+        const char* isFolder;
+        const char* isMissing;
+    } cases[] = {
+        {core::Language::Russian, "это каталог", "нет такого файла или каталога"},
+        {core::Language::English, "it is a directory", "no such file or directory"},
+    };
+    for (const auto& c : cases) {
+        language::UseLanguage(c.language);
+        const RunTrace t = RunScriptText("save Picture1 " + folder + "\n");
+        EXPECT_EQ(t.err, "line 1: cannot save \"" + folder + "\": " + c.isFolder + "\n");
+        const RunTrace u = RunScriptText("save report " + missing + "\n");
+        EXPECT_EQ(u.err, "line 1: cannot save \"" + missing + "\": " + c.isMissing + "\n");
+    }
+    language::UseLanguage(core::Language::Russian);
 }
 
 TEST(SaveTarget, AReplacedFileKeepsItsMode) {
@@ -234,6 +269,7 @@ TEST(SaveTarget, AReplacedFileKeepsItsExtendedAttributesAndAcl) {
 // Another user's file in a folder everyone may write: a new file would be
 // ours, so the save is refused and the file stays theirs, as it was.
 TEST(SaveTarget, AnotherUsersFileIsRefusedAndKeepsItsOwner) {
+    const InEnglish english;
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files for another user";
     ScratchDir dir;
     ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
@@ -267,6 +303,7 @@ TEST(SaveTarget, AnotherUsersFileIsRefusedAndKeepsItsOwner) {
 // always whole, and a save that fails says that the file changed, never
 // that a link (there is none) cannot be followed.
 TEST(SaveRace, ConcurrentSaversKeepFilesWholeAndGiveTheRealReason) {
+    const InEnglish english;
     ScratchDir dir;
     const char* names[] = {"same.png", "same.txt", "same.wav"};
     int pipeEnds[2];
@@ -317,6 +354,7 @@ TEST(SaveRace, ConcurrentSaversKeepFilesWholeAndGiveTheRealReason) {
 // saved: the temporary file's longer name lives in the same folder and is
 // opened relative to it. One byte more is the system's own refusal.
 TEST(SavePath, ALegalPathOfAlmostPathMaxBytesIsSaved) {
+    const InEnglish english;
     ScratchDir dir;
     fs::path folder = dir.path();
     const std::size_t length = 4090;
@@ -341,7 +379,7 @@ TEST(SavePath, ALegalPathOfAlmostPathMaxBytesIsSaved) {
     ASSERT_GE(tooLong.size(), std::size_t(PATH_MAX));
     const RunTrace refused = RunScriptText("save report " + tooLong + "\n");
     EXPECT_EQ(refused.status, kScriptError);
-    EXPECT_NE(refused.err.find("File name too long"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("file name too long"), std::string::npos) << refused.err;
 }
 
 // The save in pieces: nothing shows at the target until the commit, and
@@ -387,7 +425,7 @@ TEST(SaveKilled, AFileSizeLimitFailsTheSaveAndLeavesNothing) {
         try {
             canvas::SaveFile(file, std::string(1 << 20, 'x'));
         } catch (const core::Failure& failure) {
-            ::_exit(std::string_view(failure.what()) == "File too large" ? 0 : 2);
+            ::_exit(std::string_view(failure.what()) == "файл слишком велик" ? 0 : 2);
         }
         ::_exit(1);
     }

@@ -168,7 +168,7 @@ TEST(ReportViews, ThePlotWindowSavesThroughTheProgram) {
                   "[Ruvaru2] Формат файла не поддерживается.\nДопустимые расширения: .png, .svg"},
              Case{"no/p.png", false,
                   "[Ruvaru2] Не удалось сохранить график\n" + missing +
-                      ": No such file or directory"},
+                      ": нет такого файла или каталога"},
          }) {
         SCOPED_TRACE(c.name);
         dialogs.messages.clear();

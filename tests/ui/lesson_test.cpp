@@ -18,9 +18,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -126,7 +128,7 @@ TEST(ExperimentFiles, ARefusedFileChangesNothingAndSaysWhy) {
         {dir.filePath(QStringLiteral("none.r2s")),
          "Не удалось прочитать файл опыта «" +
              dir.filePath(QStringLiteral("none.r2s")).toStdString() +
-             "»: No such file or directory"},
+             "»: нет такого файла или каталога"},
         {dir.path(), "Не удалось прочитать файл опыта «" + dir.path().toStdString() +
                          "»: это не обычный файл"},
         {fifo, "Не удалось прочитать файл опыта «" + fifo.toStdString() + "»: это не обычный файл"},
@@ -155,7 +157,7 @@ TEST(ExperimentFiles, ASaveThatFailsSaysTheReason) {
     EXPECT_TRUE(d.dialogs.messages[0].starts_with("[Сохранить опыт] Не удалось сохранить опыт в «" +
                                                   file.toStdString() + "»: "))
         << d.dialogs.messages[0];
-    EXPECT_NE(d.dialogs.messages[0].find("No such file or directory"), std::string::npos);
+    EXPECT_NE(d.dialogs.messages[0].find("нет такого файла или каталога"), std::string::npos);
 }
 
 TEST(ExperimentFiles, ANameForAnotherFormatIsRefused) {
@@ -350,7 +352,11 @@ TEST(Accessibility, EveryFieldButtonAndOptionHasAName) {
     EXPECT_FALSE(drawing->text(QAccessible::Description).isEmpty());
 }
 
-TEST(Accessibility, TheReportPanelGivesItsPrintedText) {
+// What a screen reader reads of the report: a text twin whose text is the
+// panel's, with a place for each character. (Its text events need the
+// platform's accessibility, which the offscreen platform lacks: the AT-SPI
+// test under Xvfb sees them.)
+TEST(Accessibility, TheReportTextIsThePanels) {
     LessonDesktop d;
     d.program->form1.Text18.text = "5";
     d.program->Click(FormId::Form1, "Command13");
@@ -364,9 +370,9 @@ TEST(Accessibility, TheReportPanelGivesItsPrintedText) {
     d.desktop->Refresh();
 
     QAccessibleInterface* report =
-        QAccessible::queryAccessibleInterface(d.Find<QWidget>("picMain"));
+        QAccessible::queryAccessibleInterface(d.Find<QWidget>("reportText"));
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->text(QAccessible::Name), QStringLiteral("Отчёт"));
+    EXPECT_EQ(report->text(QAccessible::Name), QStringLiteral("Текст отчёта"));
     EXPECT_TRUE(report->state().readOnly);
     QAccessibleTextInterface* text = report->textInterface();
     ASSERT_NE(text, nullptr);
@@ -381,7 +387,28 @@ TEST(Accessibility, TheReportPanelGivesItsPrintedText) {
     EXPECT_TRUE(all.contains(QStringLiteral("обрабатываем сигналы условного периода № 2")));
     EXPECT_LT(all.indexOf(QStringLiteral("периода № 1")),
               all.indexOf(QStringLiteral("периода № 2")));
-    EXPECT_EQ(text->text(3, 1), QString());  // a reversed range is empty, not a crash
+    EXPECT_FALSE(text->characterRect(0).isEmpty());
+
+    // "Очистить отчёт": what the panel keeps, the legend, and no more.
+    d.program->ClearReport();
+    d.desktop->Refresh();
+    EXPECT_EQ(text->text(0, text->characterCount()),
+              QString::fromStdString(d.desktop->picMain().Text()));
+    EXPECT_FALSE(text->text(0, text->characterCount()).contains(QStringLiteral("периода № 1")));
+}
+
+// The windows are windows to a screen reader, not fillers.
+TEST(Accessibility, TheWindowsHaveTheWindowRole) {
+    LessonDesktop d;
+    d.program->Click(FormId::Form1, "Command8");
+    d.program->Click(FormId::Form1, "Command9");
+    d.desktop->Refresh();
+    for (FormId form : {FormId::Form1, FormId::Form2, FormId::Form3}) {
+        QAccessibleInterface* window =
+            QAccessible::queryAccessibleInterface(&d.desktop->Window(form));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Window) << int(form);
+    }
 }
 
 // A dark desktop palette colours the window, never the paper.

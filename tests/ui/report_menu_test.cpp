@@ -200,9 +200,9 @@ TEST(ContextMenus, SavedReportAndPictureReadBack) {
     d.window->SavePictureTo(dir.filePath(QStringLiteral("no/p.png")));
     EXPECT_EQ(d.dialogs.messages,
               (std::vector<std::string>{
-                  "[Ruvaru2] Ошибка сохранения отчета\n" + no + "/r.csv: No such file or directory",
+                  "[Ruvaru2] Ошибка сохранения отчета\n" + no + "/r.csv: нет такого файла или каталога",
                   "[Ruvaru2] Ошибка сохранения изображения\n" + no +
-                      "/p.png: No such file or directory"}));
+                      "/p.png: нет такого файла или каталога"}));
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("no"))).exists());
 }
 

@@ -310,7 +310,7 @@ TEST(WindowKeys, TabFollowsEachColumnDownAndSkipsTheDisplays) {
         "Command6",  "Text21",    "Text12",    "Text10",    "Text18",   "Command13",
         "Text24",    "Check1",    "Check4",    "Command1",  "Option2",  "Check2",
         "Check3",    "Command2",  "Command3",  "Command4",  "Command9", "Command10",
-        "Command11", "Command8",  "Command16", "vsbScroll", "Picture1", "picBox",
+        "Command11", "Command8",  "Command16", "vsbScroll", "Picture1", "picBox", "reportText",
     };
     EXPECT_EQ(TabChain(f.window, "Text1"), kMain);
 
