@@ -7,10 +7,12 @@
 // during a run, unpaced and paced, with the CPU it takes.
 // The bare window is measured a second time linked with the libraries the
 // program links (Qt Charts, Multimedia, Print Support, Svg, FFmpeg), which
-// tells the loading of those from the program's own start.
+// tells the loading of those from the program's own start. Wake-ups are
+// the times any of the program's threads went to sleep and was woken.
 // Targets: first paint within 1.2x the bare window (the window with a label
 // tells what text alone costs); 35 MB resident after start; at most 70
-// paints a second during an unpaced run.
+// paints a second during an unpaced run; paced at 0,5 s a period, at most
+// 3 % of a core and 130 wake-ups a second.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -94,7 +96,13 @@ public:
                 } else if (event.type == damageEvent_ + XDamageNotify) {
                     XDamageSubtract(display_, damage_, None, None);
                     XFlush(display_);
-                    if (mapped_) ++draws_;
+                    if (mapped_) {
+                        ++draws_;
+                        const Clock::time_point now = Clock::now();
+                        longestGap_ = std::max(
+                            longestGap_, std::chrono::duration<double>(now - lastDraw_).count());
+                        lastDraw_ = now;
+                    }
                 }
                 if (until()) return;
             }
@@ -110,6 +118,14 @@ public:
 
     Window mapped() const { return mapped_; }
     long draws() const { return draws_; }
+    // The longest time without a drawing since the last ResetGap, seconds.
+    double LongestGap() {
+        return std::max(longestGap_, std::chrono::duration<double>(Clock::now() - lastDraw_).count());
+    }
+    void ResetGap() {
+        lastDraw_ = Clock::now();
+        longestGap_ = 0;
+    }
 
     // The window's top-left corner on the screen.
     bool Origin(int& x, int& y) {
@@ -124,14 +140,17 @@ private:
     int damageEvent_ = 0;
     Window mapped_ = 0;
     long draws_ = 0;
+    Clock::time_point lastDraw_{};
+    double longestGap_ = 0;
 };
 
 // A program on the screen, in a settings directory of its own.
 class Child {
 public:
     // pace: the seconds a period remembered from an earlier start (0 for
-    // "без задержки"); negative for none remembered.
-    Child(const std::string& program, double pace = -1) {
+    // "без задержки"); negative for none remembered. file: an experiment
+    // to open at start, if any.
+    Child(const std::string& program, double pace = -1, const std::string& file = {}) {
         config_ = std::filesystem::temp_directory_path() /
                   ("ruvaru2-desktop-bench-" + std::to_string(getpid()));
         std::filesystem::remove_all(config_);
@@ -147,7 +166,10 @@ public:
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            if (file.empty())
+                execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            else
+                execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -190,6 +212,18 @@ public:
             if (i == 15) stime = std::stol(f);
         }
         return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+    }
+    // Times any of its threads has gone to sleep and been woken, so far.
+    long Wakeups() const {
+        long n = 0;
+        std::error_code error;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
+            std::ifstream in(task.path() / "status");
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("voluntary_ctxt_switches:", 0) == 0) n += std::stol(line.substr(24));
+        }
+        return n;
     }
 
 private:
@@ -313,7 +347,7 @@ void RunPaints(benchmark::State& state, double pace) {
         state.SkipWithError("no X display with DAMAGE in $DISPLAY");
         return;
     }
-    std::vector<double> rate, cpu;
+    std::vector<double> rate, cpu, wakeups;
     for (auto _ : state) {
         screen.Reset();
         Child child(DesktopPath(), pace);
@@ -332,18 +366,63 @@ void RunPaints(benchmark::State& state, double pace) {
         screen.Watch(1.0);
         const long before = screen.draws();
         const double cpuBefore = child.CpuSeconds();
+        const long wakeupsBefore = child.Wakeups();
         const auto from = Clock::now();
         screen.Watch(2.0);
         const double seconds = Seconds(from);
         rate.push_back(double(screen.draws() - before) / seconds);
         cpu.push_back((child.CpuSeconds() - cpuBefore) / seconds * 100);
+        wakeups.push_back(double(child.Wakeups() - wakeupsBefore) / seconds);
         ClickAt(x + kCommand2.x, y + kCommand2.y);
         screen.Watch(0.3);
         state.SetIterationTime(seconds);
     }
     Summary(state, "paints_per_s", rate);
     Summary(state, "cpu_percent", cpu);
+    Summary(state, "wakeups_per_s", wakeups);
 }
+
+// The run that fills the drawing log (X1n 80, VX1 10, Step 1E-4, T00 5),
+// from an experiment file, F4 and F5: the longest time the window went
+// without a drawing while its first bake falls in the watch, 17 s in at
+// 0,5 s a period, 5 s in unpaced (target: 50 ms or less).
+void CliffGap(benchmark::State& state, double pace, double watch) {
+    Screen screen;
+    if (!screen.ok()) {
+        state.SkipWithError("no X display with DAMAGE in $DISPLAY");
+        return;
+    }
+    const auto file = std::filesystem::temp_directory_path() / "ruvaru2-bench-cliff.r2s";
+    std::ofstream(file) << "# Ruvaru2\nset Text1 80\nset Text3 10\nset Text9 1E-4\nset Text18 5\n";
+    std::vector<double> gaps;
+    for (auto _ : state) {
+        screen.Reset();
+        Child child(DesktopPath(), pace, file.string());
+        screen.Watch(20, [&] { return screen.draws() > 0; });
+        if (!child.ok() || screen.draws() == 0) {
+            state.SkipWithError("the main window never showed");
+            return;
+        }
+        screen.Watch(0.5);
+        const std::string keys = "xdotool windowfocus --sync " + std::to_string(screen.mapped()) +
+                                 " key F4 sleep 0.3 key F5";
+        if (std::system(keys.c_str()) != 0) {}
+        screen.Watch(0.5);
+        screen.ResetGap();
+        const auto from = Clock::now();
+        screen.Watch(watch);
+        gaps.push_back(screen.LongestGap() * 1e3);
+        state.SetIterationTime(Seconds(from));
+    }
+    std::filesystem::remove(file);
+    Summary(state, "longest_gap_ms", gaps);
+}
+
+void BM_CliffLongestGapPaced(benchmark::State& state) { CliffGap(state, 0.5, 20); }
+BENCHMARK(BM_CliffLongestGapPaced)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CliffLongestGapUnpaced(benchmark::State& state) { CliffGap(state, 0, 8); }
+BENCHMARK(BM_CliffLongestGapUnpaced)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_UnpacedRunPaints(benchmark::State& state) { RunPaints(state, 0); }
 BENCHMARK(BM_UnpacedRunPaints)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

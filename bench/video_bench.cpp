@@ -4,6 +4,7 @@
 // picture of the default run (the goal is 4 times real time or more).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 #include <QImage>
@@ -75,9 +76,18 @@ void Encode(benchmark::State& state, video::Container container) {
     const std::vector<QImage>& frames = Frames();
     if (frames.empty()) state.SkipWithError("the run drew nothing");
     for (auto _ : state) {
-        video::Encoder encoder(container, core::kPicture1Width, core::kPicture1Height);
-        for (const QImage& frame : frames) encoder.Add(frame);
-        benchmark::DoNotOptimize(encoder.Finish());
+        std::FILE* file = std::tmpfile();
+        if (!file) {
+            state.SkipWithError("no temporary file");
+            break;
+        }
+        {
+            video::Encoder encoder(container, core::kPicture1Width, core::kPicture1Height,
+                                   fileno(file));
+            for (const QImage& frame : frames) encoder.Add(frame);
+            encoder.Finish();
+        }
+        std::fclose(file);
     }
     // Seconds of video per second of encoding.
     state.counters["x_real_time"] = benchmark::Counter(

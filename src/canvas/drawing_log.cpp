@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "canvas/drawing_log.h"
 
+#include "canvas/glyph_cache.h"
 #include "canvas/kept_image.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
+#include <thread>
 
+#include <QFont>
 #include <QImage>
 
 namespace ruvaru2::canvas {
@@ -26,42 +29,125 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     return h;
 }
 
+struct Op {
+    double a = 0, b = 0, c = 0, d = 0;
+    // A text's or a run of points' place in its store.
+    std::uint32_t at = 0, size = 0;
+    std::uint32_t scale = 0;
+    Kind kind = Kind::Line;
+    core::Rgb colour;
+    std::uint32_t chain = kNone;  // the next op of the same bucket
+    std::uint32_t hash = 0;       // the low bits of its hash
+};
+
+// Distinct operations, each with when it was last drawn.
+struct KeptOps {
+    std::vector<Op> ops;
+    std::vector<std::uint64_t> stamps;
+    std::string texts;
+    // The points of the runs, each run in one piece.
+    std::vector<double> xs, ys;
+    std::vector<std::array<double, 4>> scales;
+    // What finds them: the first op of each bucket of hashes, chained
+    // through the ops, and what followed each op when it was last drawn.
+    // Flat arrays, not a node a op: the baker frees them at once.
+    std::vector<std::uint32_t> buckets;
+    std::vector<std::uint32_t> nexts;
+
+    std::string_view Text(const Op& op) const { return {texts.data() + op.at, op.size}; }
+
+    // Oldest first; stops early once `stop` is set.
+    void Draw(core::Canvas& on, const std::atomic<bool>* stop = nullptr) const {
+        std::vector<std::uint32_t> order(ops.size());
+        for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+        std::sort(order.begin(), order.end(),
+                  [&](std::uint32_t x, std::uint32_t y) { return stamps[x] < stamps[y]; });
+        std::uint32_t drawnScale = kNone;
+        std::size_t drawn = 0;
+        for (const std::uint32_t k : order) {
+            if (stop && ++drawn % 1024 == 0 && stop->load(std::memory_order_relaxed)) return;
+            const Op& op = ops[k];
+            if (op.scale != drawnScale) {
+                const auto& s = scales[op.scale];
+                on.SetScale(s[0], s[1], s[2], s[3]);
+                drawnScale = op.scale;
+            }
+            switch (op.kind) {
+                case Kind::Line: on.DrawLine(op.a, op.b, op.c, op.d, op.colour); break;
+                case Kind::Circle: on.DrawCircle(op.a, op.b, op.c, op.colour); break;
+                case Kind::Point: on.SetPoint(op.a, op.b, op.colour); break;
+                case Kind::Points:
+                    on.SetPoints(xs.data() + op.at, ys.data() + op.at, op.size, op.colour);
+                    break;
+                case Kind::Text:
+                    on.MoveTextTo(op.a, op.b);
+                    on.PrintText(Text(op));
+                    break;
+            }
+        }
+    }
+};
+
+// Draws operations handed over onto the baked image on a thread of its own,
+// so the window never waits for the hundreds of thousands a long run keeps.
+// The image is the baker's alone from the handover until Wait.
+class Baker {
+public:
+    ~Baker() { Stop(); }
+
+    void Start(KeptOps kept, KeptImage& on) {
+        Wait();
+        busy_ = true;
+        thread_ = std::thread([this, kept = std::move(kept), &on]() mutable {
+            kept.Draw(on, &stop_);
+            kept = KeptOps{};
+            busy_ = false;
+        });
+    }
+    // Still drawing, or freeing what it drew.
+    bool Busy() const { return busy_; }
+    void Wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+    // What is left undrawn is not needed.
+    void Stop() {
+        stop_ = true;
+        Wait();
+        stop_ = false;
+    }
+
+private:
+    std::atomic<bool> stop_ = false, busy_ = false;
+    std::thread thread_;
+};
+
 }  // namespace
 
 struct DrawingLog::Impl {
-    struct Op {
-        double a = 0, b = 0, c = 0, d = 0;
-        // A text's or a run of points' place in its store.
-        std::uint32_t at = 0, size = 0;
-        std::uint32_t scale = 0;
-        Kind kind = Kind::Line;
-        core::Rgb colour;
-        std::uint32_t chain = kNone;  // the next op of the same hash
-    };
 
     Impl(int w, int h, std::size_t b) : width(w), height(h), bound(std::max<std::size_t>(b, 1)) {
-        scales.push_back({0, 0, double(w), double(h)});
+        kept.scales.push_back({0, 0, double(w), double(h)});
     }
 
     const int width, height;
     const std::size_t bound;
-    std::vector<std::array<double, 4>> scales;
+    KeptOps kept;
+    std::vector<Op>& ops = kept.ops;
+    std::vector<std::uint64_t>& stamps = kept.stamps;
+    std::string& texts = kept.texts;
+    std::vector<double>&xs = kept.xs, &ys = kept.ys;
+    std::vector<std::array<double, 4>>& scales = kept.scales;
+    std::vector<std::uint32_t>& buckets = kept.buckets;
+    std::vector<std::uint32_t>& nexts = kept.nexts;
     std::uint32_t scale = 0;
-    double textX = 0, textY = 0;
-    std::vector<Op> ops;
-    // Beside each op: when it was last drawn, what followed it then.
-    std::vector<std::uint64_t> stamps;
-    std::vector<std::uint32_t> nexts;
-    std::string texts;
-    // The points of the runs, each run in one piece.
-    std::vector<double> xs, ys;
-    std::unordered_map<std::uint64_t, std::uint32_t> byHash;
     std::uint64_t clock = 0;
     std::uint32_t last = kNone, expected = kNone;
-    // What was drawn before the last bound was reached, at the print ratio.
+    // What was drawn before the last bound was reached, at the print ratio;
+    // the baker's while it draws there.
     std::unique_ptr<KeptImage> baked;
+    Baker baker;
 
-    std::string_view Text(const Op& op) const { return {texts.data() + op.at, op.size}; }
+    std::string_view Text(const Op& op) const { return kept.Text(op); }
 
     // Operations and points held: what the bound limits.
     std::size_t Weight() const { return ops.size() + xs.size(); }
@@ -187,6 +273,7 @@ struct DrawingLog::Impl {
 
     // A run too long to keep goes straight onto the baked image.
     void DrawNow(const double* x, const double* y, std::uint32_t n, core::Rgb colour) {
+        baker.Wait();
         if (!baked) baked = std::make_unique<KeptImage>(width, height, kPrintRatio);
         const auto& s = scales[scale];
         baked->SetScale(s[0], s[1], s[2], s[3]);
@@ -197,20 +284,42 @@ struct DrawingLog::Impl {
     // The first op of hash h for which `same` holds, or kNone.
     template <typename Same>
     std::uint32_t Find(std::uint64_t h, Same same) const {
-        const auto found = byHash.find(h);
-        std::uint32_t at = found == byHash.end() ? kNone : found->second;
+        if (buckets.empty()) return kNone;
+        std::uint32_t at = buckets[h & (buckets.size() - 1)];
         while (at != kNone && !same(ops[at])) at = ops[at].chain;
         return at;
     }
 
+    // At least `size` buckets, a power of two, the ops chained again.
+    void Rechain(std::size_t size) {
+        std::size_t n = std::max<std::size_t>(buckets.size(), 1024);
+        while (n < size) n *= 2;
+        buckets.assign(n, kNone);
+        for (std::uint32_t k = 0; k < ops.size(); ++k) {
+            std::uint32_t& first = buckets[ops[k].hash & (n - 1)];
+            ops[k].chain = first;
+            first = k;
+        }
+    }
+
     std::uint32_t Add(Op op, std::uint64_t h) {
         const auto at = std::uint32_t(ops.size());
-        op.scale = scale;
-        const auto [found, added] = byHash.try_emplace(h, at);
-        if (!added) {
-            op.chain = found->second;
-            found->second = at;
+        // A log that grows this far is likely to fill: room for all of it
+        // now, while moving what it holds is quick, not a copy of hundreds
+        // of thousands later, in the middle of a run; but not before the
+        // baker has freed the last store, which was as large.
+        if (at >= bound / 16 && ops.capacity() < bound && !baker.Busy()) {
+            ops.reserve(bound);
+            stamps.reserve(bound);
+            nexts.reserve(bound);
+            Rechain(bound);
         }
+        if (at >= buckets.size()) Rechain(std::size_t(at) + 1);
+        op.scale = scale;
+        op.hash = std::uint32_t(h);
+        std::uint32_t& first = buckets[h & (buckets.size() - 1)];
+        op.chain = first;
+        first = at;
         ops.push_back(op);
         stamps.push_back(0);
         nexts.push_back(kNone);
@@ -224,42 +333,31 @@ struct DrawingLog::Impl {
         expected = nexts[at];
     }
 
-    // Draws the kept operations, oldest first, onto the baked image and
-    // forgets them; the picture they make is unchanged.
+    // Hands the kept operations to the baker, which draws them onto the
+    // baked image, and forgets them here; the picture they make is unchanged.
     void Bake() {
-        if (!baked) baked = std::make_unique<KeptImage>(width, height, kPrintRatio);
-        DrawKept(*baked);
+        baker.Wait();
+        if (!baked) {
+            // The font is set up here, where the application is.
+            GlyphCache::TextFont();
+            baked = std::make_unique<KeptImage>(width, height, kPrintRatio);
+        }
+        // Freeing that many operations takes long too: the baker does it.
+        KeptOps handed = std::move(kept);
+        kept = KeptOps{};
+        scales = handed.scales;
+        baker.Start(std::move(handed), *baked);
         Drop();
     }
 
-    // The kept operations, oldest first.
-    void DrawKept(core::Canvas& on) const {
-        std::vector<std::uint32_t> order(ops.size());
-        for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
-        std::sort(order.begin(), order.end(),
-                  [&](std::uint32_t x, std::uint32_t y) { return stamps[x] < stamps[y]; });
-        std::uint32_t drawnScale = kNone;
-        for (const std::uint32_t k : order) {
-            const Op& op = ops[k];
-            if (op.scale != drawnScale) {
-                const auto& s = scales[op.scale];
-                on.SetScale(s[0], s[1], s[2], s[3]);
-                drawnScale = op.scale;
-            }
-            switch (op.kind) {
-                case Kind::Line: on.DrawLine(op.a, op.b, op.c, op.d, op.colour); break;
-                case Kind::Circle: on.DrawCircle(op.a, op.b, op.c, op.colour); break;
-                case Kind::Point: on.SetPoint(op.a, op.b, op.colour); break;
-                case Kind::Points:
-                    on.SetPoints(xs.data() + op.at, ys.data() + op.at, op.size, op.colour);
-                    break;
-                case Kind::Text:
-                    on.MoveTextTo(op.a, op.b);
-                    on.PrintText(Text(op));
-                    break;
-            }
-        }
+    // The same, drawn here and now.
+    void BakeNow() {
+        baker.Wait();
+        if (!baked) baked = std::make_unique<KeptImage>(width, height, kPrintRatio);
+        kept.Draw(*baked);
+        Drop();
     }
+
     void Drop() {
         ops.clear();
         stamps.clear();
@@ -267,11 +365,12 @@ struct DrawingLog::Impl {
         texts.clear();
         xs.clear();
         ys.clear();
-        byHash.clear();
+        buckets.clear();
         last = expected = kNone;
     }
 
     void Forget() {
+        baker.Stop();
         Drop();
         baked.reset();
     }
@@ -348,8 +447,7 @@ double DrawingLog::CurrentY() const { return picture_.CurrentY(); }
 
 QImage DrawingLog::Redrawn() {
     Impl& d = *impl_;
-    if (!d.baked) d.baked = std::make_unique<KeptImage>(d.width, d.height, kPrintRatio);
-    d.Bake();
+    d.BakeNow();
     return d.baked->image().copy();
 }
 
@@ -358,7 +456,7 @@ std::size_t DrawingLog::Kept() const { return impl_->Weight(); }
 bool DrawingLog::Replay(core::Canvas& on) const {
     const Impl& d = *impl_;
     if (d.baked) return false;
-    d.DrawKept(on);
+    d.kept.Draw(on);
     const auto& s = d.scales[d.scale];
     on.SetScale(s[0], s[1], s[2], s[3]);
     on.MoveTextTo(picture_.CurrentX(), picture_.CurrentY());

@@ -519,10 +519,17 @@ void Form1Window::RecordAnimation() {
 void Form1Window::RecordAnimationTo(const QString& file) {
     if (!recorder_) return;
     try {
-        recorder_->Start(ToStd(file), recordingPace_ ? recordingPace_() : 2);
-        recordingPath_ = ToStd(file);
+        core::CheckSaveFormat(core::SavedKind::Animation, ToStd(file));
     } catch (const core::Failure&) {
         ShowFailure(core::FormatRefusedText(core::SavedKind::Animation));
+        return;
+    }
+    // The target and the encoder are checked now, not when the run has ended.
+    try {
+        recorder_->Start(ToStd(file), recordingPace_ ? recordingPace_() : 2);
+        recordingPath_ = ToStd(file);
+    } catch (const core::Failure& failure) {
+        ShowFailure(SaveFailedText(kRecordFailed, ToStd(file), failure));
     }
 }
 

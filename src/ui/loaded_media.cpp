@@ -38,8 +38,8 @@ namespace ruvaru2::video {
 
 // The module's encoder, deleted by the module.
 struct Encoder::Impl {
-    Impl(const ui::MediaModule& m, Container container, int width, int height)
-        : module(m), encoder(m.newEncoder(container, width, height)) {}
+    Impl(const ui::MediaModule& m, Container container, int width, int height, int fd)
+        : module(m), encoder(m.newEncoder(container, width, height, fd)) {}
     ~Impl() { module.deleteEncoder(encoder); }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -48,14 +48,14 @@ struct Encoder::Impl {
     void* encoder;
 };
 
-Encoder::Encoder(Container container, int width, int height)
-    : impl_(std::make_unique<Impl>(ui::Module(), container, width, height)) {}
+Encoder::Encoder(Container container, int width, int height, int fd)
+    : impl_(std::make_unique<Impl>(ui::Module(), container, width, height, fd)) {}
 
 Encoder::~Encoder() = default;
 
 void Encoder::Add(const QImage& picture, int count) { impl_->module.add(impl_->encoder, picture, count); }
 
-std::string Encoder::Finish() { return impl_->module.finish(impl_->encoder); }
+void Encoder::Finish() { impl_->module.finish(impl_->encoder); }
 
 int Encoder::Frames() const { return impl_->module.frames(impl_->encoder); }
 

@@ -12,14 +12,14 @@ using ruvaru2::video::Encoder;
 
 const ruvaru2::ui::MediaModule kModule{
     &ruvaru2::ui::LinkedToneSink,
-    [](Container container, int width, int height) -> void* {
-        return new Encoder(container, width, height);
+    [](Container container, int width, int height, int fd) -> void* {
+        return new Encoder(container, width, height, fd);
     },
     [](void* encoder) { delete static_cast<Encoder*>(encoder); },
     [](void* encoder, const QImage& picture, int count) {
         static_cast<Encoder*>(encoder)->Add(picture, count);
     },
-    [](void* encoder) { return static_cast<Encoder*>(encoder)->Finish(); },
+    [](void* encoder) { static_cast<Encoder*>(encoder)->Finish(); },
     [](const void* encoder) { return static_cast<const Encoder*>(encoder)->Frames(); },
 };
 

@@ -17,10 +17,10 @@ namespace ruvaru2::ui {
 // recording starts. Every call may throw core::Failure, as the linked ones do.
 struct MediaModule {
     std::unique_ptr<ToneSink> (*defaultToneSink)();
-    void* (*newEncoder)(video::Container container, int width, int height);
+    void* (*newEncoder)(video::Container container, int width, int height, int fd);
     void (*deleteEncoder)(void* encoder);
     void (*add)(void* encoder, const QImage& picture, int count);
-    std::string (*finish)(void* encoder);
+    void (*finish)(void* encoder);
     int (*frames)(const void* encoder);
 };
 

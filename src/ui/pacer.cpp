@@ -15,6 +15,11 @@ namespace {
 // goes on from now at the chosen pace.
 constexpr std::chrono::milliseconds kSlack(250);
 
+// A run less than this ahead of its time goes on: waking for each of its
+// steps, a thousand times a second, would show nothing a screen's refresh
+// does not. It wakes about once a refresh instead, at most this far ahead.
+constexpr std::chrono::milliseconds kQuantum(16);
+
 }  // namespace
 
 void Pacer::SetSecondsPerPeriod(double seconds) {
@@ -77,6 +82,7 @@ void Pacer::Wait(double T, double T00, const std::function<bool()>& cut) {
         anchorT_ = T;
         return;
     }
+    if (due - now < kQuantum) return;
     while (Clock::now() < due) {
         if (cut()) return;
         if (paused_) break;

@@ -2,6 +2,7 @@
 #include "video/encoder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -11,6 +12,9 @@
 #include "core/checked.h"
 
 #include <QImage>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -44,9 +48,8 @@ struct Encoder::Impl {
     Container container;
     int pictureWidth, pictureHeight;  // as given
     int width, height;                // as encoded
-    // The file grows here; the muxer seeks back to finish its headers.
-    std::string bytes;
-    std::int64_t at = 0;
+    // The file, written as the muxer goes; it seeks back to finish its headers.
+    int fd = -1;
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
@@ -54,14 +57,20 @@ struct Encoder::Impl {
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     SwsContext* scale = nullptr;
+    bool headerWritten = false, trailerWritten = false;
     QImage padded;  // the MP4's picture, at its size
     int frames = 0;
+    // How long each picture sent is shown, by its timestamp.
+    std::unordered_map<std::int64_t, std::int64_t> durations;
     // The GIF's colours: every colour a picture uses gets its own entry
     // while there is room, so the fronts and the curve keep theirs exactly.
     std::vector<std::uint32_t> palette;
     std::unordered_map<QRgb, std::uint8_t> entry;
 
     ~Impl() {
+        // A muxer frees what it holds (the GIF's frame waiting for its
+        // delay) only in its trailer, which a file given up still gets.
+        if (headerWritten && !trailerWritten) av_write_trailer(format);
         sws_freeContext(scale);
         av_packet_free(&packet);
         av_frame_free(&frame);
@@ -73,25 +82,23 @@ struct Encoder::Impl {
 
     static int Write(void* opaque, std::uint8_t* data, int size) {
         auto* d = static_cast<Impl*>(opaque);
-        const auto end = std::size_t(d->at) + std::size_t(size);
-        if (d->bytes.size() < end) d->bytes.resize(end);
-        std::memcpy(d->bytes.data() + d->at, data, std::size_t(size));
-        d->at = std::int64_t(end);
+        for (int done = 0; done < size;) {
+            const ssize_t n = ::write(d->fd, data + done, std::size_t(size - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return AVERROR(n == 0 ? EIO : errno);
+            done += int(n);
+        }
         return size;
     }
 
     static std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
         auto* d = static_cast<Impl*>(opaque);
-        const auto size = std::int64_t(d->bytes.size());
-        switch (whence & ~AVSEEK_FORCE) {
-            case AVSEEK_SIZE: return size;
-            case SEEK_SET: d->at = offset; break;
-            case SEEK_CUR: d->at += offset; break;
-            case SEEK_END: d->at = size + offset; break;
-            default: return AVERROR(EINVAL);
+        if ((whence & ~AVSEEK_FORCE) == AVSEEK_SIZE) {
+            struct stat st {};
+            return ::fstat(d->fd, &st) == 0 ? std::int64_t(st.st_size) : AVERROR(errno);
         }
-        if (d->at < 0) d->at = 0;
-        return d->at;
+        const off_t at = ::lseek(d->fd, off_t(offset), whence & ~AVSEEK_FORCE);
+        return at < 0 ? AVERROR(errno) : std::int64_t(at);
     }
 
     void Open() {
@@ -136,6 +143,10 @@ struct Encoder::Impl {
             av_opt_set(codec->priv_data, "preset", "superfast", 0);
             av_opt_set(codec->priv_data, "crf", "16", 0);
             av_opt_set(codec->priv_data, "tune", "animation", 0);
+            // No B-frames and no frames held for the threads' sake: x264
+            // would keep about thirty 2 MB frames, most of a recording's
+            // memory, for a file a fifth smaller.
+            av_opt_set(codec->priv_data, "x264-params", "bframes=0:sync-lookahead=0", 0);
         }
         if (format->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         Check(avcodec_open2(codec, encoder, nullptr), "the encoder did not open");
@@ -145,6 +156,7 @@ struct Encoder::Impl {
         stream->avg_frame_rate = {kFramesPerSecond, 1};
         Check(avcodec_parameters_from_context(stream->codecpar, codec), "no stream parameters");
         Check(avformat_write_header(format, nullptr), "the file header could not be written");
+        headerWritten = true;
 
         frame = av_frame_alloc();
         packet = av_packet_alloc();
@@ -170,12 +182,18 @@ struct Encoder::Impl {
             const int rc = avcodec_receive_packet(codec, packet);
             if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return;
             Check(rc, "the encoder failed");
-            if (container == Container::Gif) {
-                const auto n = int(std::llround(double(packet->pts) * kFramesPerSecond / 100));
-                packet->duration = Pts(n + 1) - packet->pts;
+            // A picture repeated is one frame shown for longer: the GIF's
+            // delay, the MP4's timestamps.
+            if (const auto sent = durations.find(packet->pts); sent != durations.end()) {
+                packet->duration = sent->second;
+                durations.erase(sent);
             } else if (packet->duration == 0) {
                 packet->duration = 1;
             }
+            // The GIF muxer takes each delay from the next frame's time, and
+            // the last one's from this option, else the delay before it.
+            if (container == Container::Gif)
+                av_opt_set_int(format->priv_data, "final_delay", packet->duration, 0);
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             const int written = av_interleaved_write_frame(format, packet);
@@ -246,9 +264,11 @@ struct Encoder::Impl {
     }
 };
 
-Encoder::Encoder(Container container, int width, int height) : impl_(std::make_unique<Impl>()) {
+Encoder::Encoder(Container container, int width, int height, int fd)
+    : impl_(std::make_unique<Impl>()) {
     if (width <= 0 || height <= 0) throw core::Failure("the picture has no pixels");
     Impl& d = *impl_;
+    d.fd = fd;
     d.container = container;
     d.pictureWidth = width;
     d.pictureHeight = height;
@@ -264,21 +284,23 @@ void Encoder::Add(const QImage& picture, int count) {
     if (count <= 0 || picture.isNull()) return;
     Impl& d = *impl_;
     d.Fill(picture);
-    for (int k = 0; k < count; ++k) {
-        d.frame->pts = d.Pts(d.frames++);
-        Check(avcodec_send_frame(d.codec, d.frame), "the encoder refused a frame");
-        d.Drain();
-    }
+    const std::int64_t pts = d.Pts(d.frames);
+    d.frames += count;
+    d.frame->pts = pts;
+    d.durations[pts] = d.Pts(d.frames) - pts;
+    Check(avcodec_send_frame(d.codec, d.frame), "the encoder refused a frame");
+    d.Drain();
 }
 
-std::string Encoder::Finish() {
+void Encoder::Finish() {
     Impl& d = *impl_;
     if (d.frames == 0) throw core::Failure("nothing was recorded");
     Check(avcodec_send_frame(d.codec, nullptr), "the encoder could not finish");
     d.Drain();
+    d.trailerWritten = true;
     Check(av_write_trailer(d.format), "the file could not be finished");
     avio_flush(d.io);
-    return std::move(d.bytes);
+    if (d.io->error < 0) Check(d.io->error, "the file could not be written");
 }
 
 int Encoder::Frames() const { return impl_->frames; }

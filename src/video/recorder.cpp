@@ -15,7 +15,8 @@ Recorder::~Recorder() = default;
 
 void Recorder::Start(const std::string& path, double pace) {
     recording_.reset();
-    recording_ = std::make_unique<Recording>(path, pace);
+    const QImage picture = picture_();
+    recording_ = std::make_unique<Recording>(path, pace, picture.width(), picture.height());
     seen_ = changes_();
 }
 

@@ -25,8 +25,9 @@ public:
              std::function<std::pair<double, double>()> clock);
     ~Recorder();
 
-    // Throws core::Failure for a name that is neither .mp4 nor .gif. A
-    // recording already on is given up.
+    // Throws core::Failure for a name that is neither .mp4 nor .gif, a
+    // target that cannot be written or no encoder. A recording already on
+    // is given up.
     void Start(const std::string& path, double pace);
     bool Active() const { return recording_ != nullptr; }
     // Something has been recorded since Start.

@@ -21,12 +21,17 @@ constexpr double kFps = Encoder::kFramesPerSecond;
 // An hour of video at most: a tiny T00 would otherwise ask for years of it.
 constexpr std::int64_t kMostFrames = 3600 * Encoder::kFramesPerSecond;
 // Pictures waiting for the encoder; a run faster than it waits here.
-constexpr std::size_t kMostWaiting = 32;
+constexpr std::size_t kMostWaiting = 4;
 
 }  // namespace
 
 struct Recording::Worker {
-    explicit Worker(Container c) : container(c), thread([this] { Run(); }) {}
+    // The encoder is made here, on the caller's thread, so a recording that
+    // cannot be written fails as it starts.
+    Worker(Container c, const std::string& path, int width, int height)
+        : file(path),
+          encoder(std::make_unique<Encoder>(c, width, height, file.Fd())),
+          thread([this] { Run(); }) {}
     // A recording given up: what waits is dropped, not encoded.
     ~Worker() {
         {
@@ -46,8 +51,9 @@ struct Recording::Worker {
         changed.notify_one();
     }
 
-    // Every picture encoded, then the file's bytes; the first failure's reason.
-    std::string Finish() {
+    // Every picture encoded, then the file in the target's place; the
+    // first failure's reason.
+    void Finish() {
         {
             std::lock_guard lock(mutex);
             done = true;
@@ -55,8 +61,8 @@ struct Recording::Worker {
         changed.notify_all();
         thread.join();
         if (failure) throw core::Failure(*failure);
-        if (!encoder) throw core::Failure("nothing was recorded");
-        return encoder->Finish();
+        encoder->Finish();
+        file.Commit();
     }
 
     int Frames() {
@@ -76,8 +82,6 @@ struct Recording::Worker {
             lock.unlock();
             std::optional<std::string> error;
             try {
-                if (!encoder)
-                    encoder = std::make_unique<Encoder>(container, picture.width(), picture.height());
                 encoder->Add(picture, count);
             } catch (const core::Failure& f) {
                 error = f.what();
@@ -87,26 +91,27 @@ struct Recording::Worker {
                 failure = error;
                 room.notify_all();
             }
-            frames = encoder ? encoder->Frames() : 0;
+            frames = encoder->Frames();
         }
     }
 
-    Container container;
     std::mutex mutex;
     std::condition_variable changed, room;
     std::deque<std::pair<QImage, int>> waiting;
     bool done = false;
     std::optional<std::string> failure;
-    std::unique_ptr<Encoder> encoder;  // the worker's alone until it ends
     int frames = 0;
+    canvas::SavingFile file;
+    std::unique_ptr<Encoder> encoder;  // the worker's alone while it runs
     std::thread thread;  // last: it starts at once
 };
 
-Recording::Recording(std::string path, double pace) : path_(std::move(path)), pace_(pace) {
+Recording::Recording(std::string path, double pace, int width, int height)
+    : path_(std::move(path)), pace_(pace) {
     Container container;
     if (!ContainerOf(path_, container))
         throw core::Failure("an animation is written as .mp4 or .gif");
-    worker_ = std::make_unique<Worker>(container);
+    worker_ = std::make_unique<Worker>(container, path_, width, height);
 }
 
 Recording::~Recording() = default;
@@ -126,9 +131,14 @@ void Recording::Refresh(const QImage& picture, double T, double T00) {
     const double before = std::ceil(videoTime_ * kFps);
     const std::int64_t upTo = before < double(kMostFrames) ? std::int64_t(before) : kMostFrames;
     if (upTo > nextFrame_) {
-        if (owed_ > 0) worker_->Push(owedPicture_, owed_);
-        owedPicture_ = pending_;
-        owed_ = int(upTo - nextFrame_);
+        // A picture that did not change is shown for longer, not encoded again.
+        if (owed_ > 0 && pending_ == owedPicture_) {
+            owed_ += int(upTo - nextFrame_);
+        } else {
+            if (owed_ > 0) worker_->Push(owedPicture_, owed_);
+            owedPicture_ = pending_;
+            owed_ = int(upTo - nextFrame_);
+        }
         nextFrame_ = upTo;
     }
     pending_ = picture;
@@ -145,13 +155,13 @@ void Recording::Finish() {
     const std::int64_t upTo = last < double(kMostFrames) ? std::int64_t(last) : kMostFrames;
     int lastFrames = int(std::max<std::int64_t>(upTo - nextFrame_, 0));
     if (owed_ > 0) {
-        if (owed_ > 1) worker_->Push(owedPicture_, owed_ - 1);
+        if (owed_ > 1 && owedPicture_ == pending_) lastFrames += owed_ - 1;
+        else if (owed_ > 1) worker_->Push(owedPicture_, owed_ - 1);
         ++lastFrames;
     }
     worker_->Push(pending_, std::max(lastFrames, 1));
     owed_ = 0;
-    const std::string bytes = worker_->Finish();
-    canvas::SaveFile(path_, bytes);
+    worker_->Finish();
 }
 
 int Recording::Frames() const { return worker_->Frames(); }

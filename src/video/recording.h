@@ -16,9 +16,11 @@ namespace ruvaru2::video {
 // on a thread of their own, so the run that makes them does not wait.
 class Recording {
 public:
-    // pace: seconds of video per conditional period. Throws core::Failure
-    // for a name that is neither .mp4 nor .gif.
-    Recording(std::string path, double pace);
+    // pace: seconds of video per conditional period; every picture is
+    // width x height. The file is begun at once, beside its target. Throws
+    // core::Failure for a name that is neither .mp4 nor .gif, a target
+    // that cannot be written, or an encoder that cannot be had.
+    Recording(std::string path, double pace, int width, int height);
     ~Recording();
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;

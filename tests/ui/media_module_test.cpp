@@ -52,14 +52,19 @@ TEST(MediaModule, WithoutTheModuleTheRecordingFailsNamingIt) {
     ModuleDesktop d;
     QTemporaryDir dir;
     const QString gif = dir.filePath(QStringLiteral("опыт.gif"));
+    // The recording fails as it is asked for, not when the run has ended.
+    d.window->RecordAnimationTo(gif);
+    EXPECT_EQ(d.dialogs.messages.size(), 1u);
+    EXPECT_FALSE(d.desktop->recorder().Active());
     EXPECT_EQ(d.RecordAndListen(gif), "");
     EXPECT_FALSE(QFile::exists(gif));
-    // The recording's failure at the run's end, then each "Слушать".
-    ASSERT_EQ(d.dialogs.messages.size(), 3u);
+    // Each start of the recording, then each "Слушать".
+    ASSERT_EQ(d.dialogs.messages.size(), 4u);
     EXPECT_NE(d.dialogs.messages[0].find("не удалось загрузить модуль ruvaru2 для звука и анимаций: "),
               std::string::npos)
         << d.dialogs.messages[0];
-    for (int k : {1, 2}) EXPECT_EQ(d.dialogs.messages[k], "[Ruvaru2] " + core::Tr(shell::kNoAudioOutput));
+    EXPECT_EQ(d.dialogs.messages[1], d.dialogs.messages[0]);
+    for (int k : {2, 3}) EXPECT_EQ(d.dialogs.messages[k], "[Ruvaru2] " + core::Tr(shell::kNoAudioOutput));
     EXPECT_NE(d.program->report.text, "");
 }
 

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -132,10 +134,18 @@ TEST(ContextMenus, ARecordedRunIsWrittenWhenItEnds) {
     EXPECT_TRUE(d.dialogs.messages.empty());
     EXPECT_EQ(ReadFile(gif).substr(0, 6), "GIF89a");
     EXPECT_TRUE(MenuOf(d.Find<QWidget>("Picture1")).contains(record));
-    // Another name is refused at once.
+    // Another name is refused at once, and so is a target that cannot be
+    // written, before any run.
     d.window->RecordAnimationTo(dir.filePath(QStringLiteral("run.avi")));
     ASSERT_EQ(d.dialogs.messages.size(), 1u);
     EXPECT_FALSE(d.desktop->recorder().Active());
+    const QString fifo = dir.filePath(QStringLiteral("fifo.mp4"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+    d.window->RecordAnimationTo(fifo);
+    ASSERT_EQ(d.dialogs.messages.size(), 2u);
+    EXPECT_NE(d.dialogs.messages[1].find("FIFO"), std::string::npos) << d.dialogs.messages[1];
+    EXPECT_FALSE(d.desktop->recorder().Active());
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo.toStdString()));
 }
 
 TEST(ContextMenus, CopyReportPutsTheWholeReportAsLines) {

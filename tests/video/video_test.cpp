@@ -3,15 +3,22 @@
 // MP4 and the GIF, and their last frames against the final Picture1.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <QImage>
 
+#include <sys/stat.h>
+
 #include "labreport/tool_output.h"
 #include "support/run_trace.h"
+#include "video/recording.h"
 
 namespace ruvaru2::tests {
 namespace {
@@ -21,6 +28,11 @@ std::string RecordedRun(const std::filesystem::path& video, const std::filesyste
     return "set Text18 5\nclick Command13\nrecord " + video.string() +
            "\non period 5 click Command2\nclick Command1\nrecord stop\nsave Picture1 " +
            picture.string() + "\ndump state\n";
+}
+
+std::string ReadFileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string Probe(const std::filesystem::path& file, const std::string& entries) {
@@ -140,6 +152,111 @@ TEST(Animation, NothingToRecordOrARefusedNameLeavesNoFile) {
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
         EXPECT_TRUE(run.Records("saved").empty());
         EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    }
+}
+
+// A target that cannot be written is refused at the "record" line, before
+// the run it would record, and is left as it was.
+TEST(Animation, AnUnwritableTargetIsRefusedWhenTheRecordingStarts) {
+    ScratchDir dir;
+    const auto fifo = dir / "fifo.gif", readOnly = dir / "old.mp4", folder = dir / "folder.mp4";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    {
+        std::ofstream(readOnly) << "old";
+    }
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read);
+    std::filesystem::create_directory(folder);
+    struct Case {
+        std::filesystem::path target;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {fifo, "FIFO"},
+        {readOnly, "доступ запрещен"},
+        {folder, "это каталог"},
+        {dir / "missing" / "a.mp4", "нет такого файла"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const RunTrace run = RunScriptText(
+            "record " + c.target.string() + "\nset Text18 5\nclick Command13\nclick Command1\n");
+        EXPECT_EQ(run.status, headless::kScriptError);
+        EXPECT_EQ(run.err.rfind("line 1:", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        // The run never started.
+        EXPECT_TRUE(run.Records("print").empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(std::filesystem::file_size(readOnly), 3u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    // Nothing was left beside the targets.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 3);
+}
+
+// At a pace so slow that each refresh is shown for seconds, the video is as
+// long as before (the hour it is cut at) and ends on the final picture, but
+// a picture is one frame of the file, shown for as long as it lasts.
+TEST(Animation, ARefreshShownForManyFramesIsEncodedOnce) {
+    for (const char* extension : {"gif", "mp4"}) {
+        SCOPED_TRACE(extension);
+        ScratchDir dir;
+        const auto video = dir / (std::string("slow.") + extension), png = dir / "final.png";
+        const Recorded r = Record(video, png, 2000);
+        ASSERT_EQ(r.run.status, headless::kRanToEnd) << r.run.err;
+        ASSERT_GT(r.videoTime, 3600);
+        const std::string probe = Probe(video, "nb_read_frames,duration");
+        EXPECT_NEAR(std::stod(Field(probe, "duration")), 3600, 1.0 / 30);
+        // Each refresh lasts 8 s of video, 240 frames.
+        const int frames = std::stoi(Field(probe, "nb_read_frames"));
+        EXPECT_LE(frames, 3600 / 8 + 2);
+        EXPECT_GE(frames, 3600 / 8 - 2);
+    }
+}
+
+// The file grows beside its target while the recording goes on, and takes
+// the target's place only at the end; given up, it leaves nothing.
+TEST(Animation, TheFileIsWrittenBesideItsTargetAsItIsEncoded) {
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "given up");
+        ScratchDir dir;
+        const auto target = dir / "run.gif";
+        {
+            std::ofstream(target) << "old";
+        }
+        const auto others = [&] {
+            std::vector<std::filesystem::path> found;
+            for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+                if (e.path() != target) found.push_back(e.path());
+            return found;
+        };
+        {
+            video::Recording recording(target.string(), 2, 64, 32);
+            QImage picture(64, 32, QImage::Format_RGB32);
+            for (int k = 0; k < 40; ++k) {
+                // A different picture each refresh, a refresh a frame.
+                picture.fill(qRgb(k * 6, 255 - k * 6, 128));
+                recording.Refresh(picture, k * 5.0 / 60, 5);
+            }
+            // The encoder works on a thread of its own.
+            for (int wait = 0; wait < 1000 && recording.Frames() < 30; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_GE(recording.Frames(), 30);
+            const auto beside = others();
+            ASSERT_EQ(beside.size(), 1u);
+            // More than the header: the frames encoded so far.
+            EXPECT_GT(std::filesystem::file_size(beside[0]), 2500u);
+            EXPECT_EQ(std::filesystem::file_size(target), 3u);
+            if (finished) recording.Finish();
+        }
+        EXPECT_TRUE(others().empty());
+        if (finished) {
+            EXPECT_EQ(ReadFileText(target).substr(0, 6), "GIF89a");
+        } else {
+            EXPECT_EQ(ReadFileText(target), "old");
+        }
     }
 }
 
