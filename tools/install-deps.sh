@@ -10,8 +10,9 @@ packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   # Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in.
   qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
   # The end-to-end test: a private X server, a mouse and keyboard, screenshots,
-  # and the clipboard it reads the fields through.
-  xvfb xauth xdotool imagemagick xclip
+  # the clipboard it reads the fields through, and the windows' true places
+  # under a window manager (xwininfo, xprop).
+  xvfb xauth xdotool imagemagick xclip x11-utils
   # The animation's encoder, and the checks of what it and the lab report write.
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg poppler-utils
   # The translations' tools, the package's own check, and a window manager for looking at it.

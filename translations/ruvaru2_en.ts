@@ -895,10 +895,6 @@ Allowed extensions: </translation>
         <translation>Error saving the report as PDF</translation>
     </message>
     <message>
-        <source>Принтер не найден: печатать не на чем.</source>
-        <translation>No printer found: there is nothing to print on.</translation>
-    </message>
-    <message>
         <source>Не удалось напечатать отчет.</source>
         <translation>The report could not be printed.</translation>
     </message>
@@ -957,6 +953,94 @@ Allowed extensions: </translation>
     <message>
         <source>Повторить</source>
         <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Опыт</source>
+        <translation>&amp;Experiment</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Примеры</source>
+        <translation>E&amp;xamples</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Язык / Language</source>
+        <translation>Язык / Language</translation>
+    </message>
+    <message>
+        <source>Один период</source>
+        <translation>One period</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Таблица отчёта</source>
+        <translation>Report table</translation>
+    </message>
+    <message>
+        <source>Опыт</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Ещё</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Темп опыта</source>
+        <translation>Pace of the experiment</translation>
+    </message>
+    <message>
+        <source>Пауза. P - дальше, F9 - ещё период</source>
+        <translation>Paused. P: go on, F9: one more period</translation>
+    </message>
+    <message>
+        <source>Идёт запись: %1</source>
+        <translation>Recording: %1</translation>
+    </message>
+    <message>
+        <source>Опыт остановлен. F6 - продолжить, F5 - заново</source>
+        <translation>Stopped. F6: continue, F5: start again</translation>
+    </message>
+    <message>
+        <source>Опыт окончен: сигнал не успевает за период. Увеличьте T00</source>
+        <translation>Over: the signal takes longer than a period. Raise T00</translation>
+    </message>
+    <message>
+        <source>Ошибка решения: проверьте данные, затем F5</source>
+        <translation>Solution error: check the inputs, then F5</translation>
+    </message>
+    <message>
+        <source>Опыт окончен, отчёт напечатан. F5 - заново</source>
+        <translation>Over, report printed. F5: start again</translation>
+    </message>
+    <message>
+        <source>%1 не помещается на этом экране: окно вышло бы за его край</source>
+        <translation>%1 does not fit this screen: the window would go past its edge</translation>
     </message>
     <message>
         <source>Текст отчёта</source>
@@ -1254,6 +1338,10 @@ Without a display the program says so in one line and exits with status 1.
         <translation>Examples</translation>
     </message>
     <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
         <source>файл изменился, пока его сохраняли</source>
         <translation>the file changed while it was being saved</translation>
     </message>
@@ -1272,6 +1360,10 @@ Without a display the program says so in one line and exits with status 1.
     <message>
         <source>файл больше 1 МиБ</source>
         <translation>the file is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
     </message>
 </context>
 </TS>

@@ -34,8 +34,6 @@ constexpr double kLeastG = 0.00001;
 // One grid unit across is 1/20 of Vs, one unit up 1/4 of v0.
 constexpr double kSpeedUnits = 20;
 constexpr double kRatioUnits = 4;
-// The table starts 0.7 units below the report panel's top.
-constexpr double kTableTop = 599.3;
 
 constexpr core::Rgb kEinsteinRed{250, 0, 0};
 constexpr core::Rgb kDuzozizeBlue{0, 0, 250};

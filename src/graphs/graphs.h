@@ -9,6 +9,10 @@
 
 namespace ruvaru2::graphs {
 
+// Where on the report panel the graph's table starts: 0.7 units below the
+// panel's top.
+inline constexpr double kTableTop = 599.3;
+
 // "Очистить график": Picture1 cleared, the graph's scale, grid, labels and axes.
 void DrawGraphGrid(core::Canvas& picture1);
 

@@ -97,7 +97,11 @@ private:
 // calls a filler: the program's own windows are windows.
 QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->isWindow() || widget->windowType() != Qt::Window) return nullptr;
+    // The side windows are of the dialog's type, which keeps them above the
+    // main window; to a reader they are windows all the same.
+    if (!widget || !widget->isWindow() ||
+        (widget->windowType() != Qt::Window && widget->windowType() != Qt::Dialog))
+        return nullptr;
     // Only for the most derived class, and only where Qt itself has no
     // interface of its own: the first Qt class it derives from is QWidget.
     if (className != QLatin1String(object->metaObject()->className())) return nullptr;

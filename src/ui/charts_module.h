@@ -31,7 +31,7 @@ struct LabReportInputs {
     std::function<QImage()> drawing;
 };
 
-enum class Printed { NoPrinter, Cancelled, Done, Failed };
+enum class Printed { Cancelled, Done, Failed };
 
 // What the desktop program keeps out of its start: the plot window and its
 // saves (Qt Charts, Qt Svg) and the lab report with its printing (Qt Print

@@ -11,6 +11,9 @@
 #include "ui/drawing_overlay.h"
 #include "ui/keys.h"
 #include "ui/placement.h"
+#include "ui/texts.h"
+#include "engine/texts.h"
+#include "engine/run_steps.h"
 #include "ui_form1.h"
 #include "ui_form2.h"
 #include "ui_form3.h"
@@ -19,6 +22,15 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMenu>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QTimer>
+#include <QWindow>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,6 +57,13 @@ QString PlaceKey(FormId form) {
 }
 
 constexpr const char* kZoomKey = "view/zoom";
+constexpr const char* kDocksKey = "windows/docks";
+
+// The narrowest a dock beside the form is still of use.
+constexpr int kNarrowestDock = 360;
+
+// The main form at 100 %.
+constexpr int kFormWidth = 792, kFormHeight = 559;
 
 // The copy's pixels a picture pixel: the screens' ratio times the zoom,
 // rounded up, so the copy is only ever scaled down.
@@ -100,11 +119,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     form1_->SetInputUndo(inputUndo_.get());
     overlay_ = new DrawingOverlay(*program_, *qobject_cast<CanvasView*>(&form1_->Drawing()),
                                   picture1_, refresh);
-    // The drawing is at the top of the window: first in the keyboard's round.
-    if (auto* first = form1_->findChild<QWidget*>(QStringLiteral("Text1")))
-        QWidget::setTabOrder(overlay_, first);
     InstallWindowAccessibility();
-    AddKeys();
     pacer_.SetSecondsPerPeriod(0);
     paceActions_ = std::make_unique<PaceActions>(pacer_);
     paceActions_->AttachTo(*form1_, form1_->Drawing());
@@ -116,6 +131,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
         return pace > 0 ? pace : 2.0;
     });
     AddZoomKeys();
+    BuildMainWindow();
     pump_.Attach(*this);
     windows_.Attach(*this);
     qtDialogs_.Attach(*this);
@@ -129,6 +145,7 @@ Desktop::~Desktop() = default;
 Form2Window& Desktop::form2() {
     if (form2_) return *form2_;
     form2_ = std::make_unique<Form2Window>(*program_, FormId::Form2, [this] { Refresh(); });
+    KeepAboveMain(*form2_);
     // The About window's two informational lines change only with the
     // language: they are the window's own, not controls of the program. The
     // guide is read at each load of the window; an open one is read anew.
@@ -161,11 +178,21 @@ Form2Window& Desktop::form2() {
 Form3Window& Desktop::form3() {
     if (form3_) return *form3_;
     form3_ = std::make_unique<Form3Window>(*program_, FormId::Form3, [this] { Refresh(); });
+    KeepAboveMain(*form3_);
     form3_->SetOwnTexts([this] { NameWindowFields(*form3_); });
     AddCloseKeys(*form3_, [this] { form3_->close(); });
     zoom3_ = std::make_unique<WindowZoom>(*form3_);
     if (zoom_ != 1) zoom3_->Apply(zoom_);
     return *form3_;
+}
+
+// A window of its own, but one the window manager keeps above the main
+// window (on X11 only a dialog's type is made transient for it, in Show),
+// so that one placed over the drawing stays in sight when the main window
+// is clicked.
+void Desktop::KeepAboveMain(QWidget& window) {
+    window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }
 
 QWidget* Desktop::Made(FormId form) {
@@ -175,13 +202,6 @@ QWidget* Desktop::Made(FormId form) {
         case FormId::Form1: break;
     }
     return form1_.get();
-}
-
-void Desktop::AddKeys() {
-    AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command8")),
-                  QKeySequence(Qt::Key_F1));
-    AddProgramKey(*form1_->findChild<QPushButton*>(QStringLiteral("Command16")),
-                  QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void Desktop::SwitchLanguage(core::Language language) {
@@ -194,6 +214,7 @@ void Desktop::SwitchLanguage(core::Language language) {
     reportViews_->NameActions();
     paceActions_->NameActions();
     inputUndo_->NameActions();
+    NameViewActions();
     // The windows retranslate their forms as Qt's language change reaches them.
     Refresh();
 }
@@ -202,7 +223,7 @@ void Desktop::Start() {
     program_->StartUp();
     Refresh();
     RestorePlace(FormId::Form1);
-    form1_->show();
+    main_->show();
 }
 
 void Desktop::RememberPlace(FormId form) {
@@ -223,13 +244,12 @@ bool Desktop::Refresh() {
     if (program_->form2.open) form2().view().SyncFromControls();
     if (program_->form3.open) form3().view().SyncFromControls();
     reportViews_->Update();
-    // The plot window is made at its first showing, then zooms with the rest.
-    if (auto* plot = reportViews_->plotWindow(); plot && !zoomPlot_) {
-        zoomPlot_ = std::make_unique<WindowZoom>(*plot);
-        if (zoom_ != 1) zoomPlot_->Apply(zoom_);
-    }
     paceActions_->SyncPause();
     overlay_->Sync();
+    if (main_) {
+        if (main_->TableDock().isVisible()) reportTable_->Show(program_->report);
+        ShowRunState();
+    }
     const bool changed = form1_->UpdateCanvases();
     EndRecordingAfterRun();
     return changed;
@@ -247,48 +267,78 @@ void Desktop::UseSettings() {
     if (!ok || !(zoom >= WindowZoom::kMin && zoom <= WindowZoom::kMax)) zoom = 1;
     // A window that would not fit its screen (a scale factor of 2 on a small
     // one) opens at the largest zoom that fits, below 100 % if need be.
-    if (const QScreen* screen = form1_->screen())
-        zoom = std::min(zoom, FittingZoom(screen->availableGeometry().size()));
+    if (const QScreen* screen = main_->screen())
+        zoom = std::min(zoom, FittingZoom(screen->availableGeometry().size(), Chrome()));
     if (zoom != zoom_) SetZoom(zoom);
+    RestoreDocks();
     rememberZoom_ = true;
 }
 
-double Desktop::FittingZoom(const QSize& room) {
-    // Room for a window manager's frame and title.
-    const double across = (room.width() - 16.0) / 792;
-    const double down = (room.height() - 40.0) / 559;
-    const double fit = std::floor(std::min(across, down) * 20) / 20;
+double Desktop::FittingZoom(const QSize& room, const QSize& chrome) {
+    const double across = double(room.width() - chrome.width()) / kFormWidth;
+    const double down = double(room.height() - chrome.height()) / kFormHeight;
+    const double fit = std::floor(std::min(across, down) * 20 + 1e-9) / 20;
     return std::clamp(fit, 0.25, WindowZoom::kMax);
 }
+
+QSize Desktop::Chrome() const { return main_->Chrome(); }
 
 void Desktop::AddZoomKeys() {
     zoom1_ = std::make_unique<WindowZoom>(*form1_);
     for (const char* own : {"picMain", "hsbScroll"})
         if (auto* w = form1_->findChild<QWidget*>(QLatin1String(own))) zoom1_->Skip(*w);
 
-    // Whichever window of the program is active.
-    const auto key = [this](QKeySequence sequence, auto action) {
-        auto* shortcut = new QShortcut(sequence, form1_.get());
-        shortcut->setContext(Qt::ApplicationShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, form1_.get(), action);
+    // Whichever window of the program is active. Ctrl+Shift+= arrives as
+    // Ctrl++ and the keypad's plus as plus: one sequence each, so that no
+    // key press matches two.
+    const auto action = [this](QList<QKeySequence> keys, auto run) {
+        auto* a = new QAction(form1_.get());
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        QObject::connect(a, &QAction::triggered, form1_.get(), run);
+        form1_->addAction(a);
+        return a;
     };
-    for (auto k : {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)})
-        key(k, [this] { ZoomIn(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ZoomOut(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
-        if (!form1_->isFullScreen()) SetZoom(1);
+    zoomIn_ = action({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                     [this] { ZoomIn(); });
+    zoomOut_ = action({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { ZoomOut(); });
+    zoomReset_ = action({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] {
+        if (!main_->isFullScreen()) SetZoom(1);
     });
-    key(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+    fullScreen_ = action({QKeySequence(Qt::Key_F11)}, [this] { ToggleFullScreen(); });
+    fullScreen_->setCheckable(true);
+    onePeriod_ = action({QKeySequence(Qt::Key_F9)}, [this] { OnePeriod(); });
+    onePeriod_->setShortcutContext(Qt::WindowShortcut);
+    NameViewActions();
+}
+
+void Desktop::NameViewActions() {
+    zoomIn_->setText(Text(kZoomInEntry));
+    zoomOut_->setText(Text(kZoomOutEntry));
+    zoomReset_->setText(Text(kZoomResetEntry));
+    fullScreen_->setText(Text(kFullScreenEntry));
+    onePeriod_->setText(Text(kOnePeriodEntry));
+    if (paceBox_) {
+        for (int k = 0; k < paceBox_->count(); ++k)
+            paceBox_->setItemText(k, PaceActions::Name(paceBox_->itemData(k).toDouble()));
+        paceBox_->setAccessibleName(Text(kPaceBoxName));
+    }
 }
 
 void Desktop::ZoomIn() {
-    if (!form1_->isFullScreen()) SetZoom(ui::ZoomIn(zoom_));
+    if (main_->isFullScreen()) return;
+    const double next = ui::ZoomIn(zoom_);
+    if (next <= zoom_) return;
+    const QScreen* screen = main_->screen();
+    if (screen && next > FittingZoom(screen->availableGeometry().size(), Chrome()) + 1e-9) {
+        main_->Notice(Text(kZoomRefused).arg(QStringLiteral("%1 %").arg(std::lround(next * 100))));
+        return;
+    }
+    SetZoom(next);
 }
 
 void Desktop::ZoomOut() {
-    if (!form1_->isFullScreen()) SetZoom(ui::ZoomOut(zoom_));
+    if (!main_->isFullScreen()) SetZoom(ui::ZoomOut(zoom_));
 }
 
 void Desktop::SetZoom(double zoom) {
@@ -299,30 +349,58 @@ void Desktop::SetZoom(double zoom) {
     zoom1_->Apply(zoom);
     if (zoom2_) zoom2_->Apply(zoom);
     if (zoom3_) zoom3_->Apply(zoom);
-    if (zoomPlot_) zoomPlot_->Apply(zoom);
+    if (main_) {
+        DocksChanged();
+        // Again once the layout has taken the form's new size.
+        QTimer::singleShot(0, main_.get(), [this] { DocksChanged(); });
+    }
     Refresh();
-    if (rememberZoom_ && !form1_->isFullScreen()) QSettings().setValue(kZoomKey, zoom);
+    if (rememberZoom_ && !main_->isFullScreen()) QSettings().setValue(kZoomKey, zoom);
 }
 
 void Desktop::ToggleFullScreen() {
-    if (form1_->isFullScreen()) {
-        form1_->showNormal();
+    if (main_->isFullScreen()) {
+        main_->showNormal();
         SetZoom(zoomBeforeFullScreen_);
+        main_->PlotDock().setVisible(plotBeforeFullScreen_);
+        main_->TableDock().setVisible(tableBeforeFullScreen_);
+        fullScreen_->setChecked(false);
         return;
     }
     zoomBeforeFullScreen_ = zoom_;
-    const QScreen* screen = form1_->screen();
-    const QSize room = screen ? screen->geometry().size() : form1_->size();
-    const double across = double(room.width()) / 792, down = double(room.height()) / 559;
-    const double fit = std::floor(std::min(across, down) * 20) / 20;
+    plotBeforeFullScreen_ = main_->PlotDock().isVisible();
+    tableBeforeFullScreen_ = main_->TableDock().isVisible();
+    const QScreen* screen = main_->screen();
+    const QSize room = screen ? screen->geometry().size() : main_->size();
+    // No frame at full screen: only the bars take room from the form.
+    // The docks keep a column of their own beside the form.
+    const QSize bars(kNarrowestDock, main_->Chrome().height() - main_->FrameSize().height());
     const bool remember = rememberZoom_;
     rememberZoom_ = false;
-    SetZoom(std::clamp(fit, 0.25, WindowZoom::kMax));
+    const double fit = FittingZoom(room, bars);
+    SetZoom(fit);
     rememberZoom_ = remember;
-    // The fixed size gives way to the screen's.
-    form1_->setMinimumSize(0, 0);
-    form1_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    form1_->showFullScreen();
+    // What the form leaves of the width goes to the docks.
+    const int left = room.width() - WindowZoom::Scaled(kFormWidth, fit);
+    if (left >= kNarrowestDock) {
+        main_->TableDock().show();
+        reportTable_->Show(program_->report);
+        if (reportViews_->PlotAction()->isEnabled()) reportViews_->ShowPlot();
+    }
+    main_->showFullScreen();
+    fullScreen_->setChecked(true);
+}
+
+void Desktop::OnePeriod() {
+    const engine::ExperimentState& s = program_->state;
+    if (engine::RunsGoing() == 0) {
+        // The period is known once the run has started.
+        pauseAfterPeriod_ = -1;
+        form1_->ButtonAction("Command1")->trigger();
+        return;
+    }
+    pauseAfterPeriod_ = s.PeriodNo;
+    if (pacer_.Paused()) paceActions_->TogglePause();
 }
 
 void Desktop::PointAtField(const char* text) {
@@ -331,9 +409,14 @@ void Desktop::PointAtField(const char* text) {
 }
 
 void Desktop::PaceRun() {
+    const engine::ExperimentState& s = program_->state;
+    if (pauseAfterPeriod_ == -1) pauseAfterPeriod_ = s.PeriodNo;
+    if (pauseAfterPeriod_ > 0 && s.PeriodNo > pauseAfterPeriod_) {
+        pauseAfterPeriod_ = 0;
+        if (!pacer_.Paused()) paceActions_->TogglePause();
+    }
     // A pause holds the run on what it has drawn last, on screen.
     if (pacer_.Paused()) Refresh();
-    const engine::ExperimentState& s = program_->state;
     const double T = s.T;
     pacer_.Wait(T, s.T00, [&] {
         // A stop, a closed main window or a nested run: the run goes on at once.
@@ -351,7 +434,7 @@ QWidget& Desktop::Window(FormId form) {
         case FormId::Form3: return form3();
         case FormId::Form1: break;
     }
-    return *form1_;
+    return *main_;
 }
 
 void Desktop::Show(FormId form) {
@@ -363,6 +446,12 @@ void Desktop::Show(FormId form) {
     for (auto* edit : w.findChildren<QLineEdit*>()) edit->setCursorPosition(0);
     if (!w.property("placed").toBool() && !RestorePlace(form)) Place(form);
     w.setProperty("placed", true);
+    // X11 keeps a dialog above the window it is transient for.
+    if (form != FormId::Form1 && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        w.winId();
+        if (w.windowHandle() && main_->windowHandle())
+            w.windowHandle()->setTransientParent(main_->windowHandle());
+    }
     w.show();
     w.raise();
     w.activateWindow();
@@ -373,7 +462,12 @@ void Desktop::Show(FormId form) {
 void Desktop::Place(FormId form) {
     QWidget& w = Window(form);
     w.setProperty("placed", true);
-    w.move(PlaceBeside(*form1_, w, w.frameGeometry().size()));
+    PlaceSideWindow(*main_, form1_->Drawing(), w);
+}
+
+void Desktop::KeepPlaced(FormId form) {
+    QWidget& w = Window(form);
+    if (!KeepsClear(*main_, form1_->Drawing(), w)) PlaceSideWindow(*main_, form1_->Drawing(), w);
 }
 
 void Desktop::Hide(FormId form) {
@@ -383,7 +477,6 @@ void Desktop::Hide(FormId form) {
     // A run still in progress sees no open window at its next pump and
     // returns; the event loop then ends at once, the plot going with it.
     if (program_->OpenWindows() == 0) {
-        if (auto* plot = reportViews_->plotWindow()) plot->close();
         QCoreApplication::quit();
     }
 }
@@ -392,6 +485,162 @@ void Desktop::Raise(FormId form) {
     QWidget& w = Window(form);
     w.raise();
     w.activateWindow();
+}
+
+}  // namespace ruvaru2::ui
+
+namespace ruvaru2::ui {
+
+// The one place the menu bar is made: every command of the context menus,
+// the buttons and the keys, each the same action wherever it is reached.
+void Desktop::BuildMainWindow() {
+    main_ = std::make_unique<MainWindow>(*form1_);
+    main_->SetClose([this] {
+        RememberDocks();
+        if (program_->form1.open) program_->CloseByUser(FormId::Form1);
+    });
+    reportTable_ = new ReportTable;
+    reportTable_->setMinimumWidth(kNarrowestDock);
+    main_->TableDock().setWidget(reportTable_);
+    QObject::connect(&main_->TableDock(), &QDockWidget::visibilityChanged, reportTable_,
+                     [this](bool shown) {
+                         if (shown) reportTable_->Show(program_->report);
+                     });
+    // A dock shown or closed changes the main window's size: it keeps to its
+    // screen, and the side windows keep clear of it.
+    for (QDockWidget* dock : {&main_->PlotDock(), &main_->TableDock()})
+        QObject::connect(dock, &QDockWidget::visibilityChanged, main_.get(), [this] {
+            QTimer::singleShot(0, main_.get(), [this] { DocksChanged(); });
+        });
+    reportViews_->SetPlotHost([this](QWidget& plot) {
+        QDockWidget& dock = main_->PlotDock();
+        const bool first = dock.widget() != &plot;
+        // Its own window's width, the plot's first time beside the form.
+        const int wide = plot.width();
+        if (first) {
+            plot.setMinimumWidth(kNarrowestDock);
+            dock.setWidget(&plot);
+        }
+        const bool shown = dock.isVisible();
+        dock.show();
+        dock.raise();
+        if (first && !shown && !dock.isFloating()) main_->resizeDocks({&dock}, {wide}, Qt::Horizontal);
+    });
+    // Floating, the plot closes by Ctrl+W as a small window does. Not by Esc:
+    // Qt gives a floating dock the main window's keys, and Esc is "Остановить".
+    {
+        QDockWidget& dock = main_->PlotDock();
+        auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), &dock);
+        close->setContext(Qt::WindowShortcut);
+        close->setEnabled(false);
+        QObject::connect(close, &QShortcut::activated, &dock, &QDockWidget::close);
+        QObject::connect(&dock, &QDockWidget::topLevelChanged, close, &QShortcut::setEnabled);
+    }
+    BuildRunBar();
+
+    Form1Window& f = *form1_;
+    ExperimentFiles& files = *experimentFiles_;
+    PaceActions& pace = *paceActions_;
+    ReportViews& views = *reportViews_;
+    const auto button = [&f](const char* name) { return MenuEntry{f.ButtonAction(name)}; };
+    const MenuEntry separator;
+    main_->SetMenus({
+        {kFileMenu,
+         {{files.OpenAction()}, {files.SaveAction()}, {files.DefaultsAction()}, separator,
+          {f.CopyPictureAction()}, {f.SavePictureAction()}, {f.RecordAction()}, separator,
+          {f.CopyReportAction()}, {f.SaveReportAction()}, {f.LabReportAction()},
+          {f.PrintAction()}, {f.ClearReportAction()}, separator, button("Command16")}},
+        {kEditMenu, {{inputUndo_->UndoAction()}, {inputUndo_->RedoAction()}}},
+        {kExperimentMenu,
+         {button("Command13"), button("Command1"), {pace.PauseAction()}, button("Command2"),
+          button("Command3"), button("Command4"), {onePeriod_},
+          {nullptr, kPaceMenu, [&pace](QMenu& menu) { pace.FillPaceMenu(menu); }},
+          separator, button("Command10"), button("Command11"), separator, {views.ToneAction()},
+          button("Command9")}},
+        {kViewMenu,
+         {{zoomIn_}, {zoomOut_}, {zoomReset_}, {fullScreen_}, separator, {views.PlotAction()},
+          {main_->TableDock().toggleViewAction()}, separator,
+          {nullptr, kLanguageMenu, [&f](QMenu& menu) { f.LanguageMenu(menu); }}}},
+        {kExamplesBarMenu, {}, [&files](QMenu& menu) { files.AddExamplesTo(menu); }},
+        {kHelpMenu, {button("Command8"), {f.AboutAction()}}},
+    });
+}
+
+void Desktop::BuildRunBar() {
+    QToolBar& bar = main_->RunBar();
+    bar.addAction(form1_->ButtonAction("Command1"));
+    bar.addAction(paceActions_->PauseAction());
+    // A pause can begin inside the pace's wait, where nothing refreshes.
+    QObject::connect(paceActions_->PauseAction(), &QAction::toggled, main_.get(),
+                     [this] { ShowRunState(); });
+    bar.addAction(form1_->ButtonAction("Command2"));
+    bar.addAction(form1_->ButtonAction("Command3"));
+    bar.addAction(onePeriod_);
+    bar.addSeparator();
+    paceBox_ = new QComboBox(&bar);
+    paceBox_->setObjectName(QStringLiteral("paceBox"));
+    // Not in the Tab chain of the form: the toolbar is reached by the mouse
+    // and the keys F2, F3.
+    paceBox_->setFocusPolicy(Qt::ClickFocus);
+    for (double seconds : Pacer::kChoices) paceBox_->addItem(PaceActions::Name(seconds), seconds);
+    const auto showPace = [this](double seconds) {
+        const QSignalBlocker quiet(paceBox_);
+        paceBox_->setCurrentIndex(paceBox_->findData(seconds));
+    };
+    showPace(paceActions_->SecondsPerPeriod());
+    QObject::connect(paceActions_.get(), &PaceActions::paceChanged, paceBox_, showPace);
+    QObject::connect(paceBox_, &QComboBox::activated, paceBox_, [this](int index) {
+        paceActions_->Choose(paceBox_->itemData(index).toDouble());
+    });
+    bar.addWidget(paceBox_);
+    bar.addSeparator();
+    bar.addAction(form1_->RecordAction());
+    NameViewActions();
+}
+
+void Desktop::ShowRunState() {
+    const bool going = engine::RunsGoing() > 0;
+    if (going && !runWasGoing_) {
+        endOfRun_.clear();
+        dialogs_.ForgetLastMessage();
+    }
+    if (!going && runWasGoing_) {
+        const std::string& last = dialogs_.LastMessage();
+        if (last == core::Tr(engine::kTooShortPeriod)) endOfRun_ = core::Tr(kTravelEndState);
+        else if (last == core::Tr(engine::kSolveFailed)) endOfRun_ = core::Tr(kSolveEndState);
+        else if (program_->state.PeriodNo >= 100) endOfRun_ = core::Tr(kFinishedState);
+        else endOfRun_ = core::Tr(kStoppedState);
+    }
+    runWasGoing_ = going;
+    QStringList words;
+    if (pacer_.Paused()) words << Text(kPausedState);
+    const QString recording = form1_->RecordingFile();
+    if (!recording.isEmpty())
+        words << Text(kRecordingState).arg(QFileInfo(recording).fileName());
+    if (words.isEmpty() && !going && !endOfRun_.empty())
+        words << QString::fromStdString(endOfRun_);
+    main_->ShowState(words.join(QStringLiteral("   ")));
+    form1_->UpdateActions();
+}
+
+void Desktop::DocksChanged() {
+    if (main_->isFullScreen() || main_->isMaximized() || !main_->isVisible()) return;
+    if (QLayout* layout = main_->layout()) layout->activate();
+    main_->adjustSize();
+    KeepOnScreen(*main_);
+    for (FormId side : {FormId::Form2, FormId::Form3})
+        if (QWidget* w = Made(side); w && w->isVisible()) KeepPlaced(side);
+}
+
+void Desktop::RememberDocks() {
+    if (rememberZoom_) QSettings().setValue(kDocksKey, main_->saveState());
+}
+
+void Desktop::RestoreDocks() {
+    main_->restoreState(QSettings().value(kDocksKey).toByteArray());
+    // The plot comes back with its first report: an empty one is no use,
+    // and its module is not worth the start time.
+    if (!main_->PlotDock().widget()) main_->PlotDock().hide();
 }
 
 }  // namespace ruvaru2::ui

@@ -12,6 +12,8 @@
 #include "core/translate.h"
 #include "shell/program.h"
 #include "ui/form1_window.h"
+#include "ui/main_window.h"
+#include "ui/report_table.h"
 #include "ui/form_window.h"
 #include "ui/input_undo.h"
 #include "ui/pace_actions.h"
@@ -21,6 +23,9 @@
 #include "ui/experiment_files.h"
 #include "ui/report_views.h"
 #include "video/recorder.h"
+
+class QAction;
+class QComboBox;
 
 namespace Ui {
 class Form2;
@@ -72,13 +77,23 @@ public:
     // fonts and both canvases, drawn at that resolution.
     double Zoom() const { return zoom_; }
     void SetZoom(double zoom);
-    void ZoomIn();   // Ctrl+=, Ctrl++
+    // Ctrl+=, Ctrl++: one step up while the main window still fits the
+    // screen's available area, else nothing but a word in the status bar.
+    void ZoomIn();
     void ZoomOut();  // Ctrl+-
-    // F11: the main window full screen at the largest zoom that fits, or
-    // back to its window and zoom.
+    // F11: the main window full screen, the form at the largest zoom that
+    // fits the height and the docks beside it, or back to its window, zoom
+    // and docks.
     void ToggleFullScreen();
-    // The largest zoom at which the main window fits the room given.
-    static double FittingZoom(const QSize& room);
+    // The largest zoom at which the form fits the room given, with `chrome`
+    // (the frame, menu bar, toolbar and status bar) around it.
+    static double FittingZoom(const QSize& room, const QSize& chrome);
+    // What the main window needs around the form, at the current zoom.
+    QSize Chrome() const;
+
+    // "Один период", F9: the run goes on until the next arrival is
+    // recorded, then pauses; with no run going, a run starts.
+    void OnePeriod();
 
     // The drawing's menu: every window in that language at once, the
     // captions the program gave its labels included; remembered.
@@ -91,7 +106,9 @@ public:
     void Raise(core::FormId form) override;
 
     shell::Program& program() { return *program_; }
+    // The main form, and the main window around it.
     Form1Window& form1() { return *form1_; }
+    MainWindow& mainWindow() { return *main_; }
     // Made at their first use.
     Form2Window& form2();
     Form3Window& form3();
@@ -113,7 +130,19 @@ private:
     QWidget* Made(core::FormId form);
     // A recording that has frames ends with the run that made them.
     void EndRecordingAfterRun();
-    void AddKeys();
+    void BuildMainWindow();
+    void BuildRunBar();
+    void NameViewActions();
+    // The run's state in the status bar, from the program now.
+    void ShowRunState();
+    // A side window kept on its screen and off the main form's controls.
+    void KeepPlaced(core::FormId form);
+    // The main window sized to its form and docks, on its screen, and the
+    // side windows clear of it.
+    void DocksChanged();
+    void KeepAboveMain(QWidget& window);
+    void RememberDocks();
+    void RestoreDocks();
     // Where each window was when it last closed, kept in the settings.
     void RememberPlace(core::FormId form);
     bool RestorePlace(core::FormId form);
@@ -136,6 +165,8 @@ private:
     QtOutputs outputs_;
     std::unique_ptr<shell::Program> program_;
     std::unique_ptr<Form1Window> form1_;
+    std::unique_ptr<MainWindow> main_;
+    ReportTable* reportTable_ = nullptr;
     std::unique_ptr<Form2Window> form2_;
     std::unique_ptr<Form3Window> form3_;
     // After the main window, which its F8 is on.
@@ -147,8 +178,20 @@ private:
 
     double zoom_ = 1;
     double zoomBeforeFullScreen_ = 1;
+    bool plotBeforeFullScreen_ = false, tableBeforeFullScreen_ = false;
+    // The run last seen going, and what ended it, for the status bar.
+    bool runWasGoing_ = false;
+    std::string endOfRun_;
+    // The period after whose arrival "Один период" pauses; 0 when none.
+    int pauseAfterPeriod_ = 0;
+    QAction* onePeriod_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* zoomReset_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QComboBox* paceBox_ = nullptr;
     bool rememberZoom_ = false;
-    std::unique_ptr<WindowZoom> zoom1_, zoom2_, zoom3_, zoomPlot_;
+    std::unique_ptr<WindowZoom> zoom1_, zoom2_, zoom3_;
     // Unpaced until UseSettings.
     Pacer pacer_;
     std::unique_ptr<PaceActions> paceActions_;

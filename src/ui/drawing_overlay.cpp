@@ -521,6 +521,8 @@ void DrawingOverlay::focusInEvent(QFocusEvent* event) {
         picked_ = Handle::SourceVelocity;
     NameForScreenReader();
     update();
+    // The window marks the drawing that has the keyboard.
+    QCoreApplication::sendEvent(&drawing_, event);
     QWidget::focusInEvent(event);
 }
 
@@ -530,6 +532,7 @@ void DrawingOverlay::focusOutEvent(QFocusEvent* event) {
     if (event->reason() != Qt::PopupFocusReason) picked_.reset();
     NameForScreenReader();
     update();
+    QCoreApplication::sendEvent(&drawing_, event);
     QWidget::focusOutEvent(event);
 }
 

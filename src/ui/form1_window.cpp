@@ -13,6 +13,7 @@
 #include "core/checked.h"
 #include "core/toolkit.h"
 #include "engine/report.h"
+#include "graphs/graphs.h"
 #include "engine/report_table.h"
 #include "ui/about.h"
 #include "ui/experiment_files.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <QAbstractButton>
@@ -49,6 +51,8 @@
 #include <QShortcut>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QLineEdit>
@@ -64,18 +68,30 @@ namespace {
 // Pixels the horizontal bar's arrows move the report.
 constexpr int kHorizontalStep = 6;
 
-// Keys that click a button, window-wide, as a mouse click on it would.
+// The buttons that are commands of the menu bar too, each one action that
+// clicks it as a mouse click would, with its key if it has one.
 struct ButtonKey {
     const char* button;
-    Qt::Key key;
+    QKeySequence key;
+    // F1 and Ctrl+Q work from the calculator and the guide too.
+    Qt::ShortcutContext context = Qt::WindowShortcut;
 };
-constexpr ButtonKey kButtonKeys[] = {
-    {"Command1", Qt::Key_F5},      // "Начать эксперимент"
-    {"Command2", Qt::Key_Escape},  // "Остановить"
-    {"Command3", Qt::Key_F6},      // "Продолжить"
-    {"Command4", Qt::Key_F7},      // "NC0 шагов"
-    {"Command13", Qt::Key_F4},     // "Задать T00, с"
+const ButtonKey kButtonKeys[] = {
+    {"Command13", QKeySequence(Qt::Key_F4)},      // "Задать T00, с"
+    {"Command1", QKeySequence(Qt::Key_F5)},       // "Начать эксперимент"
+    {"Command2", QKeySequence(Qt::Key_Escape)},   // "Остановить"
+    {"Command3", QKeySequence(Qt::Key_F6)},       // "Продолжить"
+    {"Command4", QKeySequence(Qt::Key_F7)},       // "NC0 шагов"
+    {"Command10", QKeySequence()},                // "звук"
+    {"Command11", QKeySequence()},                // "свет"
+    {"Command9", QKeySequence()},                 // "Калькулятор"
+    {"Command8", QKeySequence(Qt::Key_F1), Qt::ApplicationShortcut},           // "About"
+    {"Command16", QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::ApplicationShortcut},  // "Выход"
 };
+
+// A menu entry named as its button: the caption, without the form's odd
+// spacing.
+QString EntryText(const QAbstractButton& button) { return button.text().simplified(); }
 
 std::string ToStd(const QString& s) { return s.toUtf8().toStdString(); }
 
@@ -209,7 +225,7 @@ void Form1Window::FitScrollRange() {
 void Form1Window::SyncFromControls() {
     view_->SyncFromControls();
     // Ctrl+P too waits for a report.
-    if (print_) print_->setEnabled(program_.report.serial > 0);
+    if (print_) UpdateActions();
     FitHorizontalRange();
     FitScrollRange();
     ScrollToNewReport();
@@ -242,10 +258,16 @@ void Form1Window::ConnectMenusAndKeys() {
     for (const ButtonKey& k : kButtonKeys) {
         auto* button = findChild<QPushButton*>(QLatin1String(k.button));
         if (!button) continue;
-        auto* shortcut = new QShortcut(QKeySequence(k.key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-        AddKeysToTooltip(*button, QKeySequence(k.key).toString(QKeySequence::NativeText));
+        auto* action = new QAction(EntryText(*button), this);
+        action->setObjectName(QStringLiteral("action%1").arg(QLatin1String(k.button)));
+        if (!k.key.isEmpty()) {
+            action->setShortcut(k.key);
+            action->setShortcutContext(k.context);
+            AddKeysToTooltip(*button, k.key.toString(QKeySequence::NativeText));
+        }
+        connect(action, &QAction::triggered, button, &QAbstractButton::click);
+        addAction(action);
+        buttonActions_.push_back(action);
     }
 
     // Ctrl+C copies the report once the panel has the focus, which a click
@@ -263,6 +285,29 @@ void Form1Window::ConnectMenusAndKeys() {
     connect(print_, &QAction::triggered, this, &Form1Window::PrintLabReport);
     addAction(print_);
 
+    saveReport_ = new QAction(this);
+    connect(saveReport_, &QAction::triggered, this, &Form1Window::SaveReport);
+    labReport_ = new QAction(this);
+    connect(labReport_, &QAction::triggered, this, &Form1Window::SaveLabReport);
+    clearReport_ = new QAction(this);
+    connect(clearReport_, &QAction::triggered, this, [this] {
+        program_.ClearReport();
+        SyncFromControls();
+        UpdateCanvases();
+    });
+    copyPicture_ = new QAction(this);
+    connect(copyPicture_, &QAction::triggered, this, &Form1Window::CopyPicture);
+    savePicture_ = new QAction(this);
+    connect(savePicture_, &QAction::triggered, this, &Form1Window::SavePicture);
+    // Checked while the next run, or this one, is recorded.
+    record_ = new QAction(this);
+    record_->setCheckable(true);
+    connect(record_, &QAction::triggered, this, [this] {
+        if (recorder_ && recorder_->Active()) StopRecording();
+        else RecordAnimation();
+        UpdateActions();
+    });
+    NameActions();
     about_ = NewAboutAction(*this);
 
     const auto menuOn = [this](QWidget* widget, void (Form1Window::*fill)(QMenu&)) {
@@ -276,6 +321,68 @@ void Form1Window::ConnectMenusAndKeys() {
     menuOn(ui_->picBox, &Form1Window::ReportMenu);
     menuOn(ui_->picMain, &Form1Window::ReportMenu);
     menuOn(ui_->Picture1, &Form1Window::PictureMenu);
+
+    // The graph's table is printed at the panel's top, above any report the
+    // view may show: after the program's handler, the view goes to it.
+    if (auto* graph = findChild<QPushButton*>(QStringLiteral("Command12")))
+        connect(graph, &QAbstractButton::clicked, this, [this] { ScrollToGraphTable(); });
+
+    // The drawing and the report are reached by Tab after the form's own
+    // stops, and open their menus from the keyboard there.
+    ui_->Picture1->setFocusPolicy(Qt::StrongFocus);
+    ui_->picBox->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(ui_->vsbScroll, ui_->Picture1);
+    setTabOrder(ui_->Picture1, ui_->picBox);
+    ui_->Picture1->installEventFilter(this);
+}
+
+void Form1Window::ScrollToGraphTable() {
+    core::ScrollBar& scroll = program_.form1.vsbScroll;
+    const int row = picMain_.RowOf(graphs::kTableTop);
+    if (row >= scroll.value && row < scroll.value + core::kPicBoxHeight - core::kTextLineHeight)
+        return;
+    scroll.value = std::clamp(row, 0, scroll.max);
+    program_.vsbScrollChange();
+    SyncFromControls();
+}
+
+void Form1Window::NameActions() {
+    saveReport_->setText(Text(kSaveReportEntry));
+    labReport_->setText(Text(kLabReportEntry));
+    clearReport_->setText(Text(kClearReportEntry));
+    copyPicture_->setText(Text(kCopyPictureEntry));
+    savePicture_->setText(Text(kSavePictureEntry));
+    for (QAction* action : buttonActions_) {
+        const QString name = action->objectName().mid(int(std::strlen("action")));
+        if (auto* button = findChild<QPushButton*>(name)) action->setText(EntryText(*button));
+    }
+    UpdateActions();
+}
+
+QAction* Form1Window::ButtonAction(const char* button) const {
+    const QString name = QStringLiteral("action%1").arg(QLatin1String(button));
+    for (QAction* action : buttonActions_)
+        if (action->objectName() == name) return action;
+    return nullptr;
+}
+
+void Form1Window::UpdateActions() {
+    // Greyed until a report has been printed: there is nothing to copy or save.
+    const bool printed = program_.report.serial > 0;
+    copyReport_->setEnabled(printed);
+    saveReport_->setEnabled(printed);
+    labReport_->setEnabled(printed);
+    print_->setEnabled(printed);
+    clearReport_->setEnabled(picMain_.PrintedBottom() > 0);
+    const bool recording = recorder_ && recorder_->Active();
+    record_->setVisible(recorder_ != nullptr);
+    record_->setChecked(recording);
+    record_->setText(Text(recording ? kStopRecordingEntry : kRecordEntry));
+}
+
+QString Form1Window::RecordingFile() const {
+    if (!recorder_ || !recorder_->Active()) return {};
+    return QString::fromStdString(recordingPath_);
 }
 
 void Form1Window::changeEvent(QEvent* event) {
@@ -288,6 +395,7 @@ void Form1Window::Retranslate() {
     RetranslateKeyTips(*this);
     copyReport_->setText(Text(kCopyReportEntry));
     print_->setText(Text(kPrintEntry));
+    NameActions();
     RenameAboutAction(*about_);
     // The program's own captions (Label14) over the form's.
     SyncFromControls();
@@ -295,20 +403,12 @@ void Form1Window::Retranslate() {
 }
 
 void Form1Window::ReportMenu(QMenu& menu) {
-    // Greyed until a report has been printed: there is nothing to copy or save.
-    const bool printed = program_.report.serial > 0;
-    copyReport_->setEnabled(printed);
+    UpdateActions();
     menu.addAction(copyReport_);
-    menu.addAction(Text(kSaveReportEntry), this, &Form1Window::SaveReport)
-        ->setEnabled(printed);
-    menu.addAction(Text(kLabReportEntry), this, &Form1Window::SaveLabReport)
-        ->setEnabled(printed);
+    menu.addAction(saveReport_);
+    menu.addAction(labReport_);
     menu.addAction(print_);
-    menu.addAction(Text(kClearReportEntry), this, [this] {
-            program_.ClearReport();
-            SyncFromControls();
-            UpdateCanvases();
-        })->setEnabled(picMain_.PrintedBottom() > 0);
+    menu.addAction(clearReport_);
     if (reportViews_) menu.addAction(reportViews_->PlotAction());  // "График частот", F8
     if (reportViews_) menu.addAction(reportViews_->ToneAction());  // "Слушать"
 }
@@ -319,13 +419,11 @@ void Form1Window::SetInputUndo(InputUndo* undo) {
 }
 
 void Form1Window::PictureMenu(QMenu& menu) {
-    menu.addAction(Text(kCopyPictureEntry), this, &Form1Window::CopyPicture);
-    menu.addAction(Text(kSavePictureEntry), this, &Form1Window::SavePicture);
+    UpdateActions();
+    menu.addAction(copyPicture_);
+    menu.addAction(savePicture_);
     if (experimentFiles_) experimentFiles_->AddTo(menu);
-    if (recorder_ && recorder_->Active())
-        menu.addAction(Text(kStopRecordingEntry), this, &Form1Window::StopRecording);
-    else if (recorder_)
-        menu.addAction(Text(kRecordEntry), this, &Form1Window::RecordAnimation);
+    if (recorder_) menu.addAction(record_);
     if (undo_) {
         menu.addSeparator();
         menu.addAction(undo_->UndoAction());
@@ -336,18 +434,23 @@ void Form1Window::PictureMenu(QMenu& menu) {
         pace_->FillMenu(menu);
     }
     menu.addSeparator();
+    LanguageMenu(*menu.addMenu(QStringLiteral("Язык / Language")));
+    menu.addSeparator();
+    menu.addAction(about_);
+}
+
+void Form1Window::LanguageMenu(QMenu& languages) {
     // In both languages, and each language by its own name, so that a user
     // who reads only one of them finds the way back.
-    QMenu* languages = menu.addMenu(QStringLiteral("Язык / Language"));
     // One of the two, shown as such.
-    auto* exclusive = new QActionGroup(languages);
+    auto* exclusive = new QActionGroup(&languages);
     const struct {
         core::Language language;
         QString name;
     } choices[] = {{core::Language::Russian, QStringLiteral("Русский")},
                    {core::Language::English, QStringLiteral("English")}};
     for (const auto& c : choices) {
-        QAction* action = languages->addAction(c.name, this, [this, language = c.language] {
+        QAction* action = languages.addAction(c.name, this, [this, language = c.language] {
             if (language == core::CurrentLanguage()) return;
             if (chooseLanguage_) chooseLanguage_(language);
             else ChooseLanguage(language);
@@ -356,8 +459,6 @@ void Form1Window::PictureMenu(QMenu& menu) {
         action->setChecked(c.language == core::CurrentLanguage());
         action->setActionGroup(exclusive);
     }
-    menu.addSeparator();
-    menu.addAction(about_);
 }
 
 QWidget& Form1Window::Drawing() { return *ui_->Picture1; }
@@ -412,7 +513,6 @@ void Form1Window::PrintLabReport() {
     if (program_.report.serial == 0) return;
     try {
         switch (Charts().printLabReport(this, LabReportNow())) {
-            case Printed::NoPrinter: ShowFailure(core::Tr(kNoPrinter)); break;
             case Printed::Failed: ShowFailure(core::Tr(kPrintFailed)); break;
             case Printed::Cancelled:
             case Printed::Done: break;
@@ -473,11 +573,30 @@ void Form1Window::paintEvent(QPaintEvent*) {
     // just outside them.
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Mid));
-    for (const QWidget* panel : {static_cast<QWidget*>(ui_->Picture1), ui_->picBox})
+    for (const QWidget* panel : {static_cast<QWidget*>(ui_->Picture1), ui_->picBox}) {
+        // The line shows where the keyboard is.
+        painter.setPen(palette().color(panel->hasFocus() ? QPalette::Highlight : QPalette::Mid));
         painter.drawRect(panel->geometry().adjusted(-1, -1, 0, 0));
+    }
 }
 
 bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
+    const bool panel = watched == ui_->picBox || watched == ui_->Picture1;
+    if (panel && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) update();
+    if (panel && event->type() == QEvent::KeyPress) {
+        // The menu key and Shift+F10 open the panel's menu at its centre.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu ||
+                             (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        if (menuKey) {
+            auto* widget = static_cast<QWidget*>(watched);
+            emit widget->customContextMenuRequested(widget->rect().center());
+            return true;
+        }
+    }
+    if (panel && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+        return true;  // opened above, from the key itself
     if (event->type() != QEvent::Wheel || (watched != ui_->picBox && watched != ui_->picMain))
         return QWidget::eventFilter(watched, event);
     // Three report lines a notch: the bar's own small step of 2 pixels would

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
@@ -113,6 +114,26 @@ public:
     // The context menus of the report panel and of the drawing, an entry a line.
     void ReportMenu(QMenu& menu);
     void PictureMenu(QMenu& menu);
+    // The two languages, the one in use checked.
+    void LanguageMenu(QMenu& menu);
+    // The commands of both menus and of the buttons, for the menu bar; each
+    // one action, whichever way it is reached. ButtonAction clicks the
+    // button (nullptr for a button without one).
+    QAction* ButtonAction(const char* button) const;
+    QAction* CopyReportAction() const { return copyReport_; }
+    QAction* SaveReportAction() const { return saveReport_; }
+    QAction* LabReportAction() const { return labReport_; }
+    QAction* PrintAction() const { return print_; }
+    QAction* ClearReportAction() const { return clearReport_; }
+    QAction* CopyPictureAction() const { return copyPicture_; }
+    QAction* SavePictureAction() const { return savePicture_; }
+    QAction* AboutAction() const { return about_; }  // "О программе"
+    // Checked while recording; its text says what a trigger does.
+    QAction* RecordAction() const { return record_; }
+    // Greyed or not, checked or not, as the program is now.
+    void UpdateActions();
+    // The file being recorded to, empty when none.
+    QString RecordingFile() const;
     // Their entries; the Save ones ask for the file first.
     void CopyReport();   // "Копировать отчёт", Ctrl+C: the whole report, whole lines
     void SaveReport();   // "Сохранить отчёт…": .csv as the table, else as printed
@@ -149,7 +170,9 @@ private:
     int Unzoomed(int pixels) const;
     // A new report: its first line at the top of the view.
     void ScrollToNewReport();
+    void ScrollToGraphTable();
     void ConnectMenusAndKeys();
+    void NameActions();
     void Retranslate();
     void ShowFailure(const std::string& text);
     // The lab report of the program as it is now.
@@ -174,6 +197,13 @@ private:
     std::function<void(core::Language)> chooseLanguage_;
     QAction* copyReport_ = nullptr;
     QAction* print_ = nullptr;
+    QAction* saveReport_ = nullptr;
+    QAction* labReport_ = nullptr;
+    QAction* clearReport_ = nullptr;
+    QAction* copyPicture_ = nullptr;
+    QAction* savePicture_ = nullptr;
+    QAction* record_ = nullptr;
+    std::vector<QAction*> buttonActions_;
     QAction* about_ = nullptr;
     canvas::DrawingLog* drawingLog_ = nullptr;
     video::Recorder* recorder_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "labreport/lab_report.h"
 #include "plot/frequency_chart.h"
@@ -28,10 +27,9 @@ labreport::LabReport LabReportOf(const LabReportInputs& lab) {
             QDateTime::currentDateTime()};
 }
 
-// A machine without a printer is told so before any dialog opens: Qt's own
-// dialog would offer only a file there, which "Отчёт в PDF…" already writes.
+// Qt's dialog also on a machine without a printer: its print to a file
+// (PDF) is all such a machine has, and it works.
 Printed PrintLabReport(QWidget* parent, const LabReportInputs& lab) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) return Printed::NoPrinter;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));

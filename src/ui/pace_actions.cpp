@@ -75,13 +75,15 @@ void PaceActions::AttachTo(QWidget& mainWindow, QWidget& drawing) {
 
 void PaceActions::FillMenu(QMenu& menu) {
     SyncPause();
-    pause_->setEnabled(engine::RunsGoing() > 0 || pacer_.Paused());
     menu.addAction(pause_);
-    QMenu* pace = menu.addMenu(Text(kPaceMenu));
-    pace->addActions(choices_->actions());
-    pace->addSeparator();
-    pace->addAction(slower_);
-    pace->addAction(faster_);
+    FillPaceMenu(*menu.addMenu(Text(kPaceMenu)));
+}
+
+void PaceActions::FillPaceMenu(QMenu& pace) {
+    pace.addActions(choices_->actions());
+    pace.addSeparator();
+    pace.addAction(slower_);
+    pace.addAction(faster_);
 }
 
 void PaceActions::NameActions() {
@@ -91,6 +93,8 @@ void PaceActions::NameActions() {
     pause_->setText(Text(kPauseEntry));
     if (drawing_) drawing_->setToolTip(Text(kPaceTip).arg(Name(pacer_.SecondsPerPeriod())));
 }
+
+double PaceActions::SecondsPerPeriod() const { return pacer_.SecondsPerPeriod(); }
 
 void PaceActions::Choose(double seconds) {
     pacer_.SetSecondsPerPeriod(seconds);
@@ -113,6 +117,9 @@ void PaceActions::SyncPause() {
     if (pacer_.Paused() && (engine::RunsGoing() == 0 || engine::RunsStarted() != pausedRun_))
         pacer_.SetPaused(false);
     pause_->setChecked(pacer_.Paused());
+    // Greyed only while there is nothing to pause: a menu opened between
+    // runs must not leave the key dead for the next one.
+    pause_->setEnabled(engine::RunsGoing() > 0 || pacer_.Paused());
 }
 
 void PaceActions::Changed() {
@@ -123,6 +130,7 @@ void PaceActions::Changed() {
     if (drawing_)
         drawing_->setToolTip(Text(kPaceTip).arg(Name(seconds)));
     if (remember_) QSettings().setValue(kPaceKey, seconds);
+    emit paceChanged(seconds);
 }
 
 void PaceActions::Restore() {
@@ -142,8 +150,10 @@ void PaceActions::Restore() {
 bool PaceActions::eventFilter(QObject* watched, QEvent* event) {
     // Left unclaimed by the field, the key reaches the pause's shortcut.
     if (event->type() == QEvent::ShortcutOverride && engine::RunsGoing() > 0 &&
-        IsPauseKey(*static_cast<QKeyEvent*>(event)))
+        IsPauseKey(*static_cast<QKeyEvent*>(event))) {
+        SyncPause();
         return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

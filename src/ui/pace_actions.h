@@ -29,6 +29,8 @@ public:
     void AttachTo(QWidget& mainWindow, QWidget& drawing);
     // The entries of the drawing's menu.
     void FillMenu(QMenu& menu);
+    // The choices of pace, slower and faster: the menu "Темп".
+    void FillPaceMenu(QMenu& menu);
     // The pace remembered in the user's settings (default-constructed
     // QSettings), and every later change remembered there too.
     void Restore();
@@ -41,8 +43,14 @@ public:
     static QString Name(double secondsPerPeriod);
 
     QAction* PauseAction() const { return pause_; }
+    QAction* SlowerAction() const { return slower_; }
+    QAction* FasterAction() const { return faster_; }
+    double SecondsPerPeriod() const;
     // The entries' words and the drawing's tooltip in the language chosen now.
     void NameActions();
+
+signals:
+    void paceChanged(double secondsPerPeriod);
 
 protected:
     // P in a field pauses the run instead of typing, while a run goes.

@@ -18,4 +18,20 @@ QPoint PlaceBeside(const QWidget& main, const QWidget& placed, const QSize& size
 // visible windows and stay on the main window's screen.
 bool FitsBeside(const QWidget& main, const QWidget& placed, const QPoint& at, const QSize& size);
 
+// Opens `window` (a side window of the program) inside the main window's
+// screen: beside the main window while there is room, else over `drawing`
+// (a part of the main window that holds no control), shrunk to fit it if
+// the window can be sized; never over the main window's buttons and fields
+// while the screen allows. The main window moves to the screen's left edge
+// when that makes the room beside it.
+void PlaceSideWindow(QWidget& main, const QWidget& drawing, QWidget& window);
+
+// Whether `window` stands on the main window's screen and covers of the main
+// window nothing but the drawing.
+bool KeepsClear(const QWidget& main, const QWidget& drawing, const QWidget& window);
+
+// A window larger than its screen's available area made to fit, where it
+// can be sized, and moved into that area.
+void KeepOnScreen(QWidget& window);
+
 }  // namespace ruvaru2::ui

@@ -80,6 +80,7 @@ void RefreshedDialogs::ShowMessage(std::string_view text, std::string_view title
     // Taken before the box: nothing is read while it is open, but a box of
     // Qt's runs an event loop.
     const char* refused = core::LastReadText();
+    lastMessage_ = text;
     boxes_.ShowMessage(text, title);
     if (desktop_ && refused && text == core::Tr(engine::kBadInput)) desktop_->PointAtField(refused);
 }

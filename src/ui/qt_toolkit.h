@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include <chrono>
 #include <cstdint>
 #include <string_view>
@@ -70,12 +72,17 @@ public:
 
     void ShowMessage(std::string_view text, std::string_view title) override;
     bool AskYesNo(std::string_view text, std::string_view title) override;
+    // The text of the last message shown, so the status bar can say what
+    // ended a run.
+    const std::string& LastMessage() const { return lastMessage_; }
+    void ForgetLastMessage() { lastMessage_.clear(); }
 
 private:
     void PaintNow();
 
     core::Dialogs& boxes_;
     DesktopWindows* desktop_ = nullptr;
+    std::string lastMessage_;
 };
 
 // The experiment calls this after every step, hundreds of thousands of times

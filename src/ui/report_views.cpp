@@ -53,7 +53,7 @@ void ReportViews::NameActions() {
 }
 
 ReportViews::~ReportViews() {
-    if (plot_) QSettings().setValue(kPlotPlaceKey, plot_->saveGeometry());
+    if (plot_ && !plotHost_) QSettings().setValue(kPlotPlaceKey, plot_->saveGeometry());
     if (mainWindow_) mainWindow_->removeAction(plotAction_.get());
 }
 
@@ -81,11 +81,16 @@ void ReportViews::ShowPlot() {
             dialogs_.ShowMessage(failure.what(), core::Tr(engine::kTitle2));
             return;
         }
-        AddCloseKeys(*plot_, [this] { plot_->close(); });
+        // Docked, its dock closes it; Esc is "Остановить" there.
+        if (!plotHost_) AddCloseKeys(*plot_, [this] { plot_->close(); });
         if (savePlot_) Charts().setPlotSave(plot_.get(), [this] { SavePlot(); });
     }
     const ChartsModule& charts = Charts();
     charts.updatePlot(plot_.get(), report_);
+    if (plotHost_) {
+        plotHost_(*plot_);
+        return;
+    }
     const QByteArray place = QSettings().value(kPlotPlaceKey).toByteArray();
     if (first && !place.isEmpty() && plot_->restoreGeometry(place)) {
         // As the user left it.

@@ -61,6 +61,10 @@ public:
     void NameActions();
     QAction* ToneAction() const;
 
+    // Where the plot is shown instead of a window of its own: host takes the
+    // plot as its widget and shows it, at each "График частот".
+    void SetPlotHost(std::function<void(QWidget&)> host) { plotHost_ = std::move(host); }
+
     // The plot window once made, a plot::FrequencyPlotWindow.
     QWidget* plotWindow() const { return plot_.get(); }
 
@@ -70,6 +74,7 @@ private:
     TonePlayer tone_;
     std::function<void()> playTone_;
     SavePlotCommand savePlot_;
+    std::function<void(QWidget&)> plotHost_;
     // Either may go first.
     QPointer<QWidget> mainWindow_;
     std::unique_ptr<QWidget> plot_;

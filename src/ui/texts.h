@@ -39,8 +39,6 @@ inline constexpr const char* kLabReportDialog = QT_TRANSLATE_NOOP("Ruvaru2", "О
 inline constexpr const char* kLabReportFilter = QT_TRANSLATE_NOOP("Ruvaru2", "PDF (*.pdf)");
 inline constexpr const char* kLabReportFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка сохранения отчета в PDF");
-inline constexpr const char* kNoPrinter =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Принтер не найден: печатать не на чем.");
 inline constexpr const char* kPrintFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось напечатать отчет.");
 
@@ -96,6 +94,41 @@ inline constexpr const char* kDragRefused =
 // Stepping back and forth through the inputs.
 inline constexpr const char* kUndoEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Отменить");
 inline constexpr const char* kRedoEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Повторить");
+
+// The main window's menu bar, toolbar, docks and status bar.
+inline constexpr const char* kFileMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Файл");
+inline constexpr const char* kEditMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Правка");
+inline constexpr const char* kExperimentMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Опыт");
+inline constexpr const char* kViewMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Вид");
+inline constexpr const char* kExamplesBarMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Примеры");
+inline constexpr const char* kHelpMenu = QT_TRANSLATE_NOOP("Ruvaru2", "&Справка");
+inline constexpr const char* kLanguageMenu = QT_TRANSLATE_NOOP("Ruvaru2", "Язык / Language");
+inline constexpr const char* kOnePeriodEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Один период");
+inline constexpr const char* kZoomInEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Крупнее");
+inline constexpr const char* kZoomOutEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Мельче");
+inline constexpr const char* kZoomResetEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Обычный размер");
+inline constexpr const char* kFullScreenEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Во весь экран");
+inline constexpr const char* kPlotDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Частоты по периодам");
+inline constexpr const char* kTableDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Таблица отчёта");
+inline constexpr const char* kRunBarTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт");
+inline constexpr const char* kCopyCellsEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Копировать");
+inline constexpr const char* kMoreEntries = QT_TRANSLATE_NOOP("Ruvaru2", "Ещё");
+inline constexpr const char* kPaceBoxName = QT_TRANSLATE_NOOP("Ruvaru2", "Темп опыта");
+// The run's state and what ended it, in the status bar. %1 the file.
+inline constexpr const char* kPausedState =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Пауза. P - дальше, F9 - ещё период");
+inline constexpr const char* kRecordingState = QT_TRANSLATE_NOOP("Ruvaru2", "Идёт запись: %1");
+inline constexpr const char* kStoppedState =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Опыт остановлен. F6 - продолжить, F5 - заново");
+inline constexpr const char* kTravelEndState = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "Опыт окончен: сигнал не успевает за период. Увеличьте T00");
+inline constexpr const char* kSolveEndState = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "Ошибка решения: проверьте данные, затем F5");
+inline constexpr const char* kFinishedState = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "Опыт окончен, отчёт напечатан. F5 - заново");
+// %1 the zoom refused, as "300 %".
+inline constexpr const char* kZoomRefused = QT_TRANSLATE_NOOP(
+    "Ruvaru2", "%1 не помещается на этом экране: окно вышло бы за его край");
 
 // One of the program's texts in the chosen language, for a widget.
 inline QString Text(const char* source) { return QString::fromStdString(core::Tr(source)); }

@@ -4,7 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QLayout>
 #include <QWidget>
 
@@ -12,9 +18,38 @@ namespace ruvaru2::ui {
 
 namespace {
 
+// The application's style with the indicators of check boxes and options
+// at the zoom, as their captions are.
+class IndicatorZoom : public QProxyStyle {
+public:
+    IndicatorZoom() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    void SetFactor(double factor) { factor_ = factor; }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing:
+                return static_cast<int>(std::floor(base * factor_ + 1e-9));
+            default:
+                return base;
+        }
+    }
+
+private:
+    double factor_ = 1;
+};
+
+// Rounded down: a text one pixel taller than its scaled label no longer fits
+// it, and a right-aligned caption loses its first letter ("VXsys" shows as
+// "√Xsys" at 125 %).
 QFont ScaledFont(QFont font, double factor) {
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor + 1e-9))));
     else if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * factor);
     return font;
@@ -48,10 +83,18 @@ WindowZoom::WindowZoom(QWidget& window)
       font_(window.font()) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (w->isWindow()) continue;
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) indicated_.push_back(w);
         const QWidget* parent = w->parentWidget();
         const bool laidOut = parent && parent->layout() != nullptr;
         parts_.push_back({w, w->geometry(), !laidOut, w->testAttribute(Qt::WA_SetFont), w->font()});
     }
+}
+
+WindowZoom::~WindowZoom() {
+    // The widgets may outlive this; none keeps a style that goes.
+    if (indicators_)
+        for (const QPointer<QWidget>& w : indicated_)
+            if (w) w->setStyle(nullptr);
 }
 
 void WindowZoom::ArrangeWith(std::function<void(double)> arrange) {
@@ -74,6 +117,14 @@ void WindowZoom::Apply(double factor) {
     // Read first: a larger minimum below resizes an open window at once.
     const QSize now = window_.size();
     factor_ = factor;
+    if (!indicated_.empty() && (indicators_ || factor != 1)) {
+        if (!indicators_) {
+            indicators_ = std::make_unique<IndicatorZoom>();
+            for (const QPointer<QWidget>& w : indicated_)
+                if (w) w->setStyle(indicators_.get());
+        }
+        static_cast<IndicatorZoom*>(indicators_.get())->SetFactor(factor);
+    }
     window_.setFont(ScaledFont(font_, factor));
     for (const Part& p : parts_) {
         if (!p.widget) continue;

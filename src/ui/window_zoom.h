@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 
+class QStyle;
 class QWidget;
 
 namespace ruvaru2::ui {
@@ -25,6 +27,7 @@ public:
     static constexpr double kMin = 1.0, kMax = 3.0, kStep = 0.25;
 
     explicit WindowZoom(QWidget& window);
+    ~WindowZoom() override;
 
     // Not moved or sized here: picMain follows its scroll bars.
     void Skip(const QWidget& widget);
@@ -60,6 +63,9 @@ private:
     std::vector<Part> parts_;
     std::function<void(double)> arrange_;
     double factor_ = 1;
+    // The check boxes' and options' indicators, which the style sizes.
+    std::unique_ptr<QStyle> indicators_;
+    std::vector<QPointer<QWidget>> indicated_;
 };
 
 // The next zoom up or down from `factor` in steps of kStep, within kMin and

@@ -73,7 +73,8 @@ def close_window(display, window):
 
 
 class ClassSession(e2e.Session):
-    SCREEN = "1920x1080x24"
+    # Tall enough for the main window at 200 %.
+    SCREEN = "2560x1440x24"
 
     def picture_shot(self):
         return self.screen().region(self.at("Picture1"))
@@ -88,6 +89,7 @@ class ClassSession(e2e.Session):
         self.main = self.wait("the main window", lambda: (self.windows() or [None])[0],
                               e2e.WINDOW_WAIT)
         self.main_x, self.main_y, width, height = self.geometry(self.main)
+        self.find_form()
         pid = self.app.pid
         picture = self.at("Picture1")
         self.wait("the grid", lambda: self.screen().count(picture, e2e.colour(GRID_GREY)) > 2000,
@@ -122,25 +124,24 @@ class ClassSession(e2e.Session):
         self.keep_shot("report-after-message")
         print("the report of periods 1 to 9 follows the message")
 
-        # The calculator opens beside the main window, the plot beside both.
+        # The calculator opens beside the main window; the plot docks in the
+        # main window, which makes room for it without covering the calculator.
         self.click("Command9")
         self.wait("the calculator", lambda: self.named("^Калькулятор Ruvaru2 $"), e2e.WINDOW_WAIT)
-        # The plot opens beside them both, covering neither.
         self.key("F8")
-        plot = self.wait("the plot window", lambda: self.named("^Частоты по периодам$"), e2e.WINDOW_WAIT)
+        self.wait("the plot docked in the main window",
+                  lambda: self.geometry(self.main)[2] > width + 200, e2e.WINDOW_WAIT)
         time.sleep(0.5)
-        self.keep_shot("plot-beside-calculator")
+        self.keep_shot("plot-docked-calculator-beside")
         boxes = {name: self.geometry(w) for name, w in
-                 (("main", self.main), ("calculator", self.named("^Калькулятор Ruvaru2 $")),
-                  ("plot", plot))}
+                 (("main", self.main), ("calculator", self.named("^Калькулятор Ruvaru2 $")))}
         print("windows:", boxes)
 
         def overlap(a, b):
             return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and \
                 b[1] < a[1] + a[3]
-        for other in ("main", "calculator"):
-            if overlap(boxes["plot"], boxes[other]):
-                raise Failure(f"the plot window covers the {other} window")
+        if overlap(boxes["main"], boxes["calculator"]):
+            raise Failure("the main window with its plot covers the calculator")
 
         # P holds the run: the drawing stands still; P again and it moves.
         self.key("F5")
@@ -179,20 +180,21 @@ class ClassSession(e2e.Session):
             raise Failure(f"Esc took {stopped:.3f} s")
 
         # Ctrl+= makes the main window wider; at 200 % the drawing is sharp.
-        # The left half of the drawing: the calculator and the plot stand
-        # right of the main window's 100 % width.
+        # The right half of the drawing: where the screen has no room for the
+        # calculator beside the zoomed window, it stands over the drawing's left.
         px, py, pw, ph = picture
-        half = (px, py, 390, ph)
+        half = (px + 390, py, 389, ph)
         base = self.screen().count(half, e2e.colour(GRID_GREY))
+        docked = self.geometry(self.main)[2]
         self.key("ctrl+equal")
-        self.wait("a wider main window", lambda: self.geometry(self.main)[2] > width, 10)
+        self.wait("a wider main window", lambda: self.geometry(self.main)[2] > docked, 10)
         print("Ctrl+= widened the main window to", self.geometry(self.main)[2:])
         self.key("ctrl+equal", "ctrl+equal", "ctrl+equal")
-        self.wait("the main window at 200 %",
-                  lambda: self.geometry(self.main)[2] == 2 * width, 10)
-        x, y, w, h = picture
-        big = (self.main_x + 2 * (x - self.main_x), self.main_y + 2 * (y - self.main_y), 2 * 390,
-               2 * h)
+        self.wait("the drawing at 200 %",
+                  lambda: self.geometry(self.main)[2] >= docked + 792, 10)
+        # The form stays where it was under the menu bar and the toolbar.
+        x, y, w, h = self.at("Picture1", zoom=2)
+        big = (x + 2 * 390, y, 2 * 389, h)
         time.sleep(0.5)
         self.keep_shot("zoom-200")
         grey = self.screen().count(big, e2e.colour(GRID_GREY))
@@ -203,7 +205,8 @@ class ClassSession(e2e.Session):
 
         # Closing the main window with the calculator open ends the program.
         self.key("ctrl+0")
-        self.wait("the main window at 100 %", lambda: self.geometry(self.main)[2] == width, 10)
+        self.wait("the main window at 100 %",
+                  lambda: self.geometry(self.main)[2] < docked + 792 // 2, 10)
         self.click("Command9")
         self.wait("the calculator", lambda: self.named("^Калькулятор Ruvaru2 $"), e2e.WINDOW_WAIT)
         self.keep_shot("calculator-beside")

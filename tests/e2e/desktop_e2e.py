@@ -258,10 +258,37 @@ class Session:
             values[key] = int(value) if value.lstrip("-").isdigit() else value
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
-    def at(self, name):
+    def find_form(self, zoom=1):
+        """Where the main form stands inside the main window (below its menu
+        bar and toolbar): found from the drawing, the first row of the window
+        with a long run of white and grid pixels, which ends at the drawing's
+        right edge (its left has the axis' labels). Sets form_x, form_y."""
+        wx, wy, ww, wh = self.geometry(self.main)
+        px, py, pw, _ = self.rects["Picture1"]
+        wanted = int(pw * zoom * 0.8)
+
+        def found():
+            shot = self.screen()
+            for y in range(wy, min(wy + wh, shot.height)):
+                row = shot.region((wx, y, min(ww, shot.width - wx), 1))[0]
+                run = 0
+                for i in range(0, len(row) + 3, 3):
+                    if i < len(row) and tuple(row[i:i + 3]) in ((255, 255, 255), GRID_GREY):
+                        run += 1
+                        continue
+                    if run >= wanted:
+                        right = wx + i // 3
+                        return right - round((px + pw) * zoom), y - round(py * zoom)
+                    run = 0
+            return None
+        self.form_x, self.form_y = self.wait("the drawing inside the main window", found,
+                                             WINDOW_WAIT)
+        return self.form_x, self.form_y
+
+    def at(self, name, zoom=1):
         """A widget's rectangle on the screen."""
-        x, y, w, h = self.rects[name]
-        return self.main_x + x, self.main_y + y, w, h
+        x, y, w, h = (round(v * zoom) for v in self.rects[name])
+        return self.form_x + x, self.form_y + y, w, h
 
     def click(self, name):
         x, y, w, h = self.at(name)
@@ -357,8 +384,9 @@ class Session:
         self.start_program(pace=0)
         self.main = self.wait("the main window", lambda: (self.windows() or [None])[0], WINDOW_WAIT)
         self.main_x, self.main_y, width, height = self.geometry(self.main)
-        if (width, height) != (792, 559):
-            raise Failure(f"the main window is {width} x {height}, not 792 x 559")
+        if width < 792 or height < 559:
+            raise Failure(f"the main window is {width} x {height}, smaller than its form")
+        self.find_form()
         picture = self.at("Picture1")
         self.wait("the experiment grid on the drawing",
                  lambda: self.screen().count(picture, colour(GRID_GREY)) > 2000, WINDOW_WAIT)
@@ -436,7 +464,7 @@ class Session:
         calculator = self.wait("the calculator",
                                lambda: self.named("^Калькулятор Ruvaru2 $"), WINDOW_WAIT)
         x, y, w, h = self.geometry(calculator)
-        if x < self.main_x + 792:
+        if x < self.main_x + width:
             raise Failure(f"the calculator at {x}, {y} covers the main window")
         self.keep_shot("calculator")
         print("the calculator opened right of the main window, at", (x, y))

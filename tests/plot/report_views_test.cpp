@@ -145,6 +145,7 @@ TEST(ReportViews, PlayToneIsTheProgramsCommandOnTheDesktop) {
 TEST(ReportViews, ThePlotWindowSavesThroughTheProgram) {
     RecordingDialogs dialogs;
     Desktop desktop(&dialogs, [] { return nullptr; });
+    desktop.Start();
     desktop.program().report = Report(1, 3);
     desktop.reportViews().ShowPlot();
     auto* plot = static_cast<plot::FrequencyPlotWindow*>(desktop.reportViews().plotWindow());

@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTemporaryDir>
+#include <QDockWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -257,27 +258,32 @@ TEST(Keys, OpenTheGuideCloseTheSmallWindowsAndQuit) {
     EXPECT_EQ(d.program->OpenWindows(), 0);
 }
 
-TEST(Keys, EscAndCtrlWCloseThePlot) {
+// The plot floated out of the main window closes by Ctrl+W as a small
+// window does; Esc, docked or floating, stays "Остановить" (Qt gives a
+// floating dock the main window's keys) and leaves it open.
+TEST(Keys, CtrlWClosesThePlotWhenItFloats) {
     LessonDesktop d;
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Escape, Qt::KeyboardModifiers{}},
-        {Qt::Key_W, Qt::KeyboardModifiers{Qt::ControlModifier}}};
-    for (const auto& [key, modifiers] : keys) {
+    d.RunStoppedInPeriod3();
+    QDockWidget& dock = d.desktop->mainWindow().PlotDock();
+    for (bool floating : {false, true}) {
         d.desktop->reportViews().ShowPlot();
-        QWidget* plot = d.desktop->reportViews().plotWindow();
-        ASSERT_TRUE(plot->isVisible());
-        QApplication::setActiveWindow(plot);
-        QTest::keyClick(plot, key, modifiers);
-        EXPECT_FALSE(plot->isVisible());
+        dock.setFloating(floating);
+        QApplication::setActiveWindow(floating ? static_cast<QWidget*>(&dock)
+                                               : &d.desktop->mainWindow());
+        QTest::keyClick(d.desktop->reportViews().plotWindow(), Qt::Key_Escape);
+        EXPECT_TRUE(dock.isVisible()) << floating;
     }
+    QTest::keyClick(d.desktop->reportViews().plotWindow(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(dock.isVisible());
 }
 
 TEST(Settings, WindowsOpenWhereTheyWereLeftAndDialogsInTheirLastFolder) {
     QPoint calculatorAt, mainAt;
     {
         LessonDesktop d;
-        d.window->move(120, 90);
-        mainAt = d.window->pos();
+        QWidget& main = d.desktop->Window(FormId::Form1);
+        main.move(120, 90);
+        mainAt = main.pos();
         d.program->Click(FormId::Form1, "Command9");
         QWidget& calculator = d.desktop->Window(FormId::Form3);
         calculator.move(300, 260);
@@ -285,7 +291,7 @@ TEST(Settings, WindowsOpenWhereTheyWereLeftAndDialogsInTheirLastFolder) {
         d.program->Click(FormId::Form1, "Command16");  // "Выход"
     }
     LessonDesktop d;
-    EXPECT_EQ(d.window->pos(), mainAt);
+    EXPECT_EQ(d.desktop->Window(FormId::Form1).pos(), mainAt);
     d.program->Click(FormId::Form1, "Command9");
     EXPECT_EQ(d.desktop->Window(FormId::Form3).pos(), calculatorAt);
 
@@ -316,7 +322,7 @@ TEST(Accessibility, EveryFieldButtonAndOptionHasAName) {
             if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractButton*>(control))
                 continue;
             EXPECT_FALSE(AccessibleName(control).trimmed().isEmpty())
-                << control->objectName().toStdString();
+                << control->objectName().toStdString() << " " << control->metaObject()->className();
         }
     }
     // The label's text and the unit, which follows the window's choice.

@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -97,17 +98,25 @@ TEST(ContextMenus, LabReportAndPrintGreyedUntilAReportThenWriteThePdf) {
     EXPECT_FALSE(QFile::exists(txt));
 }
 
-TEST(ContextMenus, PrintingWithNoPrinterSaysSoAtOnce) {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+// Printer or not, Ctrl+P opens Qt's print dialog (whose print to a file is
+// all a machine without a printer has); a cancelled one says nothing.
+TEST(ContextMenus, PrintingOpensQtsDialogEvenWithoutAPrinter) {
     MenuDesktop d;
     // With no report Ctrl+P has nothing to print.
     QTest::keyClick(d.window, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(d.dialogs.messages.empty());
     d.RunStoppedInPeriod3();
     QApplication::setActiveWindow(d.window);
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->reject();
+        }
+    });
     QTest::keyClick(d.window, Qt::Key_P, Qt::ControlModifier);
-    ASSERT_EQ(d.dialogs.messages.size(), 1u);
-    EXPECT_EQ(d.dialogs.messages[0], "[Ruvaru2] Принтер не найден: печатать не на чем.");
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(d.dialogs.messages.empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

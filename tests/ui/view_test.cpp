@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
+#include <QAbstractButton>
+#include <QStyle>
 #include <QTest>
 
 #include "shell/program.h"
@@ -113,15 +116,58 @@ TEST(Zoom, KeysStepEveryWindowTogether) {
             QTest::keySequence(&main, s.key);
         }
         EXPECT_EQ(d.desktop->Zoom(), s.zoom);
-        EXPECT_EQ(main.size(), QSize(std::lround(792 * s.zoom), std::lround(559 * s.zoom)));
+        EXPECT_EQ(d.window->size(), QSize(std::lround(792 * s.zoom), std::lround(559 * s.zoom)));
         EXPECT_EQ(calculator.size(), QSize(std::lround(calculator100.width() * s.zoom),
                                            std::lround(calculator100.height() * s.zoom)));
-        EXPECT_EQ(main.font().pixelSize(), std::lround(10 * s.zoom));
+        // Rounded down, so that no caption outgrows its place.
+        EXPECT_EQ(d.window->font().pixelSize(), std::floor(10 * s.zoom));
         auto* start = d.Find<QPushButton>("Command1");
-        EXPECT_EQ(start->font().pixelSize(), std::lround(10 * s.zoom));
+        EXPECT_EQ(start->font().pixelSize(), std::floor(10 * s.zoom));
         EXPECT_EQ(d.Find<QWidget>("Picture1")->size(),
                   QSize(std::lround((6 + 779) * s.zoom) - std::lround(6 * s.zoom),
                         std::lround((1 + 342) * s.zoom) - std::lround(1 * s.zoom)));
+    }
+}
+
+// At every step of the zoom each caption of the main form fits its widget
+// whole: a label's text, a button's, a check box's or an option's with its
+// indicator, which grows with it. A caption cut at its left shows another letter ("√Xsys").
+TEST(Zoom, EveryCaptionFitsItsWidgetAtEveryStep) {
+    TestDesktop d;
+    auto* check = d.Find<QCheckBox>("Check1");
+    auto* option = d.Find<QRadioButton>("Option1");
+    const auto indicator = [](QWidget* w, QStyle::PixelMetric metric) {
+        return w->style()->pixelMetric(metric, nullptr, w);
+    };
+    const int check100 = indicator(check, QStyle::PM_IndicatorWidth);
+    const int option100 = indicator(option, QStyle::PM_ExclusiveIndicatorWidth);
+    for (double zoom = 1; zoom <= 3; zoom += 0.25) {
+        SCOPED_TRACE(zoom);
+        d.desktop->SetZoom(zoom);
+        // The indicators grow with the captions.
+        EXPECT_EQ(indicator(check, QStyle::PM_IndicatorWidth), std::floor(check100 * zoom));
+        EXPECT_EQ(indicator(option, QStyle::PM_ExclusiveIndicatorWidth), std::floor(option100 * zoom));
+        for (QWidget* w : d.window->findChildren<QWidget*>()) {
+            const bool caption = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w);
+            if (!caption || !w->isVisible() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+            if (text.isEmpty() || text.contains(u'\n')) continue;
+            int needed = w->fontMetrics().horizontalAdvance(text);
+            QStyle* style = w->style();
+            if (qobject_cast<QCheckBox*>(w))
+                needed += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            else if (qobject_cast<QRadioButton*>(w))
+                needed += style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+            else if (qobject_cast<QPushButton*>(w))
+                needed += 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+            EXPECT_LE(needed, w->width()) << w->objectName().toStdString() << " \""
+                                          << text.toStdString() << "\"";
+        }
     }
 }
 
@@ -231,9 +277,10 @@ TEST(Zoom, RememberedWithinTheScreenAndFullScreen) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QCoreApplication::setOrganizationName(QStringLiteral("ruvaru2-zoom-test"));
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    const double fit = Desktop::FittingZoom(screen);
+    double fit = 0;
     {
         TestDesktop d;
+        fit = Desktop::FittingZoom(screen, d.desktop->Chrome());
         d.desktop->UseSettings();
         EXPECT_EQ(d.desktop->Zoom(), std::min(1.0, fit));
         d.desktop->SetZoom(3);

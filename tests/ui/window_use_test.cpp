@@ -88,7 +88,7 @@ struct Fixture {
 
     // Shown and painted once, as a user's screen would be before any command.
     void Expose() {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window->window()));
         QCoreApplication::processEvents();
     }
 
@@ -97,9 +97,13 @@ struct Fixture {
     Form1Window* window = nullptr;
 };
 
-QImage OnScreen(QWidget* window, const QRect& area) {
-    return window->screen()
-        ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+// area of the widget (the main form inside the main window, say) as the
+// screen shows it.
+QImage OnScreen(QWidget* widget, const QRect& area) {
+    QWidget* top = widget->window();
+    const QPoint at = widget->mapTo(top, area.topLeft());
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), area.width(), area.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -301,7 +305,8 @@ using Names = std::vector<std::string>;
 
 // Down each column in reading order, the T00 field before its button, one
 // stop for each option group (its selected option), and no stop at a pure
-// display.
+// display; then the drawing and the report, whose menus open from the
+// keyboard there.
 TEST(WindowKeys, TabFollowsEachColumnDownAndSkipsTheDisplays) {
     Fixture f;
     f.Expose();
@@ -312,8 +317,8 @@ TEST(WindowKeys, TabFollowsEachColumnDownAndSkipsTheDisplays) {
         "Command6",  "Text21",    "Text12",    "Text10",    "Text18",   "Command13",
         "Text24",    "Check1",    "Check4",    "Command1",  "Option2",  "Check2",
         "Check3",    "Command2",  "Command3",  "Command4",  "Command9", "Command10",
-        "Command11", "Command8",  "Command16", "vsbScroll", "reportText",
-        // The drawing at the window's top, a stop for each body and each arrow.
+        "Command11", "Command8",  "Command16", "vsbScroll", "picBox", "reportText",
+        // The drawing, last: a stop for each body and each arrow.
         "drawingOverlay", "drawingOverlay", "drawingOverlay", "drawingOverlay",
     };
     EXPECT_EQ(TabChain(f.window, "Text1"), kMain);
