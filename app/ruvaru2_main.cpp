@@ -7,6 +7,7 @@
 #include "ui/command_line.h"
 #include "ui/desktop.h"
 #include "ui/identity.h"
+#include "ui/main_window.h"
 #include "ui/settings_file.h"
 #include "ui/translations.h"
 
@@ -87,8 +88,14 @@ int main(int argc, char* argv[]) {
     PassHeldMessages();
     ui::NameTheApplication(app);
     // Before the first QSettings: the language is one of its settings.
-    ui::SettingsFile settings(ui::UserSettingsPath(), [](const std::string& notice) {
+    // A notice goes to standard error, and to the status bar once there is
+    // one; those that come before it wait for it.
+    ui::Desktop* shown = nullptr;
+    std::vector<std::string> early;
+    ui::SettingsFile settings(ui::UserSettingsPath(), [&](const std::string& notice) {
         std::cerr << "ruvaru2: " << core::Visible(notice) << '\n';
+        if (shown) shown->mainWindow().Notice(QString::fromStdString(notice));
+        else early.push_back(notice);
     });
     // The program decides when it ends: as soon as it has no window open.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -103,5 +110,13 @@ int main(int argc, char* argv[]) {
     desktop.Start();
     ui::GiveIconAfterFirstPaint(desktop.form1());
     if (!line.file.empty()) desktop.experimentFiles().OpenFile(line.file);
-    return app.exec();
+    shown = &desktop;
+    if (!early.empty()) {
+        std::string all;
+        for (const std::string& notice : early) all += (all.empty() ? "" : "   ") + notice;
+        desktop.mainWindow().Notice(QString::fromStdString(all));
+    }
+    const int status = app.exec();
+    shown = nullptr;  // the desktop goes before the settings' last save
+    return status;
 }
