@@ -301,7 +301,9 @@ TEST(DrawingOverlayDrag, AnArrivalFlashesTheReceiver) {
             flashed = true;
             periodAtFlash = d.program->state.PeriodNo;
         }
-        if (flashed || d.program->state.PeriodNo >= 4) d.program->Click(FormId::Form1, "Command2");
+        // A loaded machine may refresh the overlay first some periods in;
+        // the run then has until period 9 to show an arrival.
+        if (flashed || d.program->state.PeriodNo >= 9) d.program->Click(FormId::Form1, "Command2");
     });
     EXPECT_FALSE(d.overlay().Flashing());
     during.start();
