@@ -16,13 +16,14 @@ Exits 77 (CTest's skip) with a line saying why when a part is missing.
 
 import argparse
 import os
-import secrets
-import select
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop_e2e as e2e  # noqa: E402
 
 SKIP = 77
 WAIT = 60.0
@@ -40,35 +41,7 @@ def skip(why):
 
 def start_xvfb(tmp):
     """A private X server; the environment that reaches it."""
-    cookie = secrets.token_hex(16)
-    server_auth = os.path.join(tmp, "server.xauth")
-    client_auth = os.path.join(tmp, "client.xauth")
-    subprocess.run(["xauth", "-q", "-f", server_auth, "add", ":0", ".", cookie], check=True,
-                   stderr=subprocess.DEVNULL)
-    read_end, write_end = os.pipe()
-    log = open(os.path.join(tmp, "xvfb.log"), "w")
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-noreset", "-nolisten",
-         "tcp", "-screen", "0", "1280x1024x24"],
-        pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
-    os.close(write_end)
-    number = b""
-    end = time.monotonic() + 15
-    while not number.endswith(b"\n") and time.monotonic() < end:
-        ready, _, _ = select.select([read_end], [], [], max(0.0, end - time.monotonic()))
-        if not ready:
-            break
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_end)
-    if not number.strip().isdigit():
-        server.kill()
-        skip("the X server (Xvfb) did not start")
-    display = ":" + number.decode().strip()
-    subprocess.run(["xauth", "-q", "-f", client_auth, "add", display, ".", cookie], check=True,
-                   stderr=subprocess.DEVNULL)
+    server, display, client_auth = e2e.start_xvfb(tmp, "1280x1024x24")
     return server, {"DISPLAY": display, "XAUTHORITY": client_auth}
 
 

@@ -56,6 +56,49 @@ def skip(why):
     sys.exit(SKIP)
 
 
+def start_xvfb(tmp, screen):
+    """A private X server on a display of its own choosing: the server, the
+    display and the client's authority file; a server that does not start
+    skips the test."""
+    # The server takes any cookie from its own file; the client's file
+    # names the display Xvfb picked, which it tells through a pipe, so no
+    # two servers race for a number. Without -noreset the server resets
+    # whenever its last client leaves, and refuses the next one meanwhile.
+    cookie = secrets.token_hex(16)
+    server_auth = os.path.join(tmp, "server.xauth")
+    client_auth = os.path.join(tmp, "client.xauth")
+    subprocess.run(["xauth", "-q", "-f", server_auth, "add", ":0", ".", cookie], check=True,
+                   stderr=subprocess.DEVNULL)
+    read_end, write_end = os.pipe()
+    log = open(os.path.join(tmp, "xvfb.log"), "w")
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-noreset",
+         "-nolisten", "tcp", "-screen", "0", screen],
+        pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
+    os.close(write_end)
+    number = b""
+    end = time.monotonic() + 15
+    while not number.endswith(b"\n") and time.monotonic() < end:
+        ready, _, _ = select.select([read_end], [], [], max(0.0, end - time.monotonic()))
+        if not ready:
+            break
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    if not number.strip().isdigit():
+        server.kill()
+        log.close()
+        with open(os.path.join(tmp, "xvfb.log")) as f:
+            why = f.read().strip().splitlines()
+        skip("the X server (Xvfb) did not start" + (f": {why[-1]}" if why else ""))
+    display = ":" + number.decode().strip()
+    subprocess.run(["xauth", "-q", "-f", client_auth, "add", display, ".", cookie], check=True,
+                   stderr=subprocess.DEVNULL)
+    return server, display, client_auth
+
+
 def wait_for(what, condition, bound, program=None):
     """condition's first truthy result, polled until `bound` seconds pass or
     the program (a Popen) ends."""
@@ -139,41 +182,7 @@ class Session:
         for tool in ("Xvfb", "xauth", "xdotool", "import"):
             if not shutil.which(tool):
                 skip(f"{tool} is not installed (tools/install-deps.sh installs it)")
-        # The server takes any cookie from its own file; the client's file
-        # names the display Xvfb picked, which it tells through a pipe, so no
-        # two servers race for a number. Without -noreset the server resets
-        # whenever its last client leaves, and refuses the next one meanwhile.
-        cookie = secrets.token_hex(16)
-        server_auth = os.path.join(self.tmp, "server.xauth")
-        client_auth = os.path.join(self.tmp, "client.xauth")
-        subprocess.run(["xauth", "-q", "-f", server_auth, "add", ":0", ".", cookie], check=True,
-                       stderr=subprocess.DEVNULL)
-        read_end, write_end = os.pipe()
-        log = open(os.path.join(self.tmp, "xvfb.log"), "w")
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-auth", server_auth, "-noreset",
-             "-nolisten", "tcp", "-screen", "0", self.SCREEN],
-            pass_fds=(write_end,), stdout=log, stderr=log, start_new_session=True)
-        os.close(write_end)
-        number = b""
-        end = time.monotonic() + 15
-        while not number.endswith(b"\n") and time.monotonic() < end:
-            ready, _, _ = select.select([read_end], [], [], max(0.0, end - time.monotonic()))
-            if not ready:
-                break
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        if not number.strip().isdigit():
-            log.close()
-            with open(os.path.join(self.tmp, "xvfb.log")) as f:
-                why = f.read().strip().splitlines()
-            skip("the X server (Xvfb) did not start" + (f": {why[-1]}" if why else ""))
-        display = ":" + number.decode().strip()
-        subprocess.run(["xauth", "-q", "-f", client_auth, "add", display, ".", cookie], check=True,
-                       stderr=subprocess.DEVNULL)
+        self.xvfb, display, client_auth = start_xvfb(self.tmp, self.SCREEN)
         self.env = dict(os.environ, DISPLAY=display, XAUTHORITY=client_auth,
                         QT_QPA_PLATFORM="xcb")
         wait_for("the X server to take clients",
