@@ -5,10 +5,10 @@
 #include "core/num_text.h"
 #include "language/language.h"
 #include "ui/command_line.h"
-#include "ui/desktop.h"
+#include "ui/windows/desktop.h"
 #include "ui/identity.h"
-#include "ui/main_window.h"
-#include "ui/settings_file.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/settings_file.h"
 #include "ui/translations.h"
 
 #include <cstdlib>

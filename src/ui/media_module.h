@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/tone_player.h"
+#include "ui/run/tone_player.h"
 #include "video/encoder.h"
 
 class QImage;

@@ -576,7 +576,7 @@ class Session:
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the ruvaru2 executable")
-    parser.add_argument("--form", required=True, help="src/ui/form1.ui, for the widgets' places")
+    parser.add_argument("--form", required=True, help="src/ui/windows/form1.ui, for the widgets' places")
     parser.add_argument("--shots", help="a directory for screenshots of each stage")
     args = parser.parse_args()
     if not os.access(args.program, os.X_OK):

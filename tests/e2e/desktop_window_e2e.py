@@ -305,7 +305,7 @@ class WindowSession(e2e.Session):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the ruvaru2 executable")
-    parser.add_argument("--form", required=True, help="src/ui/form1.ui, for the widgets' places")
+    parser.add_argument("--form", required=True, help="src/ui/windows/form1.ui, for the widgets' places")
     parser.add_argument("--shots", help="a directory for screenshots of each stage")
     args = parser.parse_args()
     for screen, stage in (("1920x1080x24", "projector"), ("1366x768x24", "laptop")):

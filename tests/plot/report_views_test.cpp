@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot window and the tone beside the main window: F8 and the two menu
 // entries, following the report.
-#include "ui/report_views.h"
+#include "ui/windows/report_views.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@
 #include "engine/report_table.h"
 #include "plot/plot_window.h"
 #include "shell/program.h"
-#include "ui/desktop.h"
-#include "ui/form1_window.h"
+#include "ui/windows/desktop.h"
+#include "ui/windows/form1_window.h"
 
 #include "support/recording_dialogs.h"
 

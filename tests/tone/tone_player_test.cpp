@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Слушать" on a fake sink: what plays, stopping, and the message when
 // there is no device to play on.
-#include "ui/tone_player.h"
+#include "ui/run/tone_player.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "plot/texts.h"
 #include "support/read_file.h"
 #include "ui/module_path.h"
-#include "ui/report_views.h"
+#include "ui/windows/report_views.h"
 #include "ui/texts.h"
 #include "widget_fixture.h"
 

@@ -8,8 +8,8 @@
 #include "engine/run_steps.h"
 #include "engine/texts.h"
 #include "shell/program.h"
-#include "ui/desktop.h"
-#include "ui/drawing_overlay.h"
+#include "ui/windows/desktop.h"
+#include "ui/view/drawing_overlay.h"
 #include "widget_fixture.h"
 
 #include <string>

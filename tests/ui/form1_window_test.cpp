@@ -6,10 +6,10 @@
 #include "core/num_text.h"
 #include "core/panel_sizes.h"
 #include "shell/program.h"
-#include "ui/canvas_view.h"
-#include "ui/form1_window.h"
+#include "ui/view/canvas_view.h"
+#include "ui/windows/form1_window.h"
 #include "canvas/kept_image.h"
-#include "ui/desktop.h"
+#include "ui/windows/desktop.h"
 #include "widget_fixture.h"
 #include "ui/qt_toolkit.h"
 

@@ -5,10 +5,10 @@
 #include "canvas/kept_image.h"
 #include "core/forms.h"
 #include "shell/program.h"
-#include "ui/desktop.h"
-#include "ui/drawing_overlay.h"
-#include "ui/experiment_files.h"
-#include "ui/input_undo.h"
+#include "ui/windows/desktop.h"
+#include "ui/view/drawing_overlay.h"
+#include "ui/windows/experiment_files.h"
+#include "ui/view/input_undo.h"
 #include "widget_fixture.h"
 
 #include <fstream>

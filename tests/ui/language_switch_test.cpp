@@ -4,7 +4,7 @@
 
 #include "core/translate.h"
 #include "language/language.h"
-#include "ui/desktop.h"
+#include "ui/windows/desktop.h"
 #include "ui/translations.h"
 #include "widget_fixture.h"
 

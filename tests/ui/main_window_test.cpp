@@ -28,8 +28,8 @@
 #include "engine/run_steps.h"
 #include "graphs/graphs.h"
 #include "engine/texts.h"
-#include "ui/main_window.h"
-#include "ui/report_table.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/report_table.h"
 #include "ui/texts.h"
 #include "widget_fixture.h"
 

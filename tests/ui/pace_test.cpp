@@ -16,8 +16,8 @@
 
 #include "engine/run_steps.h"
 #include "shell/program.h"
-#include "ui/pace_actions.h"
-#include "ui/pacer.h"
+#include "ui/run/pace_actions.h"
+#include "ui/run/pacer.h"
 #include "widget_fixture.h"
 
 namespace ruvaru2::ui {

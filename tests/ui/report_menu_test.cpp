@@ -9,11 +9,11 @@
 #include "core/panel_sizes.h"
 #include "engine/report_table.h"
 #include "shell/program.h"
-#include "ui/desktop.h"
-#include "ui/drawing_overlay.h"
+#include "ui/windows/desktop.h"
+#include "ui/view/drawing_overlay.h"
 #include "support/read_file.h"
 #include "widget_fixture.h"
-#include "ui/form1_window.h"
+#include "ui/windows/form1_window.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,7 +3,7 @@
 // the program's own save rules, never blocking, never replacing what is
 // not a settings file, and saying once what went wrong.
 
-#include "ui/settings_file.h"
+#include "ui/windows/settings_file.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>

@@ -28,8 +28,8 @@
 #include "core/toolkit.h"
 #include "shell/program.h"
 #include "support/recording_dialogs.h"
-#include "ui/desktop.h"
-#include "ui/form1_window.h"
+#include "ui/windows/desktop.h"
+#include "ui/windows/form1_window.h"
 
 namespace ruvaru2::ui::fixture {
 

@@ -10,8 +10,8 @@
 #include "engine/texts.h"
 #include "canvas/text_panel.h"
 #include "shell/program.h"
-#include "ui/desktop.h"
-#include "ui/drawing_overlay.h"
+#include "ui/windows/desktop.h"
+#include "ui/view/drawing_overlay.h"
 #include "widget_fixture.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "engine/run_steps.h"
 #include "shell/guide.h"
 #include "shell/program.h"
-#include "ui/desktop.h"
+#include "ui/windows/desktop.h"
 #include "widget_fixture.h"
 
 #include <memory>

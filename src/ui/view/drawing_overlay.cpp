@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/drawing_overlay.h"
+#include "ui/view/drawing_overlay.h"
 
 #include "canvas/kept_image.h"
 #include "core/forms.h"
@@ -8,7 +8,7 @@
 #include "engine/run_steps.h"
 #include "engine/state.h"
 #include "shell/program.h"
-#include "ui/canvas_view.h"
+#include "ui/view/canvas_view.h"
 #include "ui/texts.h"
 
 #include <cmath>

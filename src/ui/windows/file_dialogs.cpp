@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/file_dialogs.h"
+#include "ui/windows/file_dialogs.h"
 
 #include "core/checked.h"
 #include "core/echo.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/pacer.h"
+#include "ui/run/pacer.h"
 
 #include <algorithm>
 

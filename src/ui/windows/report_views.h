@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/tone_player.h"
+#include "ui/run/tone_player.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/keys.h"
+#include "ui/view/keys.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>

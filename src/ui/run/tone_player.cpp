@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/tone_player.h"
+#include "ui/run/tone_player.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/canvas_view.h"
+#include "ui/view/canvas_view.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/experiment_files.h"
+#include "ui/windows/experiment_files.h"
 
 #include "canvas/saved_file.h"
 #include "core/checked.h"
@@ -8,7 +8,7 @@
 #include "core/translate.h"
 #include "shell/experiment_file.h"
 #include "shell/program.h"
-#include "ui/file_dialogs.h"
+#include "ui/windows/file_dialogs.h"
 #include "ui/texts.h"
 
 #include <QAction>

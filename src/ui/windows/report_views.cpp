@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/report_views.h"
+#include "ui/windows/report_views.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include "engine/texts.h"
 #include "plot/texts.h"
 #include "ui/charts_module.h"
-#include "ui/placement.h"
-#include "ui/file_dialogs.h"
-#include "ui/keys.h"
+#include "ui/view/placement.h"
+#include "ui/windows/file_dialogs.h"
+#include "ui/view/keys.h"
 #include "ui/texts.h"
 
 #include <QAction>

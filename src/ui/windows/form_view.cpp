@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form_view.h"
+#include "ui/windows/form_view.h"
 
 #include "shell/program.h"
 #include "ui/qt_toolkit.h"

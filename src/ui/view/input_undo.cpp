@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/input_undo.h"
+#include "ui/view/input_undo.h"
 
 #include "core/forms.h"
 #include "engine/run_steps.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/settings_file.h"
+#include "ui/windows/settings_file.h"
 
 #include "canvas/saved_file.h"
 #include "core/checked.h"

@@ -10,7 +10,7 @@
 
 #include "core/toolkit.h"
 #include "shell/program.h"
-#include "ui/form_view.h"
+#include "ui/windows/form_view.h"
 
 namespace ruvaru2::ui {
 

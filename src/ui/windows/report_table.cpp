@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/report_table.h"
+#include "ui/windows/report_table.h"
 
 #include "engine/report_table.h"
 #include "ui/texts.h"

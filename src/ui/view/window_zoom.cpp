@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window_zoom.h"
+#include "ui/view/window_zoom.h"
 
 #include <algorithm>
 #include <cmath>

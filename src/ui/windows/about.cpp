@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/about.h"
+#include "ui/windows/about.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/pace_actions.h"
+#include "ui/run/pace_actions.h"
 
 #include "core/num_text.h"
 #include "engine/run_steps.h"
-#include "ui/pacer.h"
+#include "ui/run/pacer.h"
 #include "ui/texts.h"
 
 #include <QAction>
