@@ -3,6 +3,7 @@
 
 #include "core/checked.h"
 #include "core/system_error.h"
+#include "core/texts.h"
 #include "core/translate.h"
 
 #include <cerrno>
@@ -30,7 +31,6 @@ namespace {
 constexpr const char* kDevice = QT_TRANSLATE_NOOP("Ruvaru2", "это устройство, а не обычный файл");
 constexpr const char* kFifo = QT_TRANSLATE_NOOP("Ruvaru2", "это канал FIFO, а не обычный файл");
 constexpr const char* kSocket = QT_TRANSLATE_NOOP("Ruvaru2", "это сокет, а не обычный файл");
-constexpr const char* kNotRegular = QT_TRANSLATE_NOOP("Ruvaru2", "это не обычный файл");
 constexpr const char* kOwnStream = QT_TRANSLATE_NOOP("Ruvaru2", "это %1 самой программы");
 constexpr const char* kHardLinks = QT_TRANSLATE_NOOP(
     "Ruvaru2", "у файла есть другие жесткие ссылки (%1), новый файл не был бы виден по ним");
@@ -112,7 +112,7 @@ void CheckTarget(const std::string& path, const struct stat& st) {
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) Refuse(core::Tr(kDevice));
     if (S_ISFIFO(st.st_mode)) Refuse(core::Tr(kFifo));
     if (S_ISSOCK(st.st_mode)) Refuse(core::Tr(kSocket));
-    if (!S_ISREG(st.st_mode)) Refuse(core::Tr(kNotRegular));
+    if (!S_ISREG(st.st_mode)) Refuse(core::Tr(core::kNotARegularFile));
     if (const char* stream = StandardStreamName(st))
         Refuse(Filled(kOwnStream, core::Tr(stream)));
     if (st.st_nlink > 1)

@@ -8,7 +8,7 @@ namespace ruvaru2::engine {
 // The program's own words, copied character for character. Each is shown
 // through core::Tr.
 inline constexpr const char* kTitle1 = QT_TRANSLATE_NOOP("Ruvaru2", "Ruvaru1");
-// The program's name: the title of its message boxes.
+// The program's name: the title of its message boxes and the lab report's signature.
 inline constexpr const char* kTitle2 = QT_TRANSLATE_NOOP("Ruvaru2", "Ruvaru2");
 inline constexpr const char* kBadInput = QT_TRANSLATE_NOOP("Ruvaru2", "Введите правильно данные");
 inline constexpr const char* kSolveFailed = QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка решения");

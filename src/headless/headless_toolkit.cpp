@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/headless_toolkit.h"
 
+#include "canvas/drawing_log.h"
 #include "canvas/saved_file.h"
 #include "headless/trace.h"
 #include "headless/gui_outputs.h"
+
+#include <QDateTime>
+#include <QImage>
 
 namespace ruvaru2::headless {
 
@@ -32,6 +36,11 @@ void FileOutputs::WriteFile(const std::string& path, std::string_view bytes) {
 void FileOutputs::SavePlot(const engine::LastReport& report, const std::string& path,
                          const shell::PlotView& view) {
     Gui().SavePlot(report, path, view);
+}
+
+void FileOutputs::SaveLabReport(const shell::LabReportContent& lab, const std::string& path) {
+    Gui().SaveLabReport(lab.form, lab.state, lab.report, drawing_ ? drawing_->Redrawn() : QImage(),
+                        QDateTime::currentDateTime(), path);
 }
 
 }  // namespace ruvaru2::headless

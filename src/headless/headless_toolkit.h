@@ -7,6 +7,10 @@
 #include "core/toolkit.h"
 #include "shell/outputs.h"
 
+namespace ruvaru2::canvas {
+class DrawingLog;
+}
+
 namespace ruvaru2::headless {
 
 class Trace;
@@ -40,12 +44,19 @@ private:
 };
 
 // Files written as the desktop program writes them; the plot at its 800 by
-// 500 pixels.
+// 500 pixels. The lab report draws the picture again from its log; without
+// one it has no drawing.
 class FileOutputs : public shell::Outputs {
 public:
+    explicit FileOutputs(canvas::DrawingLog* drawing = nullptr) : drawing_(drawing) {}
+
     void WriteFile(const std::string& path, std::string_view bytes) override;
     void SavePlot(const engine::LastReport& report, const std::string& path,
                   const shell::PlotView& view) override;
+    void SaveLabReport(const shell::LabReportContent& lab, const std::string& path) override;
+
+private:
+    canvas::DrawingLog* drawing_;
 };
 
 }  // namespace ruvaru2::headless

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include <QDateTime>
 #include <QLocale>
 
 #include "core/checked.h"
@@ -33,7 +32,6 @@
 #include "shell/program.h"
 #include "canvas/drawing_log.h"
 #include "canvas/kept_image.h"
-#include "canvas/saved_file.h"
 #include "canvas/text_panel.h"
 #include "engine/report_table.h"
 
@@ -126,7 +124,7 @@ class Interpreter {
 public:
     Interpreter(shell::Program& program, ScriptPump& pump, HeadlessDialogs& dialogs,
                 Trace& trace, std::ostream& err, TracingCanvas& picture1, TracingCanvas& picMain,
-                canvas::DrawingLog& drawing, Recorder& recorder, double pace)
+                Recorder& recorder, double pace)
         : program_(program),
           pump_(pump),
           dialogs_(dialogs),
@@ -134,7 +132,6 @@ public:
           err_(err),
           picture1_(picture1),
           picMain_(picMain),
-          drawing_(drawing),
           recorder_(recorder),
           pace_(pace) {}
 
@@ -164,7 +161,6 @@ private:
     std::ostream& err_;
     TracingCanvas& picture1_;
     TracingCanvas& picMain_;
-    canvas::DrawingLog& drawing_;
     Recorder& recorder_;
     double pace_;
     std::string recordingFile_;
@@ -376,15 +372,13 @@ void Interpreter::Save(std::string_view rest) {
     const std::string_view canvasName = rest.substr(0, end);
     const std::string file(end == std::string_view::npos ? "" : rest.substr(end + 1));
     if (canvasName.empty() || file.empty()) throw ScriptError("expected \"save CANVAS FILE\"");
-    const engine::LastReport& report = program_.report;
     if (canvasName == "report") {
         // As printed (.txt) or as its table (.csv); with no report yet, an
         // empty text or the header alone.
         SaveAs(core::SavedKind::Report, file, [&] { program_.SaveReport(file); });
         trace_.Saved("report", file);
     } else if (canvasName == "experiment") {
-        SaveAs(core::SavedKind::Experiment, file,
-               [&] { canvas::SaveFile(file, shell::ExperimentScript(program_.form1)); });
+        SaveAs(core::SavedKind::Experiment, file, [&] { program_.SaveExperiment(file); });
         trace_.Saved("experiment", file);
     } else if (canvasName == "plot") {
         SaveAs(core::SavedKind::Plot, file, [&] { program_.SavePlot(file); });
@@ -394,10 +388,7 @@ void Interpreter::Save(std::string_view rest) {
         trace_.Saved("sound", file);
     } else if (canvasName == "pdf") {
         // With no report yet, the conditions and the drawing.
-        SaveAs(core::SavedKind::Pdf, file, [&] {
-            Gui().SaveLabReport(program_.form1, program_.state, report, drawing_.Redrawn(),
-                                QDateTime::currentDateTime(), file);
-        });
+        SaveAs(core::SavedKind::Pdf, file, [&] { program_.SaveLabReport(file); });
         trace_.Saved("pdf", file);
     } else if (canvasName == "Picture1") {
         SaveAs(core::SavedKind::Picture, file, [&] { program_.SavePicture(file); });
@@ -440,10 +431,10 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     Recorder recorder([&] { return picture1Image.image(); }, [&] { return drawing.Changes(); },
                       [&] { return std::pair(state->T, state->T00); });
     RecordingPump recordingPump(pump, recorder);
-    FileOutputs outputs;
+    FileOutputs outputs(&drawing);
     shell::Program program({drawing, picMain, dialogs, recordingPump, windows, outputs});
     state = &program.state;
-    Interpreter interpreter(program, pump, dialogs, trace, err, picture1, picMain, drawing, recorder,
+    Interpreter interpreter(program, pump, dialogs, trace, err, picture1, picMain, recorder,
                             options.pace);
     pump.Attach(program, [&](const ScheduledClick& click) { interpreter.Deliver(click); });
 

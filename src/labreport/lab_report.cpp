@@ -10,14 +10,17 @@
 
 #include "canvas/saved_file.h"
 #include "core/checked.h"
+#include "core/texts.h"
 #include "core/forms.h"
 #include "core/window_fields.h"
 #include "core/num_text.h"
 #include "core/translate.h"
 #include "engine/report_table.h"
 #include "engine/state.h"
+#include "engine/texts.h"
 #include "labreport/texts.h"
 #include "plot/frequency_chart.h"
+#include "plot/texts.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -183,7 +186,7 @@ public:
         const QString text = Q(Tr(kPage)) + QString::number(page_) + Q(Tr(kOf)) +
                              QString::number(pages_);
         Text(0, kPageHeight - 5, kPageWidth, 5, text, Font(8), Qt::AlignRight | Qt::AlignVCenter);
-        Text(0, kPageHeight - 5, kPageWidth, 5, QStringLiteral("Ruvaru2"), Font(8));
+        Text(0, kPageHeight - 5, kPageWidth, 5, Q(Tr(engine::kTitle2)), Font(8));
     }
 
     void NewPage() { device_.newPage(); }
@@ -234,7 +237,7 @@ double PaintDrawing(Painter& p, double y, const LabReport& lab) {
 }
 
 double PaintPlot(Painter& p, double y, const LabReport& lab) {
-    p.Heading(y, Q(Tr(kPlot)));
+    p.Heading(y, Q(Tr(plot::kPlotTitle)));
     y += 8;
     const double height = std::min(100.0, kPageHeight - kFooterHeight - y);
     QGraphicsScene scene;
@@ -358,8 +361,8 @@ std::string DifferenceText(double dv) { return Significant(dv, 3); }
 std::vector<ConditionGroup> ConditionsOf(const core::Form1& form, const engine::ExperimentState& s,
                                          const engine::LastReport& report) {
     const bool km = form.Option5.value;
-    const std::string length = UnitOf(km, kMetre, kKilometre);
-    const std::string speed = UnitOf(km, kMetrePerSecond, kKilometrePerSecond);
+    const std::string length = UnitOf(km, core::kMetres, core::kKilometres);
+    const std::string speed = UnitOf(km, core::kMetresPerSecond, core::kKilometresPerSecond);
     std::string formula = Tr(form.Option1.value ? kEinstein : form.Option3.value ? kLorentz : kAuthor);
     if (form.Option1.value && form.Check2.value == 1) formula += " *G";
     if (form.Option1.value && form.Check3.value == 1) formula += " /G";
@@ -446,7 +449,7 @@ std::string LabReportPdf(const LabReport& lab) {
                                       QMarginsF(kMargin, kMargin, kMargin, kMargin),
                                       QPageLayout::Millimeter));
         pdf.setTitle(Q(Tr(kTitle)));
-        pdf.setCreator(QStringLiteral("Ruvaru2"));
+        pdf.setCreator(Q(Tr(engine::kTitle2)));
         PaintLabReport(pdf, lab);
     }
     const QByteArray& bytes = buffer.data();

@@ -4,7 +4,8 @@
 #include "core/translate.h"
 
 // The lab report's Russian texts, together for review; each is shown
-// through core::Tr.
+// through core::Tr. The units of lengths and speeds are core's, the plot's
+// heading is the plot's own title and the footer's name the program's.
 namespace ruvaru2::labreport {
 
 inline constexpr const char* kTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Эффект Доплера: численный эксперимент");
@@ -19,7 +20,6 @@ inline constexpr const char* kEinstein = QT_TRANSLATE_NOOP("Ruvaru2", "Эйнш�
 inline constexpr const char* kLorentz = QT_TRANSLATE_NOOP("Ruvaru2", "Лоренца");
 inline constexpr const char* kAuthor = QT_TRANSLATE_NOOP("Ruvaru2", "Duzozize");
 inline constexpr const char* kDrawing = QT_TRANSLATE_NOOP("Ruvaru2", "Рисунок опыта");
-inline constexpr const char* kPlot = QT_TRANSLATE_NOOP("Ruvaru2", "Частоты по периодам");
 inline constexpr const char* kTable = QT_TRANSLATE_NOOP("Ruvaru2", "Периоды");
 inline constexpr const char* kTableGoesOn = QT_TRANSLATE_NOOP("Ruvaru2", "Периоды (продолжение)");
 inline constexpr const char* kSummary = QT_TRANSLATE_NOOP("Ruvaru2", "Итог");
@@ -45,10 +45,6 @@ inline constexpr const char* kExactNote = QT_TRANSLATE_NOOP(
     "v_exact: точная частота для равномерного движения тел; v - v_exact показывает точность "
     "численного опыта.");
 
-inline constexpr const char* kMetre = QT_TRANSLATE_NOOP("Ruvaru2", "м");
-inline constexpr const char* kKilometre = QT_TRANSLATE_NOOP("Ruvaru2", "км");
-inline constexpr const char* kMetrePerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "м/с");
-inline constexpr const char* kKilometrePerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "км/с");
 inline constexpr const char* kMetrePerCm = QT_TRANSLATE_NOOP("Ruvaru2", "м/см");
 inline constexpr const char* kKilometrePerCm = QT_TRANSLATE_NOOP("Ruvaru2", "км/см");
 inline constexpr const char* kSecond = QT_TRANSLATE_NOOP("Ruvaru2", "с");

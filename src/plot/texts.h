@@ -22,7 +22,7 @@ inline constexpr const char* kSaveDialogTitle = QT_TRANSLATE_NOOP("Ruvaru2", "С
 inline constexpr const char* kDefaultFileName = QT_TRANSLATE_NOOP("Ruvaru2", "частоты.png");
 inline constexpr const char* kSaveFilter =
     QT_TRANSLATE_NOOP("Ruvaru2", "PNG (*.png);;SVG (*.svg)");
-inline constexpr const char* kSaveFailed =
+inline constexpr const char* kPlotSaveFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось сохранить график");
 
 }  // namespace ruvaru2::plot

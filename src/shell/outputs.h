@@ -6,6 +6,14 @@
 
 #include "engine/report_table.h"
 
+namespace ruvaru2::core {
+struct Form1;
+}
+
+namespace ruvaru2::engine {
+struct ExperimentState;
+}
+
 namespace ruvaru2::shell {
 
 // How the plot is saved: its pixels and the stretch of each axis it shows.
@@ -19,9 +27,6 @@ struct PlotView {
     double lowestHz = 0, highestHz = 0;
 };
 
-// Where the report's files go out of the program; the desktop and the
-// runner each give one. Both throw core::Failure, and leave no file, when
-// the file cannot be written.
 // The received tone through the speakers, where the program has them.
 class Speakers {
 public:
@@ -30,6 +35,21 @@ public:
     virtual void Toggle(const engine::LastReport& report) = 0;
 };
 
+// What the lab report is made of, as the program holds it when the report
+// is made: the inputs typed, the state, the report last printed. The
+// drawing is the front end's picture, which the outputs know.
+struct LabReportContent {
+    const core::Form1& form;
+    const engine::ExperimentState& state;
+    const engine::LastReport& report;
+};
+
+// How a print went: the user may cancel the printer's dialog.
+enum class Printed { Cancelled, Done, Failed };
+
+// Where the program's files and prints go out of it; the desktop and the
+// runner each give one. The saves throw core::Failure, and leave no file,
+// when the file cannot be written.
 class Outputs {
 public:
     virtual ~Outputs() = default;
@@ -37,6 +57,14 @@ public:
     // The frequency plot of the report, PNG or SVG by the extension.
     virtual void SavePlot(const engine::LastReport& report, const std::string& path,
                           const PlotView& view) = 0;
+    // The lab report as PDF.
+    virtual void SaveLabReport(const LabReportContent& lab, const std::string& path) = 0;
+    // The lab report on the printer the user chooses in the front end's
+    // dialog; the runner has none.
+    virtual Printed PrintLabReport(const LabReportContent& lab) {
+        (void)lab;
+        return Printed::Cancelled;
+    }
     // Puts the text on the clipboard; the runner has none.
     virtual void CopyText(const std::string& text) { (void)text; }
     // "Слушать"; the runner has no speakers.

@@ -13,6 +13,7 @@
 #include "engine/texts.h"
 #include "graphs/graphs.h"
 #include "setup/setup.h"
+#include "shell/experiment_file.h"
 #include "shell/guide.h"
 #include "shell/presets.h"
 #include "shell/texts.h"
@@ -184,7 +185,7 @@ void Program::ClearReport() { toolkit_.picMain.Clear(); }
 // save with its message, and nothing is left behind.
 void Program::Command6Click() {
     const std::string name = kPictureName + form1.Text21.text + kPictureExtension;
-    core::Trapped(toolkit_.dialogs, {kSaveFailed, engine::kTitle2},
+    core::Trapped(toolkit_.dialogs, {kPictureSaveFailed, engine::kTitle2},
                   [&] { toolkit_.picture1.Save(name); });
 }
 
@@ -286,6 +287,29 @@ void Program::SavePlot(const std::string& file, const PlotView& view) {
 void Program::SavePicture(const std::string& file) {
     core::CheckSaveFormat(core::SavedKind::Picture, file);
     toolkit_.picture1.Save(file);
+}
+
+void Program::SaveLabReport(const std::string& file) {
+    core::CheckSaveFormat(core::SavedKind::Pdf, file);
+    toolkit_.outputs.SaveLabReport(LabReport(), file);
+}
+
+void Program::PrintLabReport() {
+    if (toolkit_.outputs.PrintLabReport(LabReport()) == Printed::Failed)
+        throw core::Failure(core::Tr(kPrintFailed));
+}
+
+void Program::SaveExperiment(const std::string& file) {
+    core::CheckSaveFormat(core::SavedKind::Experiment, file);
+    // Made first: a field no script line can carry fails before any file.
+    const std::string script = ExperimentScript(form1);
+    toolkit_.outputs.WriteFile(file, script);
+}
+
+void Program::OpenExperiment(const std::string& file) {
+    const ExperimentRead read = ReadExperimentFile(file);
+    if (!read.error.empty()) throw core::Failure(read.error);
+    ApplyExperiment(*this, read.steps);
 }
 
 void Program::CopyReport() {

@@ -109,6 +109,21 @@ public:
     // Picture1 as PNG or BMP by the extension, from the drawing's menu and the
     // runner's save; throws core::Failure like the others.
     void SavePicture(const std::string& file);
+    // The lab report as PDF, from the report's menu and the runner's save:
+    // the conditions, the drawing and, once there is a report, its plot,
+    // table and summary. Throws core::Failure like the others.
+    void SaveLabReport(const std::string& file);
+    // The lab report on a printer the front end lets the user choose; a
+    // cancelled choice prints nothing. Throws core::Failure when printing
+    // fails.
+    void PrintLabReport();
+    // The main window's inputs as an experiment file (.r2s), a script that
+    // brings them back; throws core::Failure like the saves above.
+    void SaveExperiment(const std::string& file);
+    // Sets the main window's inputs from an experiment file. A file that is
+    // refused changes nothing and throws core::Failure with the reason,
+    // naming the file.
+    void OpenExperiment(const std::string& file);
     // The whole report on the clipboard, its lines as plain lines; nothing
     // before a report.
     void CopyReport();
@@ -136,6 +151,7 @@ private:
     void Load(core::FormId form);
     void ApplyPreset(const Preset& preset);
     engine::Experiment Experiment();
+    LabReportContent LabReport() const { return {form1, state, report}; }
 
     Toolkit toolkit_;
     engine::CurveCache curve_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/texts.h"
 #include "core/translate.h"
 
 namespace ruvaru2::shell {
@@ -9,10 +10,12 @@ namespace ruvaru2::shell {
 // through core::Tr.
 inline constexpr const char* kMetresCaption = QT_TRANSLATE_NOOP("Ruvaru2", "ML,м/см");
 inline constexpr const char* kKilometresCaption = QT_TRANSLATE_NOOP("Ruvaru2", "ML,км/см");
-inline constexpr const char* kSaveFailed =
+inline constexpr const char* kPictureSaveFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка сохранения изображения");
 inline constexpr const char* kReportSaveFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка сохранения отчета");
+inline constexpr const char* kPrintFailed =
+    QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось напечатать отчет.");
 inline constexpr const char* kNoAudioOutput =
     QT_TRANSLATE_NOOP("Ruvaru2", "Нет устройства вывода звука");
 
@@ -46,7 +49,7 @@ inline constexpr const char* kExperimentRefused =
     QT_TRANSLATE_NOOP("Ruvaru2", "Опыт «%1» не открыт, исходные данные не изменены.\n%2");
 inline constexpr const char* kExperimentUnreadable =
     QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось прочитать файл опыта «%1»: %2");
-inline constexpr const char* kNotARegularFile = QT_TRANSLATE_NOOP("Ruvaru2", "это не обычный файл");
+using core::kNotARegularFile;
 inline constexpr const char* kExperimentTooLarge =
     QT_TRANSLATE_NOOP("Ruvaru2", "файл больше 1 МиБ, такого файла опыта не бывает");
 inline constexpr const char* kCutLineLength = QT_TRANSLATE_NOOP("Ruvaru2", "… (%1 байт)");

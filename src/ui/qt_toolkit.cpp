@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QString>
 #include <QTextDocument>
@@ -160,6 +161,27 @@ void QtOutputs::SavePlot(const engine::LastReport& report, const std::string& pa
     Charts().savePlot(report, path, QSize(view.width, view.height),
                       QRectF(QPointF(view.firstPeriod, view.lowestHz),
                              QPointF(view.lastPeriod, view.highestHz)));
+}
+
+namespace {
+
+LabReportInputs InputsOf(const shell::LabReportContent& lab, const std::function<QImage()>& drawing) {
+    return {lab.form, lab.state, lab.report, drawing ? drawing : [] { return QImage(); }};
+}
+
+}  // namespace
+
+void QtOutputs::SaveLabReport(const shell::LabReportContent& lab, const std::string& path) {
+    Charts().saveLabReport(InputsOf(lab, drawing_), path);
+}
+
+shell::Printed QtOutputs::PrintLabReport(const shell::LabReportContent& lab) {
+    switch (Charts().printLabReport(dialogParent_, InputsOf(lab, drawing_))) {
+        case Printed::Done: return shell::Printed::Done;
+        case Printed::Failed: return shell::Printed::Failed;
+        case Printed::Cancelled: break;
+    }
+    return shell::Printed::Cancelled;
 }
 
 void QtOutputs::CopyText(const std::string& text) {

@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "core/toolkit.h"
 #include "shell/outputs.h"
 
+class QImage;
 class QString;
 class QWidget;
 
@@ -132,19 +134,29 @@ private:
     DesktopWindows* desktop_ = nullptr;
 };
 
-// The report's files, written as the runner writes them.
+// The report's files, written as the runner writes them, and the lab
+// report printed after Qt's print dialog.
 class QtOutputs : public shell::Outputs {
 public:
     void WriteFile(const std::string& path, std::string_view bytes) override;
     void SavePlot(const engine::LastReport& report, const std::string& path,
                   const shell::PlotView& view) override;
+    void SaveLabReport(const shell::LabReportContent& lab, const std::string& path) override;
+    shell::Printed PrintLabReport(const shell::LabReportContent& lab) override;
     void CopyText(const std::string& text) override;
     void ToggleTone(const engine::LastReport& report) override;
     // The tone player of the report's menu; without one "Слушать" is silent.
     void SetSpeakers(shell::Speakers* speakers) { speakers_ = speakers; }
+    // Picture1 as the lab report shows it, asked for only when one is made;
+    // without it the report has no drawing.
+    void SetDrawing(std::function<QImage()> drawing) { drawing_ = std::move(drawing); }
+    // The window the print dialog opens over.
+    void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
 
 private:
     shell::Speakers* speakers_ = nullptr;
+    std::function<QImage()> drawing_;
+    QWidget* dialogParent_ = nullptr;
 };
 
 }  // namespace ruvaru2::ui

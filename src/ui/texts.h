@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "core/texts.h"
 #include "core/translate.h"
 
 namespace ruvaru2::ui {
@@ -39,8 +40,6 @@ inline constexpr const char* kLabReportDialog = QT_TRANSLATE_NOOP("Ruvaru2", "О
 inline constexpr const char* kLabReportFilter = QT_TRANSLATE_NOOP("Ruvaru2", "PDF (*.pdf)");
 inline constexpr const char* kLabReportFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка сохранения отчета в PDF");
-inline constexpr const char* kPrintFailed =
-    QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось напечатать отчет.");
 
 // The experiment file entries of the drawing's menu and their dialogs.
 inline constexpr const char* kSaveEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить опыт…");
@@ -50,7 +49,8 @@ inline constexpr const char* kExamplesMenu = QT_TRANSLATE_NOOP("Ruvaru2", "Пр�
 inline constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить опыт");
 inline constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Открыть опыт");
 inline constexpr const char* kFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт Ruvaru2 (*.r2s)");
-inline constexpr const char* kSaveFailed =
+// %1 the file, %2 the reason.
+inline constexpr const char* kExperimentSaveFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось сохранить опыт в «%1»: %2");
 
 // The pace of a run and its pause: the drawing's menu and tooltip.
@@ -75,11 +75,10 @@ inline constexpr const char* kGifFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Аним
 inline constexpr const char* kRecordFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка записи анимации");
 
-// The units of lengths and speeds as the fields name them.
-inline constexpr const char* kMetres = QT_TRANSLATE_NOOP("Ruvaru2", "м");
-inline constexpr const char* kKilometres = QT_TRANSLATE_NOOP("Ruvaru2", "км");
-inline constexpr const char* kMetresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "м/с");
-inline constexpr const char* kKilometresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "км/с");
+using core::kKilometres;
+using core::kKilometresPerSecond;
+using core::kMetres;
+using core::kMetresPerSecond;
 
 // The drawing, and what is shown and picked on it.
 inline constexpr const char* kDrawingName = QT_TRANSLATE_NOOP("Ruvaru2", "Рисунок");
@@ -108,7 +107,6 @@ inline constexpr const char* kZoomInEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Кру
 inline constexpr const char* kZoomOutEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Мельче");
 inline constexpr const char* kZoomResetEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Обычный размер");
 inline constexpr const char* kFullScreenEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Во весь экран");
-inline constexpr const char* kPlotDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Частоты по периодам");
 inline constexpr const char* kTableDockTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Таблица отчёта");
 inline constexpr const char* kRunBarTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Опыт");
 inline constexpr const char* kCopyCellsEntry = QT_TRANSLATE_NOOP("Ruvaru2", "Копировать");

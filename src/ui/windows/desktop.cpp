@@ -107,6 +107,10 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     reportViews_->AttachTo(*form1_);
     form1_->SetReportViews(reportViews_.get());
     outputs_.SetSpeakers(&reportViews_->Speakers());
+    // The lab report draws the picture again at the page's resolution; the
+    // print dialog opens over the main form.
+    outputs_.SetDrawing([this] { return picture1Log_.Redrawn(); });
+    outputs_.SetDialogParent(form1_.get());
     reportViews_->SetPlayTone([this] { program_->PlayTone(); });
     reportViews_->SetSavePlot([this](const std::string& file, const shell::PlotView& view) {
         program_->SavePlot(file, view);
@@ -124,7 +128,6 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
     paceActions_ = std::make_unique<PaceActions>(pacer_);
     paceActions_->AttachTo(*form1_, form1_->Drawing());
     form1_->SetPaceActions(paceActions_.get());
-    form1_->SetDrawingLog(&picture1Log_);
     // The video follows the class's pace; a run without one gets the default.
     form1_->SetRecorder(&recorder_, [this] {
         const double pace = PaceSecondsPerPeriod();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/experiment_files.h"
 
-#include "canvas/saved_file.h"
 #include "core/checked.h"
 #include "core/save_formats.h"
 #include "core/toolkit.h"
@@ -130,10 +129,10 @@ bool ExperimentFiles::SaveTo(const QString& file) {
         return false;
     }
     try {
-        canvas::SaveFile(path, shell::ExperimentScript(program_.form1));
+        program_.SaveExperiment(path);
         return true;
     } catch (const core::Failure& failure) {
-        std::string text = core::Tr(kSaveFailed);
+        std::string text = core::Tr(kExperimentSaveFailed);
         text.replace(text.find("%1"), 2, path);
         text.replace(text.rfind("%2"), 2, failure.what());
         dialogs_.ShowMessage(text, core::Tr(kSaveTitle));
@@ -142,12 +141,12 @@ bool ExperimentFiles::SaveTo(const QString& file) {
 }
 
 bool ExperimentFiles::OpenFile(const std::string& path) {
-    const shell::ExperimentRead read = shell::ReadExperimentFile(path);
-    if (!read.error.empty()) {
-        dialogs_.ShowMessage(read.error, core::Tr(kOpenTitle));
+    try {
+        program_.OpenExperiment(path);
+    } catch (const core::Failure& failure) {
+        dialogs_.ShowMessage(failure.what(), core::Tr(kOpenTitle));
         return false;
     }
-    shell::ApplyExperiment(program_, read.steps);
     if (refresh_) refresh_();
     return true;
 }

@@ -4,7 +4,6 @@
 #include "core/forms.h"
 #include "core/panel_sizes.h"
 #include "shell/program.h"
-#include "canvas/drawing_log.h"
 #include "canvas/kept_image.h"
 #include "canvas/saved_file.h"
 #include "core/echo.h"
@@ -18,7 +17,6 @@
 #include "ui/windows/about.h"
 #include "ui/windows/experiment_files.h"
 #include "ui/windows/file_dialogs.h"
-#include "ui/charts_module.h"
 #include "video/encoder.h"
 #include "video/recorder.h"
 #include "ui/windows/about.h"
@@ -45,7 +43,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QShortcut>
@@ -487,14 +484,8 @@ void Form1Window::SavePicture() {
 }
 
 void Form1Window::SavePictureTo(const QString& file) {
-    SaveChecked(file, core::SavedKind::Picture, shell::kSaveFailed,
+    SaveChecked(file, core::SavedKind::Picture, shell::kPictureSaveFailed,
                 [&](const std::string& path) { program_.SavePicture(path); });
-}
-
-LabReportInputs Form1Window::LabReportNow() const {
-    return {program_.form1, program_.state, program_.report, [this] {
-                return drawingLog_ ? drawingLog_->Redrawn() : picture1_.image().copy();
-            }};
 }
 
 void Form1Window::SaveLabReport() {
@@ -504,19 +495,14 @@ void Form1Window::SaveLabReport() {
 }
 
 void Form1Window::SaveLabReportTo(const QString& file) {
-    SaveChecked(file, core::SavedKind::Pdf, kLabReportFailed, [&](const std::string& path) {
-        Charts().saveLabReport(LabReportNow(), path);
-    });
+    SaveChecked(file, core::SavedKind::Pdf, kLabReportFailed,
+                [&](const std::string& path) { program_.SaveLabReport(path); });
 }
 
 void Form1Window::PrintLabReport() {
     if (program_.report.serial == 0) return;
     try {
-        switch (Charts().printLabReport(this, LabReportNow())) {
-            case Printed::Failed: ShowFailure(core::Tr(kPrintFailed)); break;
-            case Printed::Cancelled:
-            case Printed::Done: break;
-        }
+        program_.PrintLabReport();
     } catch (const core::Failure& failure) {
         ShowFailure(failure.what());
     }

@@ -27,7 +27,6 @@ class Program;
 }
 
 namespace ruvaru2::canvas {
-class DrawingLog;
 class KeptImage;
 class TextPanel;
 }  // namespace ruvaru2::canvas
@@ -49,8 +48,6 @@ class FormView;
 class InputUndo;
 class ReportViews;
 class PaceActions;
-
-struct LabReportInputs;
 
 // The main window: a view of the program's Form1 controls. Edits and clicks
 // go to the program; after every handler the widgets are set from the
@@ -101,8 +98,6 @@ public:
     // anywhere in the window.
     void SetInputUndo(InputUndo* undo);
     QWidget& Drawing();
-    // Picture1 as drawn, for the lab report.
-    void SetDrawingLog(canvas::DrawingLog* log) { drawingLog_ = log; }
     // The animation of the runs to come.
     // pace: seconds of video per conditional period when recording starts.
     void SetRecorder(video::Recorder* recorder, std::function<double()> pace) {
@@ -175,8 +170,6 @@ private:
     void NameActions();
     void Retranslate();
     void ShowFailure(const std::string& text);
-    // The lab report of the program as it is now.
-    LabReportInputs LabReportNow() const;
     // Writes the file by write(path) when its name is of a format the kind
     // writes; a refused name and a failed write each show a box, the latter
     // with the system's reason.
@@ -205,7 +198,6 @@ private:
     QAction* record_ = nullptr;
     std::vector<QAction*> buttonActions_;
     QAction* about_ = nullptr;
-    canvas::DrawingLog* drawingLog_ = nullptr;
     video::Recorder* recorder_ = nullptr;
     std::string recordingPath_;
     std::function<double()> recordingPace_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/main_window.h"
 
+#include "plot/texts.h"
 #include "ui/texts.h"
 
 #include <QCloseEvent>
@@ -66,7 +67,7 @@ void MainWindow::NameDocks() {
     for (const char* more : {"qt_toolbar_ext_button", "qt_menubar_ext_button"})
         for (QWidget* button : findChildren<QWidget*>(QLatin1String(more)))
             button->setAccessibleName(Text(kMoreEntries));
-    plotDock_->setWindowTitle(Text(kPlotDockTitle));
+    plotDock_->setWindowTitle(Text(plot::kPlotTitle));
     tableDock_->setWindowTitle(Text(kTableDockTitle));
     runBar_->setWindowTitle(Text(kRunBarTitle));
 }

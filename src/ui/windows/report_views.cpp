@@ -127,7 +127,7 @@ void ReportViews::SavePlotTo(const QString& file) {
     const QRectF shown = Charts().plotShownRanges(plot_.get());
     const shell::PlotView view{size.width(), size.height(), shown.left(), shown.right(),
                                shown.top(),  shown.bottom()};
-    SaveChecked(&dialogs_, file, core::SavedKind::Plot, plot::kSaveFailed,
+    SaveChecked(&dialogs_, file, core::SavedKind::Plot, plot::kPlotSaveFailed,
                 [&](const std::string& path) { savePlot_(path, view); });
 }
 
