@@ -495,10 +495,6 @@
         <translation>transmitter v0</translation>
     </message>
     <message>
-        <source> Гц</source>
-        <translation> Hz</translation>
-    </message>
-    <message>
         <source>Сохранить…</source>
         <translation>Save…</translation>
     </message>

@@ -40,6 +40,7 @@ namespace ruvaru2::labreport {
 
 namespace {
 
+using core::kHertz;
 using core::Tr;
 
 // The page inside its margins, in millimetres: A4 less 15 mm all round.

@@ -48,7 +48,6 @@ inline constexpr const char* kExactNote = QT_TRANSLATE_NOOP(
 inline constexpr const char* kMetrePerCm = QT_TRANSLATE_NOOP("Ruvaru2", "м/см");
 inline constexpr const char* kKilometrePerCm = QT_TRANSLATE_NOOP("Ruvaru2", "км/см");
 inline constexpr const char* kSecond = QT_TRANSLATE_NOOP("Ruvaru2", "с");
-inline constexpr const char* kHertz = QT_TRANSLATE_NOOP("Ruvaru2", "Гц");
 inline constexpr const char* kSteps = QT_TRANSLATE_NOOP("Ruvaru2", "шагов");
 inline constexpr const char* kStepName = QT_TRANSLATE_NOOP("Ruvaru2", "шаг");
 

@@ -8,6 +8,7 @@
 #include "core/num_text.h"
 #include "core/echo.h"
 #include "core/save_formats.h"
+#include "core/texts.h"
 #include "core/toolkit.h"
 #include "core/translate.h"
 #include "engine/texts.h"
@@ -85,7 +86,7 @@ void ShowNearest(QLineSeries* series, const QPointF& at) {
     const QString period = sent ? Number(at.x()) : QString::number(qRound(best.x()));
     QToolTip::showText(QCursor::pos(), series->name() + QStringLiteral("\ni = ") + period +
                                            QStringLiteral("\n") + Number(best.y()) +
-                                           Text(kHertz));
+                                           QStringLiteral(" ") + Text(core::kHertz));
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ inline constexpr const char* kFormulaName = QT_TRANSLATE_NOOP("Ruvaru2", "по �
 inline constexpr const char* kExactName = QT_TRANSLATE_NOOP("Ruvaru2", "точная v_exact");
 inline constexpr const char* kRelativisticName = QT_TRANSLATE_NOOP("Ruvaru2", "релятивистская v_rel");
 inline constexpr const char* kSentName = QT_TRANSLATE_NOOP("Ruvaru2", "передатчик v0");
-// The tooltip's unit after a frequency.
-inline constexpr const char* kHertz = QT_TRANSLATE_NOOP("Ruvaru2", " Гц");
 inline constexpr const char* kSaveButton = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить…");
 inline constexpr const char* kSaveDialogTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Сохранить график");
 inline constexpr const char* kDefaultFileName = QT_TRANSLATE_NOOP("Ruvaru2", "частоты.png");
