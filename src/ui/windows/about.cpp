@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "engine/texts.h"
 #include "ui/texts.h"
 
 namespace ruvaru2::ui {
@@ -16,8 +17,9 @@ namespace {
 void ShowAbout(QWidget& window) {
     // Rich text, so that the licences' addresses can be followed.
     const QString text =
-        QStringLiteral("<p><b>Ruvaru2 %1</b></p><p>%2</p><p>%3</p><p>%4</p>")
-            .arg(QStringLiteral(RUVARU2_VERSION), Text(kAboutPurpose).toHtmlEscaped(),
+        QStringLiteral("<p><b>%1 %2</b></p><p>%3</p><p>%4</p><p>%5</p>")
+            .arg(Text(engine::kTitle2).toHtmlEscaped(), QStringLiteral(RUVARU2_VERSION),
+                 Text(kAboutPurpose).toHtmlEscaped(),
                  Text(kAboutLicence).toHtmlEscaped() +
                      QStringLiteral(" <a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">"
                                     "GPL-3.0-or-later</a>"),
