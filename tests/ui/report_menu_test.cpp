@@ -120,6 +120,36 @@ TEST(ContextMenus, PrintingOpensQtsDialogEvenWithoutAPrinter) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A machine without a printer prints to a PDF file: the dialog's file is
+// the lab report's pages.
+TEST(ContextMenus, PrintingToAFileWritesTheLabReport) {
+    MenuDesktop d;
+    d.RunStoppedInPeriod3();
+    QApplication::setActiveWindow(d.window);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("печать.pdf"));
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        asked = true;
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            name->setText(file);
+        dialog->accept();
+    });
+    QTest::keyClick(d.window, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(d.dialogs.messages.empty()) << d.dialogs.messages.front();
+    const std::string pdf = ReadFile(file);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    // The first page with the conditions, the drawing and the plot, then the table.
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
+         at = pdf.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 2u);
+}
+
 TEST(ContextMenus, ARecordedRunIsWrittenWhenItEnds) {
     MenuDesktop d;
     QTemporaryDir dir;
