@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "canvas/glyph_cache.h"
 #include "canvas/saved_file.h"
 #include "core/checked.h"
 #include "core/texts.h"
@@ -24,7 +25,6 @@
 
 #include <QBuffer>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLocale>
@@ -82,14 +82,10 @@ std::span<const Column> ColumnsOf(const LabReport& lab) {
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// The family the canvases print with, from the program's own resources, so
-// a report looks the same on every machine.
+// The family the canvases print with, from the program's own copy of the
+// font, so a report looks the same on every machine.
 QString Family() {
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/ruvaru2/fonts/DejaVuSans.ttf"));
-        const QStringList names = QFontDatabase::applicationFontFamilies(id);
-        return names.isEmpty() ? QStringLiteral("DejaVu Sans") : names.first();
-    }();
+    static const QString family = canvas::GlyphCache::TextFont().family();
     return family;
 }
 
