@@ -431,7 +431,7 @@ void Form1Window::PictureMenu(QMenu& menu) {
         pace_->FillMenu(menu);
     }
     menu.addSeparator();
-    LanguageMenu(*menu.addMenu(QStringLiteral("Язык / Language")));
+    LanguageMenu(*menu.addMenu(Text(kLanguageMenu)));
     menu.addSeparator();
     menu.addAction(about_);
 }
