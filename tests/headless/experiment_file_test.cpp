@@ -12,6 +12,7 @@
 
 #include "core/checked.h"
 #include "core/forms.h"
+#include "core/window_fields.h"
 #include "core/num_text.h"
 #include "headless/run_script.h"
 #include "shell/experiment_file.h"
@@ -29,7 +30,7 @@ using headless::kScriptError;
 std::string Inputs(const Json& fields) {
     std::string out;
     for (const auto& [name, text] : fields["texts"].Members())
-        if (shell::IsInputField(name)) out += name + "=" + text.Str() + "\n";
+        if (core::IsInputField(name)) out += name + "=" + text.Str() + "\n";
     return out + fields["checks"].Dump() + "\n" + fields["options"].Dump() + "\n";
 }
 
@@ -114,7 +115,7 @@ TEST(ExperimentAcrossLocales, LoadsWithTheSameNumbersUnderEveryOtherLocale) {
             ASSERT_EQ(opened.error, "");
             const std::string own = QLocale(reader).decimalPoint().toStdString();
             for (const auto& [name, text] : loaded.Last("fields")["texts"].Members()) {
-                if (!shell::IsInputField(name)) continue;
+                if (!core::IsInputField(name)) continue;
                 SCOPED_TRACE(name + "=" + text.Str());
                 std::string fromFile;
                 for (const auto& step : opened.steps)
