@@ -262,6 +262,29 @@ TEST(OpenExperiment, RefusesAnyOtherLineNamingIt) {
     const std::string shown = longLine.substr(0, 199) + "… (" +
                               std::to_string(longLine.size()) + " байт)";
     EXPECT_NE(read.error.find("«" + shown + "»"), std::string::npos) << read.error;
+    // A control byte of the file cannot clear the terminal the message is echoed to.
+    EXPECT_NE(shell::ReadExperiment("set Text99 \x1b[2J").error.find("«set Text99 \\x1B[2J»"),
+              std::string::npos);
+}
+
+// The runner's set lines and an experiment file's are split by the same reader.
+TEST(SetLine, NamesTheControlAndKeepsTheTextsBlanks) {
+    const struct {
+        const char* rest;
+        const char* control;
+        const char* text;
+    } cases[] = {
+        {"Text1 7", "Text1", "7"},        {"  Text1  1,5 ", "Text1", " 1,5 "},
+        {"\tText21", "Text21", ""},       {"Form3.Text2\t8", "Form3.Text2", "8"},
+        {"Text1 ", "Text1", ""},          {"", "", ""},
+        {" \t ", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rest);
+        const shell::SetWords set = shell::SetLineWords(c.rest);
+        EXPECT_EQ(set.control, c.control);
+        EXPECT_EQ(set.text, c.text);
+    }
 }
 
 }  // namespace
