@@ -10,7 +10,9 @@
 //   CONTROL(name, kind, default)        a control without a click handler
 //   CLICKED(name, kind, default, handler, menu)
 //                                       one whose click runs
-//                                       shell::Program::handler; menu says
+//                                       shell::Program::handler (for the
+//                                       calculator, Calculate<its command>,
+//                                       a function of that room); menu says
 //                                       whether it is a command of the menu
 //                                       bar too, and with which key
 // The unit is None, Length or Speed (metres or kilometres, as the window
@@ -108,5 +110,7 @@
     CONTROL(Option2, Option, InGroup(kCoordinateGroup, false))                                   \
     CONTROL(Option3, Option, InGroup(kCalcFormulaGroup, false))                                  \
     CONTROL(Option4, Option, InGroup(kCalcFormulaGroup, true))                                   \
-    CLICKED(Command1, Button, {}, Form3Command1Click, kNoMenu)  /* "Задать координаты" */        \
-    CLICKED(Command2, Button, {}, Form3Command2Click, kNoMenu)  /* "Рассчитать частоту приема" */
+    CLICKED(Command1, Button, {}, Calculate<calculator::SetCoordinates>, kNoMenu)                 \
+    /* "Задать координаты" */                                                                    \
+    CLICKED(Command2, Button, {}, Calculate<calculator::ComputeFrequency>, kNoMenu)               \
+    /* "Рассчитать частоту приема" */

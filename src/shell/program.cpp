@@ -255,14 +255,10 @@ void Program::Check3Click() {
 
 void Program::Form2Command1Click() { CloseWindow(FormId::Form2); }
 
-void Program::Form3Command1Click() {
-    calculator::SetCoordinates(state, core::FieldsOf(form3), GivenCoordinates(form3), toolkit_.dialogs,
-                               calculatorSource_);
-}
-
-void Program::Form3Command2Click() {
-    calculator::ComputeFrequency(state, core::FieldsOf(form3), CalculatorFormula(form3), toolkit_.dialogs,
-                                 calculatorSource_);
+template <void (*command)(const calculator::Press&)>
+void Program::Calculate() {
+    command({state, core::FieldsOf(form3), GivenCoordinates(form3), CalculatorFormula(form3),
+             toolkit_.dialogs, calculatorSource_});
 }
 
 void Program::SaveReport(const std::string& file) {

@@ -116,9 +116,9 @@ public:
     // About window
     void Form2Command1Click();  // "Закрыть"
 
-    // Calculator
-    void Form3Command1Click();  // "Задать координаты"
-    void Form3Command2Click();  // "Рассчитать частоту приема"
+    // Calculator: a button's command with the window's fields and options.
+    template <void (*command)(const calculator::Press&)>
+    void Calculate();
 
 private:
     using Handler = void (Program::*)();
