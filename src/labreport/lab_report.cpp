@@ -376,7 +376,7 @@ std::vector<ConditionGroup> ConditionsOf(const core::Form1& form, const engine::
          {{"T00", core::NumText(T00), Tr(kSecond)},
           {"Nv0", core::NumText(Nv0), ""},
           field("Step", Tr(kStepName)),
-          {"NC0", core::FieldText(form, core::InputControl("NC0")), Tr(kSteps)},
+          {"NC0", field("NC0").value, Tr(kSteps)},
           field("ML"),
           {Tr(kFormula), formula, ""}}},
     };

@@ -4,7 +4,6 @@
 #include "core/echo.h"
 #include "core/system_error.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
