@@ -49,16 +49,20 @@ constexpr const FieldRow* FindQuantity(std::span<const FieldRow> rows, std::stri
 
 // Whether the main window's field is one a user types into; the others show
 // results and are never saved or opened.
+// (These two compare no pointers: GCC's sanitizers make such a comparison
+// no constant expression, and the tables check their rows at compile time.)
 constexpr bool IsInputField(std::string_view control) {
-    const FieldRow* row = FindField(kForm1Fields, control);
-    return row && row->role == FieldRole::Input;
+    for (const FieldRow& row : kForm1Fields)
+        if (row.control == control) return row.role == FieldRole::Input;
+    return false;
 }
 
 // The control of the main window's input that holds a quantity; nullptr for
 // none.
 constexpr const char* InputControl(std::string_view quantity) {
-    const FieldRow* row = FindQuantity(kForm1Fields, quantity);
-    return row && row->role == FieldRole::Input ? row->control.data() : nullptr;
+    for (const FieldRow& row : kForm1Fields)
+        if (row.quantity == quantity && row.role == FieldRole::Input) return row.control.data();
+    return nullptr;
 }
 
 // The text of the main window's field; empty for a name that is none.
