@@ -77,6 +77,10 @@ inline const std::string& FieldText(const Form1& form, std::string_view control)
     return none;
 }
 
+// The main window's choice of unit for lengths and speeds: kilometres
+// ("км"), else metres ("м").
+inline bool Kilometres(const Form1& form) { return form.Option5.value; }
+
 // A unit's word as the window's choice of metres or kilometres gives it,
 // untranslated; "" for None.
 constexpr const char* UnitWord(FieldUnit unit, bool kilometres) {

@@ -353,7 +353,7 @@ std::string DifferenceText(double dv) { return Significant(dv, 3); }
 
 std::vector<ConditionGroup> ConditionsOf(const core::Form1& form, const engine::ExperimentState& s,
                                          const engine::LastReport& report) {
-    const bool km = form.Option5.value;
+    const bool km = core::Kilometres(form);
     std::string formula = Tr(form.Option1.value ? kEinstein : form.Option3.value ? kLorentz : kAuthor);
     if (form.Option1.value && form.Check2.value == 1) formula += " *G";
     if (form.Option1.value && form.Check3.value == 1) formula += " /G";

@@ -114,7 +114,7 @@ QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
 }  // namespace
 
 void NameMainWindowControls(QWidget& window, const core::Form1& form) {
-    const bool km = form.Option5.value;
+    const bool km = core::Kilometres(form);
     for (const core::FieldRow& f : core::kForm1Fields) {
         const QString control = QString::fromLatin1(f.control.data(), qsizetype(f.control.size()));
         auto* field = window.findChild<QLineEdit*>(control);

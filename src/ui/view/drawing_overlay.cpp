@@ -358,7 +358,7 @@ HandleFields DrawingOverlay::Moved(Handle h, bool snap) const {
 }
 
 QString DrawingOverlay::Describe(Handle h, const HandleFields& f) const {
-    const bool km = program_.form1.Option5.value;
+    const bool km = core::Kilometres(program_.form1);
     const HandleRow& row = RowOf(h);
     const char* unit = core::UnitWord(core::FindQuantity(core::kForm1Fields, row.names[0])->unit, km);
     QString text = Text(row.what) + QStringLiteral(": ");
