@@ -68,4 +68,41 @@ public:
     void PrintNumber(double x) { PrintText(TextMayShow() ? PrintedNumber(x) : std::string()); }
 };
 
+// Passes every operation on to a target canvas, so a canvas that adds to some
+// of them (one that records, traces or copies the drawing) overrides only those.
+class ForwardingCanvas : public Canvas {
+public:
+    explicit ForwardingCanvas(Canvas& target) : target_(&target) {}
+
+    void SetScale(double left, double top, double right, double bottom) override {
+        target_->SetScale(left, top, right, bottom);
+    }
+    void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override {
+        target_->DrawLine(x1, y1, x2, y2, colour);
+    }
+    void DrawCircle(double x, double y, double radius, Rgb colour) override {
+        target_->DrawCircle(x, y, radius, colour);
+    }
+    void SetPoint(double x, double y, Rgb colour) override { target_->SetPoint(x, y, colour); }
+    void SetPoints(const double* x, const double* y, std::size_t count, Rgb colour) override {
+        target_->SetPoints(x, y, count, colour);
+    }
+    Range PointRangeX() const override { return target_->PointRangeX(); }
+    void MoveTextTo(double x, double y) override { target_->MoveTextTo(x, y); }
+    void PrintText(std::string_view text) override { target_->PrintText(text); }
+    void Clear() override { target_->Clear(); }
+    void Save(const std::string& path) override { target_->Save(path); }
+    double CurrentX() const override { return target_->CurrentX(); }
+    double CurrentY() const override { return target_->CurrentY(); }
+    bool TextMayShow() const override { return target_->TextMayShow(); }
+
+protected:
+    Canvas& target() const { return *target_; }
+    // What follows goes to `target`; the caller keeps it alive while it is one.
+    void Retarget(Canvas& target) { target_ = &target; }
+
+private:
+    Canvas* target_;
+};
+
 }  // namespace ruvaru2::core
