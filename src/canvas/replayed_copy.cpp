@@ -7,25 +7,15 @@ namespace ruvaru2::canvas {
 
 namespace {
 
-// Where the drawing goes while there is no copy.
-class NoCopy : public core::Canvas {
+// Where the drawing goes while there is no copy: nothing of it shows.
+class NoCopy : public core::BlankCanvas {
 public:
-    void SetScale(double, double, double, double) override {}
-    void DrawLine(double, double, double, double, core::Rgb) override {}
-    void DrawCircle(double, double, double, core::Rgb) override {}
-    void SetPoint(double, double, core::Rgb) override {}
     void SetPoints(const double*, const double*, std::size_t, core::Rgb) override {}
     Range PointRangeX() const override {
         constexpr double inf = std::numeric_limits<double>::infinity();
         return {inf, -inf};
     }
     bool TextMayShow() const override { return false; }
-    void MoveTextTo(double, double) override {}
-    void PrintText(std::string_view) override {}
-    void Clear() override {}
-    void Save(const std::string&) override {}
-    double CurrentX() const override { return 0; }
-    double CurrentY() const override { return 0; }
 };
 
 NoCopy noCopy;

@@ -68,6 +68,22 @@ public:
     void PrintNumber(double x) { PrintText(TextMayShow() ? PrintedNumber(x) : std::string()); }
 };
 
+// Draws nothing. It keeps the defaults, every point and text may show, so
+// what draws on it does all its work as for a picture.
+class BlankCanvas : public Canvas {
+public:
+    void SetScale(double, double, double, double) override {}
+    void DrawLine(double, double, double, double, Rgb) override {}
+    void DrawCircle(double, double, double, Rgb) override {}
+    void SetPoint(double, double, Rgb) override {}
+    void MoveTextTo(double, double) override {}
+    void PrintText(std::string_view) override {}
+    void Clear() override {}
+    void Save(const std::string&) override {}
+    double CurrentX() const override { return 0; }
+    double CurrentY() const override { return 0; }
+};
+
 // Passes every operation on to a target canvas, so a canvas that adds to some
 // of them (one that records, traces or copies the drawing) overrides only those.
 class ForwardingCanvas : public Canvas {
