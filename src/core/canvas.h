@@ -72,16 +72,16 @@ public:
 // what draws on it does all its work as for a picture.
 class BlankCanvas : public Canvas {
 public:
-    void SetScale(double, double, double, double) override {}
-    void DrawLine(double, double, double, double, Rgb) override {}
-    void DrawCircle(double, double, double, Rgb) override {}
-    void SetPoint(double, double, Rgb) override {}
-    void MoveTextTo(double, double) override {}
-    void PrintText(std::string_view) override {}
-    void Clear() override {}
-    void Save(const std::string&) override {}
-    double CurrentX() const override { return 0; }
-    double CurrentY() const override { return 0; }
+    void SetScale(double left, double top, double right, double bottom) override;
+    void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void DrawCircle(double x, double y, double radius, Rgb colour) override;
+    void SetPoint(double x, double y, Rgb colour) override;
+    void MoveTextTo(double x, double y) override;
+    void PrintText(std::string_view text) override;
+    void Clear() override;
+    void Save(const std::string& path) override;
+    double CurrentX() const override;
+    double CurrentY() const override;
 };
 
 // Passes every operation on to a target canvas, so a canvas that adds to some
@@ -90,32 +90,24 @@ class ForwardingCanvas : public Canvas {
 public:
     explicit ForwardingCanvas(Canvas& target) : target_(&target) {}
 
-    void SetScale(double left, double top, double right, double bottom) override {
-        target_->SetScale(left, top, right, bottom);
-    }
-    void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override {
-        target_->DrawLine(x1, y1, x2, y2, colour);
-    }
-    void DrawCircle(double x, double y, double radius, Rgb colour) override {
-        target_->DrawCircle(x, y, radius, colour);
-    }
-    void SetPoint(double x, double y, Rgb colour) override { target_->SetPoint(x, y, colour); }
-    void SetPoints(const double* x, const double* y, std::size_t count, Rgb colour) override {
-        target_->SetPoints(x, y, count, colour);
-    }
-    Range PointRangeX() const override { return target_->PointRangeX(); }
-    void MoveTextTo(double x, double y) override { target_->MoveTextTo(x, y); }
-    void PrintText(std::string_view text) override { target_->PrintText(text); }
-    void Clear() override { target_->Clear(); }
-    void Save(const std::string& path) override { target_->Save(path); }
-    double CurrentX() const override { return target_->CurrentX(); }
-    double CurrentY() const override { return target_->CurrentY(); }
-    bool TextMayShow() const override { return target_->TextMayShow(); }
+    void SetScale(double left, double top, double right, double bottom) override;
+    void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void DrawCircle(double x, double y, double radius, Rgb colour) override;
+    void SetPoint(double x, double y, Rgb colour) override;
+    void SetPoints(const double* x, const double* y, std::size_t count, Rgb colour) override;
+    Range PointRangeX() const override;
+    void MoveTextTo(double x, double y) override;
+    void PrintText(std::string_view text) override;
+    void Clear() override;
+    void Save(const std::string& path) override;
+    double CurrentX() const override;
+    double CurrentY() const override;
+    bool TextMayShow() const override;
 
 protected:
     Canvas& target() const { return *target_; }
-    // What follows goes to `target`; the caller keeps it alive while it is one.
-    void Retarget(Canvas& target) { target_ = &target; }
+    // What follows goes to `to`; the caller keeps it alive while it is the target.
+    void Retarget(Canvas& to) { target_ = &to; }
 
 private:
     Canvas* target_;
