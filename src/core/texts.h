@@ -9,12 +9,8 @@ namespace ruvaru2::core {
 // options change; shown through Tr when the window is loaded.
 inline constexpr const char* kScaleCaption = QT_TRANSLATE_NOOP("Ruvaru2", "ML, м/см");
 
-// The units of lengths, speeds and frequencies, as the fields, the drawing,
-// the plot and the lab report name them.
-inline constexpr const char* kMetres = QT_TRANSLATE_NOOP("Ruvaru2", "м");
-inline constexpr const char* kKilometres = QT_TRANSLATE_NOOP("Ruvaru2", "км");
-inline constexpr const char* kMetresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "м/с");
-inline constexpr const char* kKilometresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "км/с");
+// The unit of frequencies, as the plot and the lab report name it; the
+// fields' units are their rows' (UnitWord).
 inline constexpr const char* kHertz = QT_TRANSLATE_NOOP("Ruvaru2", "Гц");
 
 // Why a file is refused, reading or writing it.

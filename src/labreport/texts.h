@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/translate.h"
+#include "core/window_fields.h"
 
 // The lab report's Russian texts, together for review; each is shown
-// through core::Tr. The units of lengths and speeds are core's, the plot's
-// heading is the plot's own title and the footer's name the program's.
+// through core::Tr. The units are the fields' rows' and core's hertz, the
+// plot's heading is the plot's own title and the footer's name the
+// program's.
 namespace ruvaru2::labreport {
 
 inline constexpr const char* kTitle = QT_TRANSLATE_NOOP("Ruvaru2", "Эффект Доплера: численный эксперимент");
@@ -45,9 +47,7 @@ inline constexpr const char* kExactNote = QT_TRANSLATE_NOOP(
     "v_exact: точная частота для равномерного движения тел; v - v_exact показывает точность "
     "численного опыта.");
 
-inline constexpr const char* kMetrePerCm = QT_TRANSLATE_NOOP("Ruvaru2", "м/см");
-inline constexpr const char* kKilometrePerCm = QT_TRANSLATE_NOOP("Ruvaru2", "км/см");
-inline constexpr const char* kSecond = QT_TRANSLATE_NOOP("Ruvaru2", "с");
+inline constexpr const char* kSecond = core::UnitWord(core::FieldUnit::Time, false);
 inline constexpr const char* kSteps = QT_TRANSLATE_NOOP("Ruvaru2", "шагов");
 inline constexpr const char* kStepName = QT_TRANSLATE_NOOP("Ruvaru2", "шаг");
 

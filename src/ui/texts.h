@@ -75,11 +75,6 @@ inline constexpr const char* kGifFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Аним
 inline constexpr const char* kRecordFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка записи анимации");
 
-using core::kKilometres;
-using core::kKilometresPerSecond;
-using core::kMetres;
-using core::kMetresPerSecond;
-
 // The drawing, and what is shown and picked on it.
 inline constexpr const char* kDrawingName = QT_TRANSLATE_NOOP("Ruvaru2", "Рисунок");
 inline constexpr const char* kReceiverMarker = QT_TRANSLATE_NOOP("Ruvaru2", "приемник");
