@@ -91,7 +91,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
       picture1Log_(picture1Drawn_, core::kPicture1Width, core::kPicture1Height),
       picMain_(core::kPicMainWidth, core::kPicMainHeight),
       dialogs_(dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_)),
-      recorder_([this] { return picture1_.image(); }, [this] { return picture1Log_.Changes(); },
+      recorder_(picture1_, [this] { return picture1Log_.Changes(); },
                 [this] { return std::pair(program_->state.T, program_->state.T00); }),
       recordingPump_(pump_, recorder_) {
     program_ = std::make_unique<shell::Program>(
