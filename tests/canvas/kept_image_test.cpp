@@ -611,6 +611,48 @@ TEST(KeptImage, DirtyRectCoversWhatChangedSinceTheLastCall) {
     EXPECT_EQ(canvas.TakeDirty(), QRect(0, 0, 100, 80));
 }
 
+// A run's refreshes: the same scene drawn again and again, its front
+// growing over what it drew before in the erasing colour, a label and the
+// curve each time, and now and then a clear.
+void DrawRefresh(KeptImage& canvas, int k) {
+    canvas.SetScale(-1, 14, 40, -4);
+    if (k % 17 == 16) canvas.Clear();
+    for (int x = 0; x <= 39; x += 3) canvas.DrawLine(x, -4, x, 14, kGrey);
+    canvas.DrawCircle(10, 5, 0.1 * (k - 1), kGrey);
+    canvas.DrawCircle(10, 5, 0.1 * k, kRed);
+    canvas.DrawLine(0, 0, 0.3 * k, 0.2 * k, kBlue);
+    canvas.MoveTextTo(k % 5, 9);
+    canvas.PrintText("Xn2(3)= 102,3");
+    canvas.SetPoint(0.5 * (k % 7), 1, kGreen);
+    std::vector<double> x, y;
+    for (int j = 0; j < 50 + k; ++j) x.push_back(j * 0.1), y.push_back(std::sin(j * 0.1));
+    canvas.SetPoints(x.data(), y.data(), x.size(), kGreen);
+}
+
+// Pixels made only when the picture is looked at are the pixels of every
+// refresh drawn in turn, whenever it is looked at, and the picture kept at
+// a refresh is that refresh's, whatever was made after it.
+TEST(KeptImage, LookedAtLaterItShowsWhatDrawingEachInTurnShowed) {
+    KeptImage eachTime{core::kPicture1Width, core::kPicture1Height};
+    KeptImage seldom{core::kPicture1Width, core::kPicture1Height};
+    QImage keptThen;
+    for (int k = 1; k <= 60; ++k) {
+        SCOPED_TRACE(testing::Message() << "refresh " << k);
+        DrawRefresh(eachTime, k);
+        DrawRefresh(seldom, k);
+        const QImage now = eachTime.image().copy();
+        if (k % 10 == 3) seldom.Keep(), keptThen = now;
+        // Looked at after some refreshes only, now and then just after a Keep.
+        if (k % 7 == 0 || k % 10 == 3) EXPECT_EQ(seldom.image(), now);
+        if (k % 10 == 6) EXPECT_EQ(seldom.Kept(), keptThen);
+        if (k % 10 == 8) EXPECT_EQ(seldom.TakeDirty().isEmpty(), false);
+    }
+    EXPECT_EQ(seldom.Kept(), keptThen);
+    EXPECT_EQ(seldom.image(), eachTime.image());
+    seldom.Unkeep();
+    EXPECT_EQ(seldom.Kept(), eachTime.image());
+}
+
 struct SavedFormat {
     const char* name;
     QByteArray magic;
