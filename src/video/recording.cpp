@@ -22,7 +22,7 @@ constexpr double kFps = Encoder::kFramesPerSecond;
 // An hour of video at most: a tiny T00 would otherwise ask for years of it.
 constexpr std::int64_t kMostFrames = 3600 * Encoder::kFramesPerSecond;
 // Pictures waiting for the encoder; a run faster than it waits here.
-constexpr std::size_t kMostWaiting = 4;
+constexpr std::size_t kMostWaiting = 2;
 
 }  // namespace
 
