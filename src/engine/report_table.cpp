@@ -32,14 +32,18 @@ std::optional<double> FirstRoot(double a, double b, double c) {
     return first;
 }
 
-void AppendNumber(std::string& out, double x) {
+void AppendCell(std::string& out, double x) {
     std::array<char, 32> buffer;
     const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
     out.append(buffer.data(), r.ptr);
 }
 
-void AppendNumber(std::string& out, const std::optional<double>& x) {
-    if (x) AppendNumber(out, *x);
+void AppendCell(std::string& out, int x) { out += std::to_string(x); }
+void AppendCell(std::string& out, bool x) { out += x ? '1' : '0'; }
+
+// An empty cell where there is no value.
+void AppendCell(std::string& out, const std::optional<double>& x) {
+    if (x) AppendCell(out, *x);
 }
 
 }  // namespace
@@ -127,22 +131,18 @@ ReportRow ReportRowOf(const ExperimentState& s, int i) {
 }
 
 std::string ReportCsv(const LastReport& report) {
-    std::string out =
-        "i,Tn2,Xn2,Yn2,Tk2,Xk2,Yk2,Tk1_prev,Xk1_prev,Yk1_prev,Tk1,Xk1,Yk1,Qray,Qn1,Qn2,dT,v,"
-        "v1n,v1k,v1,Tk1_exact,v_exact,Tk1_rel,v_rel,received\r\n";
+    std::string out;
+#define RUVARU2_HEADER(name) out += #name ",";
+    RUVARU2_REPORT_COLUMNS(RUVARU2_HEADER)
+#undef RUVARU2_HEADER
+    out.back() = '\r';
+    out += '\n';
     for (const ReportRow& r : report.rows) {
-        out += std::to_string(r.i);
-        for (const double x : {r.Tn2, r.Xn2, r.Yn2, r.Tk2, r.Xk2, r.Yk2, r.Tk1_prev, r.Xk1_prev,
-                               r.Yk1_prev, r.Tk1, r.Xk1, r.Yk1, r.Qray, r.Qn1, r.Qn2, r.dT, r.v,
-                               r.v1n, r.v1k, r.v1}) {
-            out += ',';
-            AppendNumber(out, x);
-        }
-        for (const std::optional<double>& x : {r.Tk1_exact, r.v_exact, r.Tk1_rel, r.v_rel}) {
-            out += ',';
-            AppendNumber(out, x);
-        }
-        out += r.received ? ",1\r\n" : ",0\r\n";
+#define RUVARU2_CELL(name) AppendCell(out, r.name), out += ',';
+        RUVARU2_REPORT_COLUMNS(RUVARU2_CELL)
+#undef RUVARU2_CELL
+        out.back() = '\r';
+        out += '\n';
     }
     return out;
 }

@@ -33,6 +33,15 @@ struct ReportRow {
     bool received = false;
 };
 
+// The CSV's columns, in their order: each is the ReportRow member of its
+// name, so a new column is a member, its value in ReportRowOf and its name
+// here.
+#define RUVARU2_REPORT_COLUMNS(COLUMN)                                                         \
+    COLUMN(i) COLUMN(Tn2) COLUMN(Xn2) COLUMN(Yn2) COLUMN(Tk2) COLUMN(Xk2) COLUMN(Yk2)           \
+    COLUMN(Tk1_prev) COLUMN(Xk1_prev) COLUMN(Yk1_prev) COLUMN(Tk1) COLUMN(Xk1) COLUMN(Yk1)     \
+    COLUMN(Qray) COLUMN(Qn1) COLUMN(Qn2) COLUMN(dT) COLUMN(v) COLUMN(v1n) COLUMN(v1k) COLUMN(v1) \
+    COLUMN(Tk1_exact) COLUMN(v_exact) COLUMN(Tk1_rel) COLUMN(v_rel) COLUMN(received)
+
 // The report last printed on picMain: its text as printed (CR LF line
 // breaks) and its rows, with the values it was printed with.
 struct LastReport {

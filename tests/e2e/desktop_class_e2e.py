@@ -12,7 +12,6 @@ with the calculator open ends the program.
 Exits 77 (CTest's skip) with a line saying why when no X server can start.
 """
 
-import argparse
 import ctypes
 import os
 import sys
@@ -238,26 +237,12 @@ class ClassSession(e2e.Session):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--form", required=True)
-    parser.add_argument("--shots")
-    args = parser.parse_args()
+    args = e2e.arguments(__doc__)
     session = ClassSession(args.program, args.form, args.shots)
-    try:
-        session.run()
-    except Failure as failure:
-        try:
-            session.keep_shot("failure")
-        except Exception:
-            pass
-        print(f"FAILED: {failure}", file=sys.stderr)
+    if not e2e.run_stage(session, session.run):
         return 1
-    finally:
-        session.stop()
     print("PASSED")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -573,34 +573,48 @@ class Session:
         self.wait("every tooltip to close", lambda: self.box() is None, WINDOW_WAIT)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def arguments(description):
+    """The options every desktop test takes."""
+    parser = argparse.ArgumentParser(description=description.splitlines()[0])
     parser.add_argument("--program", required=True, help="the ruvaru2 executable")
     parser.add_argument("--form", required=True, help="src/ui/windows/form1.ui, for the widgets' places")
     parser.add_argument("--shots", help="a directory for screenshots of each stage")
     args = parser.parse_args()
     if not os.access(args.program, os.X_OK):
         print(f"FAILED: {args.program} is not an executable", file=sys.stderr)
-        return 1
-    session = Session(args.program, args.form, args.shots)
+        sys.exit(1)
+    return args
+
+
+def run_stage(session, stage, name=""):
+    """Runs stage() on a started session and stops the session; on a failure
+    keeps a screenshot, tells the failure with the program's output, and
+    returns False."""
     try:
-        session.run()
+        stage()
+        return True
     except Failure as failure:
         try:
             session.keep_shot("failure")
         except Exception:
             pass
-        print(f"FAILED: {failure}", file=sys.stderr)
+        print(f"FAILED{f' ({name})' if name else ''}: {failure}", file=sys.stderr)
         log = os.path.join(session.tmp, "ruvaru2.log")
         if os.path.exists(log):
             with open(log) as f:
                 sys.stderr.write(f.read())
-        return 1
+        return False
     finally:
         session.stop()
+
+
+def main():
+    args = arguments(__doc__)
+    session = Session(args.program, args.form, args.shots)
+    if not run_stage(session, session.run):
+        return 1
     print("PASSED")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

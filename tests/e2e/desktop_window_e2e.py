@@ -14,7 +14,6 @@ arrow keys. Screenshots of each stage go to --shots.
 Exits 77 (CTest's skip) with a line saying why when Xvfb cannot start.
 """
 
-import argparse
 import os
 import shutil
 import subprocess
@@ -303,32 +302,14 @@ class WindowSession(e2e.Session):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, help="the ruvaru2 executable")
-    parser.add_argument("--form", required=True, help="src/ui/windows/form1.ui, for the widgets' places")
-    parser.add_argument("--shots", help="a directory for screenshots of each stage")
-    args = parser.parse_args()
+    args = e2e.arguments(__doc__)
     for screen, stage in (("1920x1080x24", "projector"), ("1366x768x24", "laptop")):
         shots = os.path.join(args.shots, stage) if args.shots else None
         session = WindowSession(args.program, args.form, shots, screen)
-        try:
-            getattr(session, stage)()
-        except Failure as failure:
-            try:
-                session.keep_shot("failure")
-            except Exception:
-                pass
-            print(f"FAILED ({stage}): {failure}", file=sys.stderr)
-            log = os.path.join(session.tmp, "ruvaru2.log")
-            if os.path.exists(log):
-                with open(log) as f:
-                    sys.stderr.write(f.read())
+        if not e2e.run_stage(session, getattr(session, stage), stage):
             return 1
-        finally:
-            session.stop()
     print("PASSED")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())
