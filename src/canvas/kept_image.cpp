@@ -418,7 +418,7 @@ void KeptImage::Impl::Draw(std::size_t end) {
 // before a whitening.
 void KeptImage::Impl::DrawFirst(std::size_t end) {
     if (end == 0) return;
-    std::size_t size = 1024;
+    std::size_t size = 16;
     while (size < 2 * end) size *= 2;
     table.assign(size, kEmpty);
     order.clear();
