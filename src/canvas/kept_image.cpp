@@ -108,14 +108,12 @@ struct KeptImage::Impl {
         int x = 0, y = 0;                   // a point's pixel; a text's pen and top
         std::uint32_t at = 0, size = 0;     // a text's bytes, a run's place in runs
     };
-    // Past this many held, they are drawn: the memory stays small whoever
-    // draws without ever looking.
-    static constexpr std::size_t kMostHeld = 1 << 16;
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
     std::vector<Op> ops;
     std::string texts;
     std::vector<std::shared_ptr<const PointPixels>> runs;
     std::string_view Text(const Op& op) const { return {texts.data() + op.at, op.size}; }
+    void MakeRoom();
     void Hold(const Op& op);
     void Draw(std::size_t end);
     void DrawFirst(std::size_t end);
@@ -373,9 +371,12 @@ void KeptImage::Impl::Points(const PointPixels& run, QRgb rgb) {
 // refreshes a second and a screen shows sixty. Each pixel's colour is that
 // of the last operation that covers it, so of the operations held, each is
 // drawn once, at its latest place, and the picture is the same.
-void KeptImage::Impl::Hold(const Op& op) {
+void KeptImage::Impl::Hold(const Op& op) { ops.push_back(op); }
+
+// Before an operation's text or points are stored: drawing the held ones
+// forgets the stores.
+void KeptImage::Impl::MakeRoom() {
     if (ops.size() >= kMostHeld) Draw(ops.size());
-    ops.push_back(op);
 }
 
 std::uint64_t KeptImage::Impl::Hash(const Op& op) const {
@@ -464,6 +465,7 @@ void KeptImage::Impl::DrawFirst(std::size_t end) {
 
 void KeptImage::DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) {
     Impl& d = *impl_;
+    d.MakeRoom();
     const double ax = d.ToPixelX(x1), ay = d.ToPixelY(y1);
     const double bx = d.ToPixelX(x2), by = d.ToPixelY(y2);
     if (!Finite(ax, ay) || !Finite(bx, by)) return;
@@ -476,6 +478,7 @@ void KeptImage::DrawLine(double x1, double y1, double x2, double y2, core::Rgb c
 
 void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) {
     Impl& d = *impl_;
+    d.MakeRoom();
     const double cx = d.ToPixelX(x), cy = d.ToPixelY(y);
     const double rp = std::fabs(radius * d.width / (d.right - d.left));
     if (!Finite(cx, cy) || !std::isfinite(rp)) return;
@@ -489,6 +492,7 @@ void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) 
 
 void KeptImage::SetPoint(double x, double y, core::Rgb colour) {
     Impl& d = *impl_;
+    d.MakeRoom();
     const int ix = d.CellX(x);
     const int iy = d.CellY(y);
     if ((ix | iy) < 0) return;
@@ -519,6 +523,7 @@ void KeptImage::SetPoints(const double* x, const double* y, std::size_t count,
                           core::Rgb colour) {
     if (count == 0) return;
     Impl& d = *impl_;
+    d.MakeRoom();
     Impl::PointsMemo& memo = d.memo;
     if (!d.Remembers(x, y, count)) {
         auto run = std::make_shared<Impl::PointPixels>();
@@ -558,6 +563,7 @@ core::Canvas::Range KeptImage::PointRangeX() const {
 
 void KeptImage::PrintLine(std::string_view line, int penX, int top) {
     Impl& d = *impl_;
+    d.MakeRoom();
     Impl::Op op;
     op.kind = Impl::Op::Text;
     op.x = penX, op.y = top;
@@ -570,6 +576,7 @@ void KeptImage::PrintLine(std::string_view line, int penX, int top) {
 
 void KeptImage::Clear() {
     Impl& d = *impl_;
+    d.MakeRoom();
     Impl::Op op;
     op.kind = Impl::Op::Fill;
     op.rgb = kWhite;

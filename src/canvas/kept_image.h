@@ -23,6 +23,10 @@ public:
     // height, text included: a copy for a high-density screen. Positions and
     // the default scale stay in units of width x height.
     KeptImage(int width, int height, int ratio = 1);
+
+    // Operations held back at most: past them they are drawn, so the memory
+    // stays small whoever draws without ever looking.
+    static constexpr std::size_t kMostHeld = 1 << 16;
     ~KeptImage() override;
 
     void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;

@@ -653,6 +653,39 @@ TEST(KeptImage, LookedAtLaterItShowsWhatDrawingEachInTurnShowed) {
     EXPECT_EQ(seldom.Kept(), eachTime.image());
 }
 
+// A fast run draws far more between two looks than the image holds back:
+// it draws them as it goes, and the operation at which it does keeps its
+// text or its points, however many come after it.
+TEST(KeptImage, MoreThanItHoldsBackIsDrawnAsDrawn) {
+    constexpr int kHeld = int(KeptImage::kMostHeld);
+    std::vector<double> x, y;
+    for (int j = 0; j < 40; ++j) x.push_back(j * 0.5), y.push_back(j * 0.2);
+    for (const bool points : {false, true}) {
+        SCOPED_TRACE(points ? "points" : "text");
+        KeptImage eachTime{core::kPicture1Width, core::kPicture1Height};
+        KeptImage seldom{core::kPicture1Width, core::kPicture1Height};
+        for (int k = 0; k < 3 * kHeld; ++k) {
+            // The operations where the holding back ends stand alone at the
+            // bottom, the others over one another above.
+            const bool alone = k % kHeld == 0;
+            for (KeptImage* canvas : {&eachTime, &seldom}) {
+                canvas->SetScale(-1, 14, 40, -4);
+                if (!points) {
+                    canvas->MoveTextTo(alone ? 5 + k / kHeld * 10 : k % 40, alone ? -2 : 5 + k % 9);
+                    canvas->PrintText("T=" + std::to_string(k));
+                } else {
+                    const int n = 1 + k % 40;
+                    std::vector<double> up(y.begin(), y.begin() + n);
+                    for (double& v : up) v += alone ? -5 : 5;
+                    canvas->SetPoints(x.data(), up.data(), n, k % 2 ? kGreen : kRed);
+                }
+            }
+            if (k % 1000 == 0) eachTime.image();
+        }
+        EXPECT_EQ(seldom.image(), eachTime.image());
+    }
+}
+
 struct SavedFormat {
     const char* name;
     QByteArray magic;

@@ -240,7 +240,14 @@ bool Desktop::RestorePlace(FormId form) {
 bool Desktop::Refresh() {
     inputUndo_->Note();
     form1_->SyncFromControls();
-    NameMainWindowControls(*form1_, program_->form1);
+    // The names change only with the units, the scale's caption and the
+    // language; looking every field up again at each frame of a run costs.
+    const AccessibleNames names{program_->form1.Option5.value, program_->form1.Label14.caption,
+                                core::CurrentLanguage()};
+    if (names != named_) {
+        NameMainWindowControls(*form1_, program_->form1);
+        named_ = names;
+    }
     if (program_->form2.open) form2().view().SyncFromControls();
     if (program_->form3.open) form3().view().SyncFromControls();
     reportViews_->Update();
