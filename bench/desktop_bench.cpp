@@ -331,8 +331,8 @@ void Keys(Window window, const std::string& keys) {
 }
 
 // Draws a second during a run, with its CPU and wake-ups, over `watch`
-// seconds from its second second: the bodies moving together (X1n 80, VX1
-// 10), which goes on for many seconds at any pace, or the default
+// seconds from its second second: a run that lasts past the watch, such as
+// the bodies moving together (X1n 80, VX1 10) paced, or the default
 // experiment, which lasts about 20 s at 0,5 s a period.
 void RunPaints(benchmark::State& state, double pace, const std::string& sets, double watch) {
     Screen screen;
@@ -414,7 +414,11 @@ BENCHMARK(BM_CliffLongestGapPaced)->Iterations(3)->UseManualTime()->Unit(benchma
 void BM_CliffLongestGapUnpaced(benchmark::State& state) { CliffGap(state, 0, 8); }
 BENCHMARK(BM_CliffLongestGapUnpaced)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_UnpacedRunPaints(benchmark::State& state) { RunPaints(state, 0, kTogether, 2); }
+// Unpaced the bodies moving together end within a second; at Step 1E-4
+// the same run lasts past the watch.
+void BM_UnpacedRunPaints(benchmark::State& state) {
+    RunPaints(state, 0, "set Text1 80\nset Text3 10\nset Text9 1E-4\nset Text18 5\n", 2);
+}
 BENCHMARK(BM_UnpacedRunPaints)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PacedRunPaints(benchmark::State& state) { RunPaints(state, 0.5, kTogether, 4); }
