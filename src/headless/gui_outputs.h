@@ -16,6 +16,10 @@ namespace ruvaru2::core {
 struct Form1;
 }
 
+namespace ruvaru2::canvas {
+class KeptImage;
+}
+
 namespace ruvaru2::engine {
 struct ExperimentState;
 }
@@ -58,7 +62,7 @@ public:
     // clock gives T and T00). Throws core::Failure for a name that is
     // neither .mp4 nor .gif.
     virtual std::unique_ptr<GuiRecording> Record(
-        std::function<QImage()> picture, std::function<std::uint64_t()> changes,
+        canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
         std::function<std::pair<double, double>()> clock, const std::string& path,
         double pace) = 0;
 };
@@ -81,12 +85,11 @@ public:
                        const QDateTime& when, const std::string& path) override {
         charts_().SaveLabReport(form, state, report, drawing, when, path);
     }
-    std::unique_ptr<GuiRecording> Record(std::function<QImage()> picture,
+    std::unique_ptr<GuiRecording> Record(canvas::KeptImage& picture,
                                          std::function<std::uint64_t()> changes,
                                          std::function<std::pair<double, double>()> clock,
                                          const std::string& path, double pace) override {
-        return video_().Record(std::move(picture), std::move(changes), std::move(clock), path,
-                               pace);
+        return video_().Record(picture, std::move(changes), std::move(clock), path, pace);
     }
 
 private:

@@ -10,9 +10,9 @@ namespace {
 
 class LinkedRecording : public GuiRecording {
 public:
-    LinkedRecording(std::function<QImage()> picture, std::function<std::uint64_t()> changes,
+    LinkedRecording(canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
                     std::function<std::pair<double, double>()> clock)
-        : recorder_(std::move(picture), std::move(changes), std::move(clock)) {}
+        : recorder_(picture, std::move(changes), std::move(clock)) {}
 
     void Start(const std::string& path, double pace) { recorder_.Start(path, pace); }
     bool HasFrames() const override { return recorder_.HasFrames(); }
@@ -25,12 +25,12 @@ private:
 
 class LinkedVideo : public VideoOutputs {
 public:
-    std::unique_ptr<GuiRecording> Record(std::function<QImage()> picture,
+    std::unique_ptr<GuiRecording> Record(canvas::KeptImage& picture,
                                          std::function<std::uint64_t()> changes,
                                          std::function<std::pair<double, double>()> clock,
                                          const std::string& path, double pace) override {
-        auto recording = std::make_unique<LinkedRecording>(std::move(picture), std::move(changes),
-                                                           std::move(clock));
+        auto recording =
+            std::make_unique<LinkedRecording>(picture, std::move(changes), std::move(clock));
         recording->Start(path, pace);
         return recording;
     }
