@@ -4,7 +4,7 @@
 #include "canvas/saved_file.h"
 #include "core/num_text.h"
 #include "engine/texts.h"
-#include "ui/charts_module.h"
+#include "plot/frequency_chart.h"
 
 
 #include <QApplication>
@@ -157,9 +157,9 @@ void QtOutputs::WriteFile(const std::string& path, std::string_view bytes) {
 
 void QtOutputs::SavePlot(const engine::LastReport& report, const std::string& path,
                          const shell::PlotView& view) {
-    Charts().savePlot(report, path, QSize(view.width, view.height),
-                      QRectF(QPointF(view.firstPeriod, view.lowestHz),
-                             QPointF(view.lastPeriod, view.highestHz)));
+    plot::SavePlot(report, path, QSize(view.width, view.height),
+                   QRectF(QPointF(view.firstPeriod, view.lowestHz),
+                          QPointF(view.lastPeriod, view.highestHz)));
 }
 
 void QtOutputs::CopyText(const std::string& text) {

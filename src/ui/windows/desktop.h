@@ -46,7 +46,7 @@ public:
     // Message boxes are Qt's unless a test passes its own; either kind opens
     // only over windows that show the program's latest values. The tone
     // plays on the default audio output unless a test passes its own.
-    explicit Desktop(core::Dialogs* dialogs = nullptr, ToneSinkFactory sinks = DefaultToneSink);
+    explicit Desktop(core::Dialogs* dialogs = nullptr, ToneSinkFactory sinks = media::NewToneSink);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;

@@ -18,8 +18,7 @@
 #include "ui/windows/about.h"
 #include "ui/windows/experiment_files.h"
 #include "ui/windows/file_dialogs.h"
-#include "ui/charts_module.h"
-#include "video/encoder.h"
+#include "labreport/lab_report.h"
 #include "video/recorder.h"
 #include "ui/windows/about.h"
 #include "ui/view/accessibility.h"
@@ -48,6 +47,10 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShortcut>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -491,10 +494,10 @@ void Form1Window::SavePictureTo(const QString& file) {
                 [&](const std::string& path) { program_.SavePicture(path); });
 }
 
-LabReportInputs Form1Window::LabReportNow() const {
-    return {program_.form1, program_.state, program_.report, [this] {
-                return drawingLog_ ? drawingLog_->Redrawn() : picture1_.image().copy();
-            }};
+labreport::LabReport Form1Window::LabReportNow() const {
+    return {labreport::ConditionsOf(program_.form1, program_.state, program_.report),
+            &program_.report, drawingLog_ ? drawingLog_->Redrawn() : picture1_.image().copy(),
+            QDateTime::currentDateTime()};
 }
 
 void Form1Window::SaveLabReport() {
@@ -505,21 +508,21 @@ void Form1Window::SaveLabReport() {
 
 void Form1Window::SaveLabReportTo(const QString& file) {
     SaveChecked(file, core::SavedKind::Pdf, kLabReportFailed, [&](const std::string& path) {
-        Charts().saveLabReport(LabReportNow(), path);
+        labreport::SaveLabReport(LabReportNow(), path);
     });
 }
 
 void Form1Window::PrintLabReport() {
     if (program_.report.serial == 0) return;
-    try {
-        switch (Charts().printLabReport(this, LabReportNow())) {
-            case Printed::Failed: ShowFailure(core::Tr(kPrintFailed)); break;
-            case Printed::Cancelled:
-            case Printed::Done: break;
-        }
-    } catch (const core::Failure& failure) {
-        ShowFailure(failure.what());
-    }
+    // Qt's dialog also on a machine without a printer: its print to a file
+    // (PDF) is all such a machine has, and it works.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    labreport::PaintLabReport(printer, LabReportNow());
+    if (printer.printerState() == QPrinter::Error) ShowFailure(core::Tr(kPrintFailed));
 }
 
 void Form1Window::RecordAnimation() {

@@ -36,6 +36,10 @@ namespace ruvaru2::core {
 class Dialogs;
 }
 
+namespace ruvaru2::labreport {
+struct LabReport;
+}
+
 namespace ruvaru2::video {
 class Recorder;
 }
@@ -49,8 +53,6 @@ class FormView;
 class InputUndo;
 class ReportViews;
 class PaceActions;
-
-struct LabReportInputs;
 
 // The main window: a view of the program's Form1 controls. Edits and clicks
 // go to the program; after every handler the widgets are set from the
@@ -176,7 +178,7 @@ private:
     void Retranslate();
     void ShowFailure(const std::string& text);
     // The lab report of the program as it is now.
-    LabReportInputs LabReportNow() const;
+    labreport::LabReport LabReportNow() const;
     // Writes the file by write(path) when its name is of a format the kind
     // writes; a refused name and a failed write each show a box, the latter
     // with the system's reason.
