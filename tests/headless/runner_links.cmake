@@ -36,10 +36,12 @@ execute_process(COMMAND ${NM} --demangle --defined-only ${MODULE}
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm cannot read ${MODULE}")
 endif()
+# Global definitions: a header's internal constants (tone::kSampleRate, in a
+# build without optimisation) have no identity to lose.
 string(REGEX MATCHALL
-  "\n[0-9a-f]+ [TtDdBbRr] ruvaru2::(core|engine|setup|graphs|calculator|tone|shell|canvas|language|plot|labreport|video|ui|headless)::[^\n]*"
+  "\n[0-9a-f]+ [TDBR] ruvaru2::(core|engine|setup|graphs|calculator|tone|shell|canvas|language|plot|labreport|video|ui|headless)::[^\n]*"
   copies "${symbols}")
-string(REGEX MATCHALL "\n[0-9a-f]+ [TtDdBb] [^\n]*qInitResources[^\n]*" resources "${symbols}")
+string(REGEX MATCHALL "\n[0-9a-f]+ [TDB] [^\n]*qInitResources[^\n]*" resources "${symbols}")
 if(copies OR resources)
   list(SUBLIST copies 0 5 some)
   message(FATAL_ERROR "${MODULE} has its own copy of the programs' code: ${some} ${resources}")
