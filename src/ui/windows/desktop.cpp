@@ -639,7 +639,7 @@ void Desktop::RememberDocks() {
 void Desktop::RestoreDocks() {
     main_->restoreState(QSettings().value(kDocksKey).toByteArray());
     // The plot comes back with its first report: an empty one is no use,
-    // and its module is not worth the start time.
+    // and making its chart is not worth the start time.
     if (!main_->PlotDock().widget()) main_->PlotDock().hide();
 }
 
