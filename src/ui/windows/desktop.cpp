@@ -499,7 +499,7 @@ void Desktop::BuildMainWindow() {
         RememberDocks();
         if (program_->form1.open) program_->CloseByUser(FormId::Form1);
     });
-    reportTable_ = new ReportTable;
+    reportTable_ = new ReportTableView;
     reportTable_->setMinimumWidth(kNarrowestDock);
     main_->TableDock().setWidget(reportTable_);
     QObject::connect(&main_->TableDock(), &QDockWidget::visibilityChanged, reportTable_,

@@ -13,7 +13,7 @@
 #include "shell/program.h"
 #include "ui/windows/form1_window.h"
 #include "ui/windows/main_window.h"
-#include "ui/windows/report_table.h"
+#include "ui/windows/report_table_view.h"
 #include "ui/windows/form_window.h"
 #include "ui/view/input_undo.h"
 #include "ui/run/pace_actions.h"
@@ -166,7 +166,7 @@ private:
     std::unique_ptr<shell::Program> program_;
     std::unique_ptr<Form1Window> form1_;
     std::unique_ptr<MainWindow> main_;
-    ReportTable* reportTable_ = nullptr;
+    ReportTableView* reportTable_ = nullptr;
     std::unique_ptr<Form2Window> form2_;
     std::unique_ptr<Form3Window> form3_;
     // After the main window, which its F8 is on.
