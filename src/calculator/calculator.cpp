@@ -121,23 +121,23 @@ void Frequency(ExperimentState& s, Fields& f, engine::Formula formula, SourceMem
 
 }  // namespace
 
-void SetCoordinates(ExperimentState& s, Fields form, Given given, core::Dialogs& dialogs,
-                    SourceMemo& memo) {
-    memo.Forget();
-    if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
-                       [&] { ReadCoordinates(s, form); }))
+void SetCoordinates(const Press& p) {
+    p.memo.Forget();
+    Fields form = p.form;
+    if (!core::Trapped(p.dialogs, {engine::kBadInput, engine::kTitle1},
+                       [&] { ReadCoordinates(p.s, form); }))
         return;
-    core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
-                  [&] { CompleteCoordinates(s, form, given); });
+    core::Trapped(p.dialogs, {engine::kSolveFailed, engine::kTitle1},
+                  [&] { CompleteCoordinates(p.s, form, p.given); });
 }
 
-void ComputeFrequency(ExperimentState& s, Fields form, engine::Formula formula,
-                      core::Dialogs& dialogs, SourceMemo& memo) {
-    if (!core::Trapped(dialogs, {engine::kBadInput, engine::kTitle1},
-                       [&] { ReadMotion(s, form); }))
+void ComputeFrequency(const Press& p) {
+    Fields form = p.form;
+    if (!core::Trapped(p.dialogs, {engine::kBadInput, engine::kTitle1},
+                       [&] { ReadMotion(p.s, form); }))
         return;
-    core::Trapped(dialogs, {engine::kSolveFailed, engine::kTitle1},
-                  [&] { Frequency(s, form, formula, memo); });
+    core::Trapped(p.dialogs, {engine::kSolveFailed, engine::kTitle1},
+                  [&] { Frequency(p.s, form, p.formula, p.memo); });
 }
 
 }  // namespace ruvaru2::calculator

@@ -26,14 +26,24 @@ using Fields = core::CalculatorFields;
 // Which form of the receiver's position the user gave: X and Y, or R and Alfa.
 enum class Given { Cartesian, Polar };
 
+// A press of one of the calculator's buttons: the state, the window's
+// fields by what they hold and its options decoded, and where its messages
+// go. The window's table names the command of each button.
+struct Press {
+    engine::ExperimentState& s;
+    Fields form;
+    Given given;
+    engine::Formula formula;
+    core::Dialogs& dialogs;
+    SourceMemo& memo;
+};
+
 // "Задать координаты": the six coordinate fields into the shared positions,
 // R and Alfa; the other form of the receiver's position written back.
-void SetCoordinates(engine::ExperimentState& s, Fields form, Given given,
-                    core::Dialogs& dialogs, SourceMemo& memo);
+void SetCoordinates(const Press& press);
 
 // "Рассчитать частоту приема": v1 at this moment by Lorentz's formula or, with
 // the signal's delay, by the author's.
-void ComputeFrequency(engine::ExperimentState& s, Fields form, engine::Formula formula,
-                      core::Dialogs& dialogs, SourceMemo& memo);
+void ComputeFrequency(const Press& press);
 
 }  // namespace ruvaru2::calculator

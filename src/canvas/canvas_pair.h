@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/canvas.h"
@@ -10,10 +9,11 @@ namespace ruvaru2::canvas {
 
 // Draws everything on two canvases: the picture itself, which is saved and
 // read back, and a copy only shown (the same drawing at a high-density
-// screen's resolution, say). With no copy it is the picture alone.
-class CanvasPair : public core::Canvas {
+// screen's resolution, say). With no copy it is the picture alone. Saving and
+// the text position are the picture's: the copy is never a file.
+class CanvasPair : public core::ForwardingCanvas {
 public:
-    CanvasPair(core::Canvas& picture, core::Canvas* copy) : picture_(picture), copy_(copy) {}
+    CanvasPair(core::Canvas& picture, core::Canvas* copy) : ForwardingCanvas(picture), copy_(copy) {}
 
     void SetScale(double left, double top, double right, double bottom) override;
     void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
@@ -26,13 +26,8 @@ public:
     void MoveTextTo(double x, double y) override;
     void PrintText(std::string_view text) override;
     void Clear() override;
-    // The picture only: the copy is never a file.
-    void Save(const std::string& path) override;
-    double CurrentX() const override;
-    double CurrentY() const override;
 
 private:
-    core::Canvas& picture_;
     core::Canvas* copy_;
 };
 

@@ -377,12 +377,12 @@ struct DrawingLog::Impl {
 };
 
 DrawingLog::DrawingLog(core::Canvas& picture, int width, int height, std::size_t bound)
-    : picture_(picture), impl_(std::make_unique<Impl>(width, height, bound)) {}
+    : ForwardingCanvas(picture), impl_(std::make_unique<Impl>(width, height, bound)) {}
 
 DrawingLog::~DrawingLog() = default;
 
 void DrawingLog::SetScale(double left, double top, double right, double bottom) {
-    picture_.SetScale(left, top, right, bottom);
+    target().SetScale(left, top, right, bottom);
     Impl& d = *impl_;
     const std::array<double, 4> s{left, top, right, bottom};
     if (d.scales[d.scale] == s) return;
@@ -392,26 +392,26 @@ void DrawingLog::SetScale(double left, double top, double right, double bottom) 
 }
 
 void DrawingLog::DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) {
-    picture_.DrawLine(x1, y1, x2, y2, colour);
+    target().DrawLine(x1, y1, x2, y2, colour);
     ++changes_;
     impl_->Record(Kind::Line, x1, y1, x2, y2, colour);
 }
 
 void DrawingLog::DrawCircle(double x, double y, double radius, core::Rgb colour) {
-    picture_.DrawCircle(x, y, radius, colour);
+    target().DrawCircle(x, y, radius, colour);
     ++changes_;
     impl_->Record(Kind::Circle, x, y, radius, 0, colour);
 }
 
 void DrawingLog::SetPoint(double x, double y, core::Rgb colour) {
-    picture_.SetPoint(x, y, colour);
+    target().SetPoint(x, y, colour);
     ++changes_;
     impl_->Record(Kind::Point, x, y, 0, 0, colour);
 }
 
 void DrawingLog::SetPoints(const double* x, const double* y, std::size_t count,
                            core::Rgb colour) {
-    picture_.SetPoints(x, y, count, colour);
+    target().SetPoints(x, y, count, colour);
     ++changes_;
     // Runs past the store's index are kept in pieces.
     constexpr std::size_t kPiece = std::numeric_limits<std::uint32_t>::max() / 2;
@@ -419,31 +419,19 @@ void DrawingLog::SetPoints(const double* x, const double* y, std::size_t count,
         impl_->RecordPoints(x + k, y + k, std::uint32_t(std::min(count - k, kPiece)), colour);
 }
 
-core::Canvas::Range DrawingLog::PointRangeX() const { return picture_.PointRangeX(); }
-
-bool DrawingLog::TextMayShow() const { return picture_.TextMayShow(); }
-
-void DrawingLog::MoveTextTo(double x, double y) { picture_.MoveTextTo(x, y); }
-
 void DrawingLog::PrintText(std::string_view text) {
-    const double x = picture_.CurrentX();
-    const double y = picture_.CurrentY();
-    picture_.PrintText(text);
+    const double x = target().CurrentX();
+    const double y = target().CurrentY();
+    target().PrintText(text);
     ++changes_;
     impl_->Record(Kind::Text, x, y, 0, 0, {}, text);
 }
 
 void DrawingLog::Clear() {
-    picture_.Clear();
+    target().Clear();
     ++changes_;
     impl_->Forget();
 }
-
-void DrawingLog::Save(const std::string& path) { picture_.Save(path); }
-
-double DrawingLog::CurrentX() const { return picture_.CurrentX(); }
-
-double DrawingLog::CurrentY() const { return picture_.CurrentY(); }
 
 QImage DrawingLog::Redrawn() {
     Impl& d = *impl_;
@@ -459,7 +447,7 @@ bool DrawingLog::Replay(core::Canvas& on) const {
     d.kept.Draw(on);
     const auto& s = d.scales[d.scale];
     on.SetScale(s[0], s[1], s[2], s[3]);
-    on.MoveTextTo(picture_.CurrentX(), picture_.CurrentY());
+    on.MoveTextTo(target().CurrentX(), target().CurrentY());
     return true;
 }
 

@@ -21,7 +21,7 @@ class KeptImage;
 // pixel's colour comes from the last operation that covers it, so the
 // repeats a run draws at every refresh add nothing. Past a bound the
 // operations are drawn onto a kept image at kPrintRatio and forgotten.
-class DrawingLog : public core::Canvas {
+class DrawingLog : public core::ForwardingCanvas {
 public:
     // Pixels of the drawing drawn again, per pixel of the picture.
     static constexpr int kPrintRatio = 3;
@@ -29,22 +29,17 @@ public:
     DrawingLog(core::Canvas& picture, int width, int height, std::size_t bound = 400000);
     ~DrawingLog() override;
 
+    // What is kept. The rest is the picture's alone, the point range and
+    // whether text may show included: what cannot show on the picture cannot
+    // show drawn again at another resolution either, in the same user units.
     void SetScale(double left, double top, double right, double bottom) override;
     void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
     void DrawCircle(double x, double y, double radius, core::Rgb colour) override;
     void SetPoint(double x, double y, core::Rgb colour) override;
     void SetPoints(const double* x, const double* y, std::size_t count,
                    core::Rgb colour) override;
-    // The picture's: what cannot show on it cannot show drawn again at
-    // another resolution either, which has the same user units.
-    Range PointRangeX() const override;
-    bool TextMayShow() const override;
-    void MoveTextTo(double x, double y) override;
     void PrintText(std::string_view text) override;
     void Clear() override;
-    void Save(const std::string& path) override;
-    double CurrentX() const override;
-    double CurrentY() const override;
 
     // The drawing since the last clear, drawn again at kPrintRatio pixels
     // a pixel of the picture.
@@ -60,7 +55,6 @@ public:
 
 private:
     struct Impl;
-    core::Canvas& picture_;
     std::uint64_t changes_ = 0;
     std::unique_ptr<Impl> impl_;
 };

@@ -13,37 +13,29 @@ namespace ruvaru2::canvas {
 // The drawing again at a whole number of pixels a pixel, only to be shown:
 // at a window zoom or a screen's pixel ratio the scene is drawn at that
 // resolution, never enlarged. A copy at a new ratio starts from the drawing
-// so far, drawn again by whoever kept it.
-class ReplayedCopy : public core::Canvas {
+// so far, drawn again by whoever kept it. With no copy nothing shows: the
+// point range is empty and no text may show.
+class ReplayedCopy : public core::ForwardingCanvas {
 public:
     // Draws the drawing since the last clear on a canvas; false if it cannot.
     using Replay = std::function<bool(core::Canvas&)>;
 
-    ReplayedCopy(int width, int height) : width_(width), height_(height) {}
+    ReplayedCopy(int width, int height);
 
     // 1 or less: no copy. Without a replay the copy waits for the next clear.
     void SetRatio(int ratio, const Replay& replay);
     // The copy, or null.
     KeptImage* image() const { return image_.get(); }
 
+    // Kept for a copy made later.
     void SetScale(double left, double top, double right, double bottom) override;
-    void DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) override;
-    void DrawCircle(double x, double y, double radius, core::Rgb colour) override;
-    void SetPoint(double x, double y, core::Rgb colour) override;
-    void SetPoints(const double* x, const double* y, std::size_t count,
-                   core::Rgb colour) override;
-    // The copy's; with no copy nothing shows, so the range is empty.
-    Range PointRangeX() const override;
-    void MoveTextTo(double x, double y) override;
-    void PrintText(std::string_view text) override;
     void Clear() override;
     // Never a file: the picture it copies is.
     void Save(const std::string&) override {}
-    double CurrentX() const override { return image_ ? image_->CurrentX() : 0; }
-    double CurrentY() const override { return image_ ? image_->CurrentY() : 0; }
 
 private:
     void Make();
+    void Drop();
 
     const int width_, height_;
     int ratio_ = 1;

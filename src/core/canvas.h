@@ -68,4 +68,49 @@ public:
     void PrintNumber(double x) { PrintText(TextMayShow() ? PrintedNumber(x) : std::string()); }
 };
 
+// Draws nothing. It keeps the defaults, every point and text may show, so
+// what draws on it does all its work as for a picture.
+class BlankCanvas : public Canvas {
+public:
+    void SetScale(double left, double top, double right, double bottom) override;
+    void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void DrawCircle(double x, double y, double radius, Rgb colour) override;
+    void SetPoint(double x, double y, Rgb colour) override;
+    void MoveTextTo(double x, double y) override;
+    void PrintText(std::string_view text) override;
+    void Clear() override;
+    void Save(const std::string& path) override;
+    double CurrentX() const override;
+    double CurrentY() const override;
+};
+
+// Passes every operation on to a target canvas, so a canvas that adds to some
+// of them (one that records, traces or copies the drawing) overrides only those.
+class ForwardingCanvas : public Canvas {
+public:
+    explicit ForwardingCanvas(Canvas& target) : target_(&target) {}
+
+    void SetScale(double left, double top, double right, double bottom) override;
+    void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void DrawCircle(double x, double y, double radius, Rgb colour) override;
+    void SetPoint(double x, double y, Rgb colour) override;
+    void SetPoints(const double* x, const double* y, std::size_t count, Rgb colour) override;
+    Range PointRangeX() const override;
+    void MoveTextTo(double x, double y) override;
+    void PrintText(std::string_view text) override;
+    void Clear() override;
+    void Save(const std::string& path) override;
+    double CurrentX() const override;
+    double CurrentY() const override;
+    bool TextMayShow() const override;
+
+protected:
+    Canvas& target() const { return *target_; }
+    // What follows goes to `to`; the caller keeps it alive while it is the target.
+    void Retarget(Canvas& to) { target_ = &to; }
+
+private:
+    Canvas* target_;
+};
+
 }  // namespace ruvaru2::core

@@ -56,10 +56,16 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
-std::string Echoed(std::string_view text) {
+std::string Echoed(std::string_view text) { return Echoed(text, "… (%1 bytes)"); }
+
+std::string Echoed(std::string_view text, std::string_view cutTail) {
     bool cut = false;
     const std::string_view head = Head(text, cut);
-    return cut ? Visible(head) + "…" + Length(text) : Visible(text);
+    if (!cut) return Visible(text);
+    std::string tail(cutTail);
+    if (const std::size_t at = tail.find("%1"); at != std::string::npos)
+        tail.replace(at, 2, std::to_string(text.size()));
+    return Visible(head) + tail;
 }
 
 }  // namespace ruvaru2::core

@@ -21,5 +21,8 @@ std::string Quoted(std::string_view text);
 
 // The same without the quotes, for a file name at the head of a message.
 std::string Echoed(std::string_view text);
+// The same, a cut told by cutTail in the message's language, %1 standing
+// for the length in bytes: "… (%1 байт)".
+std::string Echoed(std::string_view text, std::string_view cutTail);
 
 }  // namespace ruvaru2::core

@@ -3,6 +3,10 @@
 
 namespace ruvaru2::core {
 
+// The main window's form at 100 %, its controls placed in it by its layout.
+inline constexpr int kMainWindowWidth = 792;
+inline constexpr int kMainWindowHeight = 559;
+
 // Pixel sizes of the kept images. Picture1 is 11685 x 5130 twips.
 inline constexpr int kPicture1Width = 779;
 inline constexpr int kPicture1Height = 342;

@@ -253,13 +253,10 @@ void Interpreter::RunLine(std::string_view line, int number) {
 }
 
 void Interpreter::Set(std::string_view rest) {
-    // The text is everything after the one blank that ends the control's
-    // name, blanks included, so a field can be given leading blanks.
-    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
-    if (rest.empty()) throw ScriptError("expected \"set CONTROL TEXT\"");
-    const std::size_t end = rest.find_first_of(" \t");
-    const ControlRef ref = Resolve(rest.substr(0, end));
-    const std::string_view text = end == std::string_view::npos ? "" : rest.substr(end + 1);
+    // Leading blanks of the text are kept, so a field can be given them.
+    const auto [control, text] = shell::SetLineWords(rest);
+    if (control.empty()) throw ScriptError("expected \"set CONTROL TEXT\"");
+    const ControlRef ref = Resolve(control);
     std::vector<core::Control> controls;
     const core::Control& c = Find(ref, controls);
     if (!c.text) throw ScriptError(core::Quoted(ref.written) + " is not a text field");

@@ -12,7 +12,7 @@ class Trace;
 
 // Passes every operation on to the real canvas and writes the traced ones.
 // A completed Save is always traced, so "Сохранить№" shows in the trace too.
-class TracingCanvas : public core::Canvas {
+class TracingCanvas : public core::ForwardingCanvas {
 public:
     enum class Traced {
         SavesOnly,
@@ -30,15 +30,11 @@ public:
                    core::Rgb colour) override;
     Range PointRangeX() const override;
     bool TextMayShow() const override;
-    void MoveTextTo(double x, double y) override;
     void PrintText(std::string_view text) override;
     void Clear() override;
     void Save(const std::string& path) override;
-    double CurrentX() const override;
-    double CurrentY() const override;
 
 private:
-    core::Canvas& inner_;
     std::string name_;
     Trace& trace_;
     bool prints_;

@@ -345,10 +345,6 @@ void PaintSummary(Painter& p, double y, const LabReport& lab) {
     p.Paragraph(0, y, kPageWidth, Q(Tr(light ? kLightNote : kExactNote)), Font(8.5));
 }
 
-std::string UnitOf(bool km, const char* metres, const char* kilometres) {
-    return Tr(km ? kilometres : metres);
-}
-
 }  // namespace
 
 std::string FrequencyText(double v) { return Significant(v, 9); }
@@ -357,9 +353,7 @@ std::string DifferenceText(double dv) { return Significant(dv, 3); }
 
 std::vector<ConditionGroup> ConditionsOf(const core::Form1& form, const engine::ExperimentState& s,
                                          const engine::LastReport& report) {
-    const bool km = form.Option5.value;
-    const std::string length = UnitOf(km, kMetre, kKilometre);
-    const std::string speed = UnitOf(km, kMetrePerSecond, kKilometrePerSecond);
+    const bool km = core::Kilometres(form);
     std::string formula = Tr(form.Option1.value ? kEinstein : form.Option3.value ? kLorentz : kAuthor);
     if (form.Option1.value && form.Check2.value == 1) formula += " *G";
     if (form.Option1.value && form.Check3.value == 1) formula += " /G";
@@ -367,23 +361,23 @@ std::vector<ConditionGroup> ConditionsOf(const core::Form1& form, const engine::
     const double T00 = reported ? report.T00 : s.T00;
     const double Nv0 = reported ? report.Nv0 : s.Nv0;
     const double v0 = reported ? report.v0 : s.v0;
-    const core::MainInputs in = core::InputsOf(form);
+    // A field as typed, named by its quantity, in the unit its row gives.
+    const auto field = [&](std::string_view quantity, std::string name = {}) -> Condition {
+        const core::FieldRow& row = *core::FindQuantity(core::kForm1Fields, quantity);
+        return {name.empty() ? std::string(quantity) : name, core::FieldText(form, row.control),
+                Tr(core::UnitWord(row.unit, km))};
+    };
     return {
-        {Tr(kReceiver),
-         {{"X1n", in.X1n, length}, {"Y1n", in.Y1n, length}, {"VX1", in.VX1, speed}, {"VY1", in.VY1, speed}}},
-        {Tr(kSource),
-         {{"X2n", in.X2n, length}, {"Y2n", in.Y2n, length}, {"VX2", in.VX2, speed}, {"VY2", in.VY2, speed}}},
+        {Tr(kReceiver), {field("X1n"), field("Y1n"), field("VX1"), field("VY1")}},
+        {Tr(kSource), {field("X2n"), field("Y2n"), field("VX2"), field("VY2")}},
         {Tr(kSystem),
-         {{"VXsys", in.VXsys, speed},
-          {"VYsys", in.VYsys, speed},
-          {"Vs", in.Vs, speed},
-          {"v0", core::NumText(v0), Tr(kHertz)}}},
+         {field("VXsys"), field("VYsys"), field("Vs"), {"v0", core::NumText(v0), Tr(kHertz)}}},
         {Tr(kCounting),
          {{"T00", core::NumText(T00), Tr(kSecond)},
           {"Nv0", core::NumText(Nv0), ""},
-          {Tr(kStepName), in.Step, Tr(kSecond)},
-          {"NC0", in.NC0, Tr(kSteps)},
-          {"ML", in.ML, UnitOf(km, kMetrePerCm, kKilometrePerCm)},
+          field("Step", Tr(kStepName)),
+          {"NC0", field("NC0").value, Tr(kSteps)},
+          field("ML"),
           {Tr(kFormula), formula, ""}}},
     };
 }

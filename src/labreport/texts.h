@@ -45,12 +45,6 @@ inline constexpr const char* kExactNote = QT_TRANSLATE_NOOP(
     "v_exact: точная частота для равномерного движения тел; v - v_exact показывает точность "
     "численного опыта.");
 
-inline constexpr const char* kMetre = QT_TRANSLATE_NOOP("Ruvaru2", "м");
-inline constexpr const char* kKilometre = QT_TRANSLATE_NOOP("Ruvaru2", "км");
-inline constexpr const char* kMetrePerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "м/с");
-inline constexpr const char* kKilometrePerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "км/с");
-inline constexpr const char* kMetrePerCm = QT_TRANSLATE_NOOP("Ruvaru2", "м/см");
-inline constexpr const char* kKilometrePerCm = QT_TRANSLATE_NOOP("Ruvaru2", "км/см");
 inline constexpr const char* kSecond = QT_TRANSLATE_NOOP("Ruvaru2", "с");
 inline constexpr const char* kHertz = QT_TRANSLATE_NOOP("Ruvaru2", "Гц");
 inline constexpr const char* kSteps = QT_TRANSLATE_NOOP("Ruvaru2", "шагов");

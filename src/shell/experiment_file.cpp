@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/experiment_file.h"
 
-#include "core/field_labels.h"
+#include "core/echo.h"
 #include "core/system_error.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "core/checked.h"
 #include "core/num_text.h"
 #include "core/translate.h"
+#include "core/window_fields.h"
 #include "engine/start.h"
 #include "shell/program.h"
 #include "shell/texts.h"
@@ -24,9 +24,6 @@
 namespace ruvaru2::shell {
 
 namespace {
-
-constexpr std::array<std::string_view, 7> kOutputFields{"Text13", "Text14", "Text15", "Text16",
-                                                        "Text17", "Text20", "Text24"};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -44,16 +41,6 @@ std::string Format(std::string_view text, std::initializer_list<std::string_view
         }
     }
     return out;
-}
-
-// A long line is shown by its start, cut between two characters, and its length.
-std::string Echo(std::string_view line) {
-    constexpr std::size_t kShown = 200;
-    if (line.size() <= kShown) return std::string(line);
-    std::size_t end = kShown;
-    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
-    return std::string(line.substr(0, end)) +
-           Format(core::Tr(kCutLineLength), {std::to_string(line.size())});
 }
 
 // A main-window control as a script names it, with or without "Form1.".
@@ -78,18 +65,10 @@ bool ReadLine(std::string_view line, core::Form1& form, ExperimentStep& step, st
     const std::size_t end = line.find_first_of(" \t");
     const std::string_view command = line.substr(0, end);
     if (command == "set") {
-        // As the runner reads it: the text is all after the one blank that
-        // ends the control's name.
-        std::string_view rest = end == std::string_view::npos ? "" : line.substr(end + 1);
-        while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
-        const std::size_t nameEnd = rest.find_first_of(" \t");
-        const std::string_view name = rest.substr(0, nameEnd);
-        const core::Control* c = find(name);
-        if (!c || !c->text || !IsInputField(c->name)) return false;
-        step = {ExperimentStep::Kind::Set, std::string(c->name),
-                nameEnd == std::string_view::npos
-                    ? ""
-                    : core::WithOwnSeparator(rest.substr(nameEnd + 1), typed)};
+        const SetWords set = SetLineWords(end == std::string_view::npos ? "" : line.substr(end + 1));
+        const core::Control* c = find(set.control);
+        if (!c || !c->text || !core::IsInputField(c->name)) return false;
+        step = {ExperimentStep::Kind::Set, std::string(c->name), core::WithOwnSeparator(set.text, typed)};
         return true;
     }
     const auto words = Words(line);
@@ -127,10 +106,10 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-bool IsInputField(std::string_view name) {
-    for (std::string_view output : kOutputFields)
-        if (name == output) return false;
-    return name.starts_with("Text");
+SetWords SetLineWords(std::string_view rest) {
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    const std::size_t end = rest.find_first_of(" \t");
+    return {rest.substr(0, end), end == std::string_view::npos ? "" : rest.substr(end + 1)};
 }
 
 std::string ExperimentScript(core::Form1& form) {
@@ -141,11 +120,11 @@ std::string ExperimentScript(core::Form1& form) {
             options += "click " + name + '\n';
         } else if (c.check) {
             checks += (c.check->value ? "check " : "uncheck ") + name + '\n';
-        } else if (c.text && IsInputField(c.name)) {
+        } else if (c.text && core::IsInputField(c.name)) {
             const std::string& text = c.text->text;
             if (text.find_first_of("\r\n") != std::string::npos) {
                 // The field as its label calls it, which is what the user sees.
-                const core::FieldLabel* row = core::FindFieldLabel(name);
+                const core::FieldRow* row = core::FindField(core::kForm1Fields, name);
                 const std::string label = !row ? name
                     : row->label        ? core::Tr(row->label)
                                         : form.Label14.caption;
@@ -177,7 +156,8 @@ ExperimentRead ReadExperiment(std::string_view bytes) {
         if (!ReadLine(line, names, step, typed)) {
             read.steps.clear();
             read.error =
-                Format(core::Tr(kNotAnExperimentLine), {std::to_string(number), Echo(line)});
+                Format(core::Tr(kNotAnExperimentLine),
+                       {std::to_string(number), core::Echoed(line, core::Tr(kCutLineLength))});
             return read;
         }
         if (!step.control.empty()) read.steps.push_back(std::move(step));

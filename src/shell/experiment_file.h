@@ -15,9 +15,13 @@ class Program;
 // experiment file read them.
 std::vector<std::string_view> Words(std::string_view line);
 
-// The main window's text fields a user types into; the others (Text13 to
-// Text17, Text20, Text24) show results and are never saved or opened.
-bool IsInputField(std::string_view name);
+// A set line after its command, as the runner and an experiment file read
+// it: the control's name (empty when there is none), and the text, all
+// after the one blank that ends the name, blanks included.
+struct SetWords {
+    std::string_view control, text;
+};
+SetWords SetLineWords(std::string_view rest);
 
 // The main window's inputs as a script that brings them back: a comment,
 // a decimal line with the separator the texts are written with, a click of each group's selected option, a check or uncheck of each check

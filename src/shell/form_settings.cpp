@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/form_settings.h"
 
+#include "core/window_fields.h"
+
 namespace ruvaru2::shell {
 
 using engine::Formula;
@@ -16,7 +18,7 @@ bool Form1Settings::Automatic() const { return form_.Check1.value != 0; }
 
 bool Form1Settings::WithSine() const { return form_.Check4.value == 1; }
 
-double Form1Settings::Unit() const { return form_.Option5.value ? 1000 : 1; }
+double Form1Settings::Unit() const { return core::Kilometres(form_) ? 1000 : 1; }
 
 graphs::GraphChoice Form1Settings::Graph() const {
     return {ChosenFormula(), form_.Option6.value};

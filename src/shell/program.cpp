@@ -5,6 +5,8 @@
 
 #include "calculator/calculator.h"
 #include "core/num_text.h"
+#include "core/presets.h"
+#include "core/window_fields.h"
 #include "core/save_formats.h"
 #include "core/trap.h"
 #include "engine/grid.h"
@@ -14,7 +16,6 @@
 #include "graphs/graphs.h"
 #include "setup/setup.h"
 #include "shell/guide.h"
-#include "shell/presets.h"
 #include "shell/texts.h"
 #include "tone/tone.h"
 
@@ -35,16 +36,16 @@ void Program::StartUp() {
 }
 
 // The click tables, from the windows' tables: a row a clicked control.
-#define RUVARU2_NO_COMMAND(id, kind, value)
-#define RUVARU2_COMMAND(id, kind, value, handler) Command{#id, &Program::handler},
+#define RUVARU2_NO_COMMAND(...)
+#define RUVARU2_COMMAND(id, kind, value, handler, menu) Command{#id, &Program::handler},
 
 const std::vector<Program::Command>& Program::Commands(FormId form) {
     static const std::vector<Command> form1Commands{
-        RUVARU2_FORM1_CONTROLS(RUVARU2_NO_COMMAND, RUVARU2_COMMAND)};
+        RUVARU2_FORM1_CONTROLS(RUVARU2_NO_COMMAND, RUVARU2_NO_COMMAND, RUVARU2_COMMAND)};
     static const std::vector<Command> form2Commands{
-        RUVARU2_FORM2_CONTROLS(RUVARU2_NO_COMMAND, RUVARU2_COMMAND)};
+        RUVARU2_FORM2_CONTROLS(RUVARU2_NO_COMMAND, RUVARU2_NO_COMMAND, RUVARU2_COMMAND)};
     static const std::vector<Command> form3Commands{
-        RUVARU2_FORM3_CONTROLS(RUVARU2_NO_COMMAND, RUVARU2_COMMAND)};
+        RUVARU2_FORM3_CONTROLS(RUVARU2_NO_COMMAND, RUVARU2_NO_COMMAND, RUVARU2_COMMAND)};
     switch (form) {
         case FormId::Form1: return form1Commands;
         case FormId::Form2: return form2Commands;
@@ -57,6 +58,7 @@ const std::vector<Program::Command>& Program::Commands(FormId form) {
 #undef RUVARU2_COMMAND
 
 bool Program::Handles(FormId form, std::string_view control) {
+    if (form == FormId::Form1 && core::FindPreset(control)) return true;
     for (const Command& command : Commands(form))
         if (command.name == control) return true;
     return false;
@@ -107,6 +109,8 @@ bool Program::SetCheck(FormId form, std::string_view name, int value) {
 }
 
 void Program::RunClickHandler(FormId form, std::string_view name) {
+    if (const core::Preset* preset = form == FormId::Form1 ? core::FindPreset(name) : nullptr)
+        return ApplyPreset(*preset);
     for (const Command& command : Commands(form))
         if (command.name == name) return (this->*command.handler)();
 }
@@ -192,32 +196,25 @@ void Program::Command8Click() { ShowWindow(FormId::Form2); }
 
 void Program::Command9Click() { ShowWindow(FormId::Form3); }
 
-void Program::ApplyPreset(const Preset& p) {
-    using core::NumText;
-    form1.Text12.text = NumText(p.Vs);
+static_assert([] {
+    for (const core::Preset& p : core::kPresets)
+        for (const core::PresetValue& v : p.values)
+            if (!v.quantity.empty() && !core::InputControl(v.quantity)) return false;
+    return true;
+}(), "a preset writes only the main window's inputs");
+
+// Selecting the unit runs its handler, as a click would.
+void Program::ApplyPreset(const core::Preset& p) {
     auto controls = form1.Controls();
-    if (p.kilometres) {
-        core::Select(controls, form1.Option5);
-        Option5Click();
-    } else {
-        core::Select(controls, form1.Option4);
-        Option4Click();
-    }
+    core::Select(controls, p.kilometres ? form1.Option5 : form1.Option4);
+    if (p.kilometres) Option5Click();
+    else Option4Click();
     state.v0 = p.v0;
-    form1.Text19.text = NumText(p.ML);
-    form1.Text18.text = NumText(p.T00);
-    form1.Text9.text = NumText(p.Step);
-    form1.Text10.text = NumText(p.NC0);
-    form1.Text1.text = NumText(p.X1n);
-    form1.Text2.text = NumText(p.X2n);
-    form1.Text3.text = NumText(p.VX1);
-    form1.Text4.text = NumText(p.VX2);
-    form1.Text5.text = NumText(p.Y1n);
+    for (const core::PresetValue& v : p.values) {
+        if (v.quantity.empty()) break;
+        core::FindControl(controls, core::InputControl(v.quantity))->text->text = core::NumText(v.value);
+    }
 }
-
-void Program::Command10Click() { ApplyPreset(SoundPreset()); }
-
-void Program::Command11Click() { ApplyPreset(LightPreset()); }
 
 void Program::Command12Click() {
     graphs::BuildFormulaGraph(state, core::InputsOf(form1), settings_.Graph(), settings_.Unit(),
@@ -258,14 +255,10 @@ void Program::Check3Click() {
 
 void Program::Form2Command1Click() { CloseWindow(FormId::Form2); }
 
-void Program::Form3Command1Click() {
-    calculator::SetCoordinates(state, core::FieldsOf(form3), GivenCoordinates(form3), toolkit_.dialogs,
-                               calculatorSource_);
-}
-
-void Program::Form3Command2Click() {
-    calculator::ComputeFrequency(state, core::FieldsOf(form3), CalculatorFormula(form3), toolkit_.dialogs,
-                                 calculatorSource_);
+template <void (*command)(const calculator::Press&)>
+void Program::Calculate() {
+    command({state, core::FieldsOf(form3), GivenCoordinates(form3), CalculatorFormula(form3),
+             toolkit_.dialogs, calculatorSource_});
 }
 
 void Program::SaveReport(const std::string& file) {

@@ -8,6 +8,7 @@
 #include "calculator/calculator.h"
 #include "core/canvas.h"
 #include "core/forms.h"
+#include "core/presets.h"
 #include "core/toolkit.h"
 #include "engine/experiment.h"
 #include "engine/report_table.h"
@@ -16,8 +17,6 @@
 #include "shell/outputs.h"
 
 namespace ruvaru2::shell {
-
-struct Preset;
 
 // The toolkit a program runs on: the Qt windows or the headless runner.
 struct Toolkit {
@@ -83,8 +82,6 @@ public:
     void Command6Click();   // "Сохранить№"
     void Command8Click();   // "About"
     void Command9Click();   // "Калькулятор"
-    void Command10Click();  // "звук"
-    void Command11Click();  // "свет"
     void Command12Click();  // "Построить рафик по"
     void Command13Click();  // "Задать T00, с"
     void Command14Click();  // "Очистить график"
@@ -119,9 +116,9 @@ public:
     // About window
     void Form2Command1Click();  // "Закрыть"
 
-    // Calculator
-    void Form3Command1Click();  // "Задать координаты"
-    void Form3Command2Click();  // "Рассчитать частоту приема"
+    // Calculator: a button's command with the window's fields and options.
+    template <void (*command)(const calculator::Press&)>
+    void Calculate();
 
 private:
     using Handler = void (Program::*)();
@@ -134,7 +131,8 @@ private:
     void RunClickHandler(core::FormId form, std::string_view control);
     bool& OpenFlag(core::FormId form);
     void Load(core::FormId form);
-    void ApplyPreset(const Preset& preset);
+    // A preset's button, the one handler of them all.
+    void ApplyPreset(const core::Preset& preset);
     engine::Experiment Experiment();
 
     Toolkit toolkit_;

@@ -75,12 +75,6 @@ inline constexpr const char* kGifFilter = QT_TRANSLATE_NOOP("Ruvaru2", "Аним
 inline constexpr const char* kRecordFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка записи анимации");
 
-// The units of lengths and speeds as the fields name them.
-inline constexpr const char* kMetres = QT_TRANSLATE_NOOP("Ruvaru2", "м");
-inline constexpr const char* kKilometres = QT_TRANSLATE_NOOP("Ruvaru2", "км");
-inline constexpr const char* kMetresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "м/с");
-inline constexpr const char* kKilometresPerSecond = QT_TRANSLATE_NOOP("Ruvaru2", "км/с");
-
 // The drawing, and what is shown and picked on it.
 inline constexpr const char* kDrawingName = QT_TRANSLATE_NOOP("Ruvaru2", "Рисунок");
 inline constexpr const char* kReceiverMarker = QT_TRANSLATE_NOOP("Ruvaru2", "приемник");

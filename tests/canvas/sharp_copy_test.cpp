@@ -120,5 +120,29 @@ TEST(SharpCopy, ZoomCopyTakesTheCurveAsThePictureDoes) {
     EXPECT_EQ(copy.image()->image(), each.image());
 }
 
+// Text that shows on neither the picture nor the zoom copy may be left out,
+// and with no copy made yet only the picture counts.
+TEST(SharpCopy, TextMayShowWhereThePictureOrTheCopyShowsIt) {
+    KeptImage picture(200, 80);
+    ReplayedCopy copy(200, 80);
+    CanvasPair both(picture, &copy);
+    both.SetScale(-10, 10, 10, -6);
+    struct Case {
+        double x, y;
+        bool shows;
+    };
+    const Case cases[] = {{-9, 9, true}, {-9, -40, false}, {30, 0, false}};
+    for (const bool made : {false, true}) {
+        if (made) copy.SetRatio(2, [](core::Canvas&) { return true; });
+        ASSERT_EQ(copy.image() != nullptr, made);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.x << ' ' << c.y << (made ? " copy" : ""));
+            both.MoveTextTo(c.x, c.y);
+            EXPECT_EQ(copy.TextMayShow(), made && c.shows);
+            EXPECT_EQ(both.TextMayShow(), c.shows);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ruvaru2::canvas

@@ -146,26 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Passes everything on but keeps the canvas defaults: every point and every
 // label reaches the picture, as before anything was left out.
-class SeeEverything : public core::Canvas {
+class SeeEverything : public core::ForwardingCanvas {
 public:
-    explicit SeeEverything(core::Canvas& inner) : inner_(inner) {}
-    void SetScale(double l, double t, double r, double b) override { inner_.SetScale(l, t, r, b); }
-    void DrawLine(double x1, double y1, double x2, double y2, core::Rgb c) override {
-        inner_.DrawLine(x1, y1, x2, y2, c);
+    using ForwardingCanvas::ForwardingCanvas;
+    void SetPoints(const double* x, const double* y, std::size_t count, core::Rgb c) override {
+        Canvas::SetPoints(x, y, count, c);
     }
-    void DrawCircle(double x, double y, double r, core::Rgb c) override {
-        inner_.DrawCircle(x, y, r, c);
-    }
-    void SetPoint(double x, double y, core::Rgb c) override { inner_.SetPoint(x, y, c); }
-    void MoveTextTo(double x, double y) override { inner_.MoveTextTo(x, y); }
-    void PrintText(std::string_view text) override { inner_.PrintText(text); }
-    void Clear() override { inner_.Clear(); }
-    void Save(const std::string& path) override { inner_.Save(path); }
-    double CurrentX() const override { return inner_.CurrentX(); }
-    double CurrentY() const override { return inner_.CurrentY(); }
-
-private:
-    core::Canvas& inner_;
+    Range PointRangeX() const override { return Canvas::PointRangeX(); }
+    bool TextMayShow() const override { return Canvas::TextMayShow(); }
 };
 
 struct Scene {

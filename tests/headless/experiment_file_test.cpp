@@ -12,6 +12,7 @@
 
 #include "core/checked.h"
 #include "core/forms.h"
+#include "core/window_fields.h"
 #include "core/num_text.h"
 #include "headless/run_script.h"
 #include "shell/experiment_file.h"
@@ -29,7 +30,7 @@ using headless::kScriptError;
 std::string Inputs(const Json& fields) {
     std::string out;
     for (const auto& [name, text] : fields["texts"].Members())
-        if (shell::IsInputField(name)) out += name + "=" + text.Str() + "\n";
+        if (core::IsInputField(name)) out += name + "=" + text.Str() + "\n";
     return out + fields["checks"].Dump() + "\n" + fields["options"].Dump() + "\n";
 }
 
@@ -114,7 +115,7 @@ TEST(ExperimentAcrossLocales, LoadsWithTheSameNumbersUnderEveryOtherLocale) {
             ASSERT_EQ(opened.error, "");
             const std::string own = QLocale(reader).decimalPoint().toStdString();
             for (const auto& [name, text] : loaded.Last("fields")["texts"].Members()) {
-                if (!shell::IsInputField(name)) continue;
+                if (!core::IsInputField(name)) continue;
                 SCOPED_TRACE(name + "=" + text.Str());
                 std::string fromFile;
                 for (const auto& step : opened.steps)
@@ -261,6 +262,29 @@ TEST(OpenExperiment, RefusesAnyOtherLineNamingIt) {
     const std::string shown = longLine.substr(0, 199) + "… (" +
                               std::to_string(longLine.size()) + " байт)";
     EXPECT_NE(read.error.find("«" + shown + "»"), std::string::npos) << read.error;
+    // A control byte of the file cannot clear the terminal the message is echoed to.
+    EXPECT_NE(shell::ReadExperiment("set Text99 \x1b[2J").error.find("«set Text99 \\x1B[2J»"),
+              std::string::npos);
+}
+
+// The runner's set lines and an experiment file's are split by the same reader.
+TEST(SetLine, NamesTheControlAndKeepsTheTextsBlanks) {
+    const struct {
+        const char* rest;
+        const char* control;
+        const char* text;
+    } cases[] = {
+        {"Text1 7", "Text1", "7"},        {"  Text1  1,5 ", "Text1", " 1,5 "},
+        {"\tText21", "Text21", ""},       {"Form3.Text2\t8", "Form3.Text2", "8"},
+        {"Text1 ", "Text1", ""},          {"", "", ""},
+        {" \t ", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rest);
+        const shell::SetWords set = shell::SetLineWords(c.rest);
+        EXPECT_EQ(set.control, c.control);
+        EXPECT_EQ(set.text, c.text);
+    }
 }
 
 }  // namespace

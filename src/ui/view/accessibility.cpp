@@ -12,8 +12,8 @@
 #include <QWidget>
 
 #include "canvas/text_panel.h"
-#include "core/field_labels.h"
 #include "core/forms.h"
+#include "core/window_fields.h"
 #include "core/translate.h"
 #include "ui/texts.h"
 
@@ -114,17 +114,17 @@ QAccessibleInterface* WindowFactory(const QString& className, QObject* object) {
 }  // namespace
 
 void NameMainWindowControls(QWidget& window, const core::Form1& form) {
-    const bool km = form.Option5.value;
-    for (const core::FieldLabel& f : core::kForm1FieldLabels) {
-        auto* field = window.findChild<QLineEdit*>(QLatin1String(f.field));
+    const bool km = core::Kilometres(form);
+    for (const core::FieldRow& f : core::kForm1Fields) {
+        const QString control = QString::fromLatin1(f.control.data(), qsizetype(f.control.size()));
+        auto* field = window.findChild<QLineEdit*>(control);
         if (!field) continue;
+        // ML's label is Label14, whose caption names its unit.
         QString name = f.label ? Text(f.label) : QString::fromStdString(form.Label14.caption);
-        if (f.unit == core::FieldUnit::Length)
-            name += QStringLiteral(", ") + Text(km ? kKilometres : kMetres);
-        if (f.unit == core::FieldUnit::Speed)
-            name += QStringLiteral(", ") + Text(km ? kKilometresPerSecond : kMetresPerSecond);
+        if (f.unit == core::FieldUnit::Length || f.unit == core::FieldUnit::Speed)
+            name += QStringLiteral(", ") + Text(core::UnitWord(f.unit, km));
         SetName(*field, name);
-        if (auto* label = window.findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(f.field)))
+        if (auto* label = window.findChild<QLabel*>(QStringLiteral("lbl") + control))
             label->setBuddy(field);
     }
     if (auto* point = window.findChild<QAbstractButton*>(QStringLiteral("Command15")))

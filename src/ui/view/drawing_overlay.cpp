@@ -37,15 +37,7 @@ const QColor kReceiverBlue(0, 0, 250);
 const QColor kSourceRed(250, 0, 0);
 const QColor kFlash(255, 190, 0);
 
-// The control of the main window's input that holds a quantity, from the
-// one table that pairs them.
-constexpr const char* InputControl(std::string_view quantity) {
-#define RUVARU2_CONTROL_OF(name, control) \
-    if (quantity == #name) return #control;
-    RUVARU2_FORM1_INPUTS(RUVARU2_CONTROL_OF)
-#undef RUVARU2_CONTROL_OF
-    return nullptr;
-}
+using core::InputControl;
 
 struct HandleRow {
     int body;
@@ -366,10 +358,9 @@ HandleFields DrawingOverlay::Moved(Handle h, bool snap) const {
 }
 
 QString DrawingOverlay::Describe(Handle h, const HandleFields& f) const {
-    const bool km = program_.form1.Option5.value;
+    const bool km = core::Kilometres(program_.form1);
     const HandleRow& row = RowOf(h);
-    const char* unit = row.velocity ? (km ? kKilometresPerSecond : kMetresPerSecond)
-                                    : (km ? kKilometres : kMetres);
+    const char* unit = core::UnitWord(core::FindQuantity(core::kForm1Fields, row.names[0])->unit, km);
     QString text = Text(row.what) + QStringLiteral(": ");
     for (int k = 0; k < 2; ++k) {
         if (k) text += QStringLiteral(", ");

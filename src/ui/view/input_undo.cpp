@@ -2,6 +2,7 @@
 #include "ui/view/input_undo.h"
 
 #include "core/forms.h"
+#include "core/window_fields.h"
 #include "engine/run_steps.h"
 #include "shell/experiment_file.h"
 #include "shell/program.h"
@@ -42,7 +43,7 @@ private:
 InputSnapshot TakeInputs(shell::Program& program) {
     InputSnapshot s;
     for (const core::Control& c : program.form1.Controls()) {
-        if (c.text && shell::IsInputField(c.name)) s.fields.emplace_back(c.name, c.text->text);
+        if (c.text && core::IsInputField(c.name)) s.fields.emplace_back(c.name, c.text->text);
         if (c.check) s.checks.emplace_back(c.name, c.check->value);
         if (c.option) s.options.emplace_back(c.name, c.option->value);
     }
@@ -83,7 +84,7 @@ void InputUndo::NameActions() {
 
 void InputUndo::Watch(QWidget& window) {
     for (auto* edit : window.findChildren<QLineEdit*>()) {
-        if (edit->isReadOnly() || !shell::IsInputField(edit->objectName().toStdString())) continue;
+        if (edit->isReadOnly() || !core::IsInputField(edit->objectName().toStdString())) continue;
         watched_.push_back(edit);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
             Record(true);

@@ -2,6 +2,7 @@
 #include "ui/windows/desktop.h"
 
 #include "core/panel_sizes.h"
+#include "core/presets.h"
 #include "core/texts.h"
 #include "shell/texts.h"
 #include "ui/translations.h"
@@ -63,7 +64,7 @@ constexpr const char* kDocksKey = "windows/docks";
 constexpr int kNarrowestDock = 360;
 
 // The main form at 100 %.
-constexpr int kFormWidth = 792, kFormHeight = 559;
+constexpr int kFormWidth = core::kMainWindowWidth, kFormHeight = core::kMainWindowHeight;
 
 // The copy's pixels a picture pixel: the screens' ratio times the zoom,
 // rounded up, so the copy is only ever scaled down.
@@ -544,6 +545,12 @@ void Desktop::BuildMainWindow() {
     ReportViews& views = *reportViews_;
     const auto button = [&f](const char* name) { return MenuEntry{f.ButtonAction(name)}; };
     const MenuEntry separator;
+    std::vector<MenuEntry> experiment{
+        button("Command13"), button("Command1"), {pace.PauseAction()}, button("Command2"),
+        button("Command3"), button("Command4"), {onePeriod_},
+        {nullptr, kPaceMenu, [&pace](QMenu& menu) { pace.FillPaceMenu(menu); }}, separator};
+    for (const core::Preset& p : core::kPresets) experiment.push_back(button(p.button));
+    experiment.insert(experiment.end(), {separator, {views.ToneAction()}, button("Command9")});
     main_->SetMenus({
         {kFileMenu,
          {{files.OpenAction()}, {files.SaveAction()}, {files.DefaultsAction()}, separator,
@@ -551,12 +558,7 @@ void Desktop::BuildMainWindow() {
           {f.CopyReportAction()}, {f.SaveReportAction()}, {f.LabReportAction()},
           {f.PrintAction()}, {f.ClearReportAction()}, separator, button("Command16")}},
         {kEditMenu, {{inputUndo_->UndoAction()}, {inputUndo_->RedoAction()}}},
-        {kExperimentMenu,
-         {button("Command13"), button("Command1"), {pace.PauseAction()}, button("Command2"),
-          button("Command3"), button("Command4"), {onePeriod_},
-          {nullptr, kPaceMenu, [&pace](QMenu& menu) { pace.FillPaceMenu(menu); }},
-          separator, button("Command10"), button("Command11"), separator, {views.ToneAction()},
-          button("Command9")}},
+        {kExperimentMenu, experiment},
         {kViewMenu,
          {{zoomIn_}, {zoomOut_}, {zoomReset_}, {fullScreen_}, separator, {views.PlotAction()},
           {main_->TableDock().toggleViewAction()}, separator,

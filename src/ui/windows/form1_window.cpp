@@ -2,6 +2,7 @@
 #include "ui/windows/form1_window.h"
 
 #include "core/forms.h"
+#include "core/presets.h"
 #include "core/panel_sizes.h"
 #include "shell/program.h"
 #include "canvas/drawing_log.h"
@@ -71,27 +72,6 @@ namespace {
 // Pixels the horizontal bar's arrows move the report.
 constexpr int kHorizontalStep = 6;
 
-// The buttons that are commands of the menu bar too, each one action that
-// clicks it as a mouse click would, with its key if it has one.
-struct ButtonKey {
-    const char* button;
-    QKeySequence key;
-    // F1 and Ctrl+Q work from the calculator and the guide too.
-    Qt::ShortcutContext context = Qt::WindowShortcut;
-};
-const ButtonKey kButtonKeys[] = {
-    {"Command13", QKeySequence(Qt::Key_F4)},      // "Задать T00, с"
-    {"Command1", QKeySequence(Qt::Key_F5)},       // "Начать эксперимент"
-    {"Command2", QKeySequence(Qt::Key_Escape)},   // "Остановить"
-    {"Command3", QKeySequence(Qt::Key_F6)},       // "Продолжить"
-    {"Command4", QKeySequence(Qt::Key_F7)},       // "NC0 шагов"
-    {"Command10", QKeySequence()},                // "звук"
-    {"Command11", QKeySequence()},                // "свет"
-    {"Command9", QKeySequence()},                 // "Калькулятор"
-    {"Command8", QKeySequence(Qt::Key_F1), Qt::ApplicationShortcut},           // "About"
-    {"Command16", QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::ApplicationShortcut},  // "Выход"
-};
-
 // A menu entry named as its button: the caption, without the form's odd
 // spacing.
 QString EntryText(const QAbstractButton& button) { return button.text().simplified(); }
@@ -130,7 +110,8 @@ Form1Window::Form1Window(shell::Program& program, KeptImage& picture1, TextPanel
     QFont small = font();
     small.setPixelSize(10);
     setFont(small);
-    setFixedSize(width(), height());
+    // The layout places the controls; the form's size is the program's.
+    setFixedSize(core::kMainWindowWidth, core::kMainWindowHeight);
 
     ui_->Picture1->SetImage(&picture1, sharpPicture1);
     ui_->picMain->SetPanel(&picMain);
@@ -258,15 +239,25 @@ bool Form1Window::CollectCanvasChanges() {
 }
 
 void Form1Window::ConnectMenusAndKeys() {
-    for (const ButtonKey& k : kButtonKeys) {
-        auto* button = findChild<QPushButton*>(QLatin1String(k.button));
+    // The buttons that are commands of the menu bar too, each one action
+    // that clicks it as a mouse click would, with its key if it has one; the
+    // presets' buttons are entries without a key.
+    std::vector<core::ButtonMenu> entries(std::begin(core::kForm1Menu), std::end(core::kForm1Menu));
+    for (const core::Preset& p : core::kPresets) entries.push_back({p.button, core::kMenuOnly});
+    for (const core::ButtonMenu& entry : entries) {
+        if (!entry.menu.entry) continue;
+        const QString name = QString::fromLatin1(entry.button.data(), qsizetype(entry.button.size()));
+        auto* button = findChild<QPushButton*>(name);
         if (!button) continue;
         auto* action = new QAction(EntryText(*button), this);
-        action->setObjectName(QStringLiteral("action%1").arg(QLatin1String(k.button)));
-        if (!k.key.isEmpty()) {
-            action->setShortcut(k.key);
-            action->setShortcutContext(k.context);
-            AddKeysToTooltip(*button, k.key.toString(QKeySequence::NativeText));
+        action->setObjectName(QStringLiteral("action") + name);
+        const QKeySequence key(QString::fromLatin1(entry.menu.key), QKeySequence::PortableText);
+        if (!key.isEmpty()) {
+            action->setShortcut(key);
+            // F1 and Ctrl+Q work from the calculator and the guide too.
+            action->setShortcutContext(entry.menu.everywhere ? Qt::ApplicationShortcut
+                                                             : Qt::WindowShortcut);
+            AddKeysToTooltip(*button, key.toString(QKeySequence::NativeText));
         }
         connect(action, &QAction::triggered, button, &QAbstractButton::click);
         addAction(action);
