@@ -62,6 +62,12 @@ public:
     double CurrentY() const override { return 0; }
 };
 
+// The pixels made, as a screen's frame makes them: a kept image draws only
+// when it is looked at.
+void LookAt(core::Canvas& canvas) {
+    if (auto* kept = dynamic_cast<KeptImage*>(&canvas)) benchmark::DoNotOptimize(kept->TakeDirty());
+}
+
 // One period of the oscillation curve: 2000 points along a sine across the
 // picture, reported per point.
 void SetCurve(benchmark::State& state, core::Canvas& canvas) {
@@ -71,8 +77,10 @@ void SetCurve(benchmark::State& state, core::Canvas& canvas) {
         xs[j] = j * 0.02;
         ys[j] = std::sin(j * 0.01);
     }
-    for (auto _ : state)
+    for (auto _ : state) {
         for (int j = 0; j < kPoints; ++j) canvas.SetPoint(xs[j], ys[j], kGreen);
+        LookAt(canvas);
+    }
     state.counters["per_point"] = benchmark::Counter(
         kPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -93,6 +101,7 @@ void BM_PrintLabel(benchmark::State& state) {
     for (auto _ : state) {
         picture.MoveTextTo(j * 0.5 - 0.2, 4.9);
         picture.PrintText("Xn2(12)= 102,3 ");
+        LookAt(picture);
         if (++j == 70) j = 0;
     }
 }
@@ -106,6 +115,7 @@ void BM_PrintReportLine(benchmark::State& state) {
         panel.MoveTextTo(0, 591 - j * 0.5);
         panel.PrintText((j & 1) ? " Tk2(17) = 85,123456       Xk2(17) = 850,654321         Yk2(17) = 20,5\r\n"
                                 : " расчетная частота в конце условного периода v1k(17) = 0,2061552812808\r\n");
+        LookAt(panel);
         if (++j == 1000) j = 0;
     }
 }
@@ -117,6 +127,7 @@ void BM_SmallCircle(benchmark::State& state) {
     int j = 0;
     for (auto _ : state) {
         picture.DrawCircle(j * 0.4, 5 + (j & 7), 0.2, kRed);
+        LookAt(picture);
         if (++j == 100) j = 0;
     }
 }
@@ -131,6 +142,7 @@ void BM_GridLine(benchmark::State& state) {
             picture.DrawLine(-3, j % 18 - 3, 40, j % 18 - 3, kGrey);
         else
             picture.DrawLine(j % 41, -3, j % 41, 14, kGrey);
+        LookAt(picture);
         if (++j == 738) j = 0;
     }
 }
@@ -139,7 +151,10 @@ BENCHMARK(BM_GridLine);
 // A front far larger than the picture: only its visible arc is drawn.
 void BM_HugeCircle(benchmark::State& state) {
     KeptImage& picture = Picture1();
-    for (auto _ : state) picture.DrawCircle(20, 5 - 1e7, 1e7 + 3, kRed);
+    for (auto _ : state) {
+        picture.DrawCircle(20, 5 - 1e7, 1e7 + 3, kRed);
+        LookAt(picture);
+    }
 }
 BENCHMARK(BM_HugeCircle);
 

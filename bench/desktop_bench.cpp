@@ -315,72 +315,64 @@ void BM_StartVsBareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartVsBareWindow)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Where the main window's buttons are, from its form.
-struct Spot {
-    int x, y;
-};
-constexpr Spot kText1{406 + 28, 347 + 9};      // X1n
-constexpr Spot kText3{496 + 22, 347 + 9};      // VX1
-constexpr Spot kCommand13{640 + 42, 347 + 9};  // "Задать T00, с"
-constexpr Spot kCommand1{640 + 75, 404 + 9};   // "Пуск"
-constexpr Spot kCommand2{640 + 37, 499 + 9};   // "Стоп"
+// An experiment file with the given set lines, opened by the program at
+// its start, so the benchmark needs no place of any control on the screen.
+std::filesystem::path ExperimentFile(const std::string& name, const std::string& sets) {
+    const auto file = std::filesystem::temp_directory_path() / name;
+    std::ofstream(file) << "# Ruvaru2\n" << sets;
+    return file;
+}
 
-void ClickAt(int x, int y) {
-    const std::string command = "xdotool mousemove --sync " + std::to_string(x) + " " +
-                                std::to_string(y) + " click 1";
+// Keys to the program's main window; no window manager is needed.
+void Keys(Window window, const std::string& keys) {
+    const std::string command =
+        "xdotool windowfocus --sync " + std::to_string(window) + " key " + keys;
     if (std::system(command.c_str()) != 0) {}
 }
 
-void TypeAt(Window window, int x, int y, const std::string& text) {
-    ClickAt(x, y);
-    // Nobody gives the window the keyboard on a click without a window manager.
-    const std::string command = "xdotool windowfocus --sync " + std::to_string(window) +
-                                " key ctrl+a type " + text;
-    if (std::system(command.c_str()) != 0) {}
-}
-
-// Draws a second during a run of the bodies moving together, one that goes
-// on for many seconds at any pace, from its second second.
-void RunPaints(benchmark::State& state, double pace) {
+// Draws a second during a run, with its CPU and wake-ups, over `watch`
+// seconds from its second second: a run that lasts past the watch, such as
+// the bodies moving together (X1n 80, VX1 10) paced, or the default
+// experiment, which lasts about 20 s at 0,5 s a period.
+void RunPaints(benchmark::State& state, double pace, const std::string& sets, double watch) {
     Screen screen;
     if (!screen.ok()) {
         state.SkipWithError("no X display with DAMAGE in $DISPLAY");
         return;
     }
+    const auto file = ExperimentFile("ruvaru2-bench-run.r2s", sets);
     std::vector<double> rate, cpu, wakeups;
     for (auto _ : state) {
         screen.Reset();
-        Child child(DesktopPath(), pace);
+        Child child(DesktopPath(), pace, file.string());
         screen.Watch(20, [&] { return screen.draws() > 0; });
-        int x = 0, y = 0;
-        if (!child.ok() || screen.draws() == 0 || !screen.Origin(x, y)) {
+        if (!child.ok() || screen.draws() == 0) {
             state.SkipWithError("the main window never showed");
             return;
         }
         screen.Watch(0.5);
-        TypeAt(screen.mapped(), x + kText1.x, y + kText1.y, "80");
-        TypeAt(screen.mapped(), x + kText3.x, y + kText3.y, "10");
-        ClickAt(x + kCommand13.x, y + kCommand13.y);
-        screen.Watch(0.5);
-        ClickAt(x + kCommand1.x, y + kCommand1.y);
+        Keys(screen.mapped(), "F4 sleep 0.3 key F5");
         screen.Watch(1.0);
         const long before = screen.draws();
         const double cpuBefore = child.CpuSeconds();
         const long wakeupsBefore = child.Wakeups();
         const auto from = Clock::now();
-        screen.Watch(2.0);
+        screen.Watch(watch);
         const double seconds = Seconds(from);
         rate.push_back(double(screen.draws() - before) / seconds);
         cpu.push_back((child.CpuSeconds() - cpuBefore) / seconds * 100);
         wakeups.push_back(double(child.Wakeups() - wakeupsBefore) / seconds);
-        ClickAt(x + kCommand2.x, y + kCommand2.y);
+        Keys(screen.mapped(), "Escape");
         screen.Watch(0.3);
         state.SetIterationTime(seconds);
     }
+    std::filesystem::remove(file);
     Summary(state, "paints_per_s", rate);
     Summary(state, "cpu_percent", cpu);
     Summary(state, "wakeups_per_s", wakeups);
 }
+
+constexpr const char* kTogether = "set Text1 80\nset Text3 10\n";
 
 // The run that fills the drawing log (X1n 80, VX1 10, Step 1E-4, T00 5),
 // from an experiment file, F4 and F5: the longest time the window went
@@ -392,8 +384,8 @@ void CliffGap(benchmark::State& state, double pace, double watch) {
         state.SkipWithError("no X display with DAMAGE in $DISPLAY");
         return;
     }
-    const auto file = std::filesystem::temp_directory_path() / "ruvaru2-bench-cliff.r2s";
-    std::ofstream(file) << "# Ruvaru2\nset Text1 80\nset Text3 10\nset Text9 1E-4\nset Text18 5\n";
+    const auto file = ExperimentFile("ruvaru2-bench-cliff.r2s",
+                                     "set Text1 80\nset Text3 10\nset Text9 1E-4\nset Text18 5\n");
     std::vector<double> gaps;
     for (auto _ : state) {
         screen.Reset();
@@ -404,9 +396,7 @@ void CliffGap(benchmark::State& state, double pace, double watch) {
             return;
         }
         screen.Watch(0.5);
-        const std::string keys = "xdotool windowfocus --sync " + std::to_string(screen.mapped()) +
-                                 " key F4 sleep 0.3 key F5";
-        if (std::system(keys.c_str()) != 0) {}
+        Keys(screen.mapped(), "F4 sleep 0.3 key F5");
         screen.Watch(0.5);
         screen.ResetGap();
         const auto from = Clock::now();
@@ -424,11 +414,19 @@ BENCHMARK(BM_CliffLongestGapPaced)->Iterations(3)->UseManualTime()->Unit(benchma
 void BM_CliffLongestGapUnpaced(benchmark::State& state) { CliffGap(state, 0, 8); }
 BENCHMARK(BM_CliffLongestGapUnpaced)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_UnpacedRunPaints(benchmark::State& state) { RunPaints(state, 0); }
+// Unpaced the bodies moving together end within a second; at Step 1E-4
+// the same run lasts past the watch.
+void BM_UnpacedRunPaints(benchmark::State& state) {
+    RunPaints(state, 0, "set Text1 80\nset Text3 10\nset Text9 1E-4\nset Text18 5\n", 2);
+}
 BENCHMARK(BM_UnpacedRunPaints)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_PacedRunPaints(benchmark::State& state) { RunPaints(state, 0.5); }
-BENCHMARK(BM_PacedRunPaints)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_PacedRunPaints(benchmark::State& state) { RunPaints(state, 0.5, kTogether, 4); }
+BENCHMARK(BM_PacedRunPaints)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The default experiment at 0,5 s a period (its own inputs, the set-up by F4).
+void BM_PacedDefaultRun(benchmark::State& state) { RunPaints(state, 0.5, "", 4); }
+BENCHMARK(BM_PacedDefaultRun)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

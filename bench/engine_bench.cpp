@@ -174,7 +174,10 @@ void BM_DrawExperimentFrame(benchmark::State& state) {
     canvas::KeptImage picture(core::kPicture1Width, core::kPicture1Height);
     Bench b(picture, report);
     RunToPeriod(b, state);
-    for (auto _ : state) engine::DrawExperimentFrame(b.s, b.settings.WithSine(), picture, b.curve);
+    for (auto _ : state) {
+        engine::DrawExperimentFrame(b.s, b.settings.WithSine(), picture, b.curve);
+        benchmark::DoNotOptimize(picture.TakeDirty());
+    }
 }
 BENCHMARK(BM_DrawExperimentFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -186,9 +189,32 @@ void BM_DrawExperimentFrameLogged(benchmark::State& state) {
     canvas::DrawingLog log(picture, core::kPicture1Width, core::kPicture1Height);
     Bench b(log, report);
     RunToPeriod(b, state);
-    for (auto _ : state) engine::DrawExperimentFrame(b.s, b.settings.WithSine(), log, b.curve);
+    for (auto _ : state) {
+        engine::DrawExperimentFrame(b.s, b.settings.WithSine(), log, b.curve);
+        benchmark::DoNotOptimize(picture.TakeDirty());
+    }
 }
 BENCHMARK(BM_DrawExperimentFrameLogged)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Paced at 0,5 s a period the run draws about nine refreshes for each frame
+// the screen shows: the refreshes through the log, the pixels once. Per
+// refresh, beside the frame drawn and shown each time above.
+void BM_ShownFrameOfNineRefreshes(benchmark::State& state) {
+    NullCanvas report;
+    canvas::KeptImage picture(core::kPicture1Width, core::kPicture1Height);
+    canvas::DrawingLog log(picture, core::kPicture1Width, core::kPicture1Height);
+    Bench b(log, report);
+    RunToPeriod(b, state);
+    for (auto _ : state) {
+        for (int k = 0; k < 9; ++k)
+            engine::DrawExperimentFrame(b.s, b.settings.WithSine(), log, b.curve);
+        benchmark::DoNotOptimize(picture.TakeDirty());
+    }
+    // Microseconds a refresh (the counter is the iteration time over 9e-6 s).
+    state.counters["per_refresh_us"] = benchmark::Counter(
+        9e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ShownFrameOfNineRefreshes)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportPeriods99(benchmark::State& state) {
     NullCanvas picture;

@@ -7,6 +7,7 @@
 #include "canvas/saved_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <climits>
 #include <cmath>
@@ -38,13 +39,6 @@ void FillPixels(QRgb* p, int n, QRgb rgb) {
     for (; n > 0; --n) *p++ = rgb;
 }
 
-// floor(offset * size / span) within [0, size), else -1: the pixel of a point
-// that lies too close to a pixel edge for the fast product to tell.
-[[gnu::noinline]] int ExactCell(double offset, double size, double span) {
-    const double exact = offset * size / span;
-    return exact >= 0 && exact < size ? static_cast<int>(exact) : -1;
-}
-
 }  // namespace
 
 struct KeptImage::Impl {
@@ -56,7 +50,6 @@ struct KeptImage::Impl {
           right(w),
           bottom(h) {
         image.fill(kWhite);
-        SetFactors();
     }
 
     QImage image;
@@ -65,83 +58,80 @@ struct KeptImage::Impl {
     const int ratio;
     // The scale again, for the drawing's own arithmetic.
     double left = 0, top = 0, right, bottom;
-    double xFactor = 1, yFactor = 1;
-    const double sizeX = width, sizeY = height;
     int dirtyLeft = INT_MAX, dirtyTop = INT_MAX, dirtyRight = INT_MIN, dirtyBottom = INT_MIN;
     // Made at the first text, so a canvas can exist before the application.
     std::unique_ptr<GlyphCache> glyphs;
-    uchar* bits = nullptr;
-    bool mayBeShared = true;
     const qsizetype stride = image.bytesPerLine();
 
     double ToPixelX(double x) const { return (x - left) * width / (right - left); }
     double ToPixelY(double y) const { return (y - top) * height / (bottom - top); }
 
-    // floor(ToPixelX(x)), or -1 outside the image, without the division a
-    // point cannot afford: the product with the factor lies within a few ulps
-    // of the quotient, so its floor is the quotient's unless it is that close
-    // to a whole number. (std::floor would be a library call here.)
-    int CellX(double x) const { return Cell(x - left, xFactor, sizeX, right - left); }
-    int CellY(double y) const { return Cell(y - top, yFactor, sizeY, bottom - top); }
-    static int Cell(double offset, double factor, double size, double span) {
-        const double p = offset * factor;
-        if (p >= 0 && p < size) [[likely]] {
-            const int cell = static_cast<int>(p);
-            const double fraction = p - cell;
-            const double near = 1e-15 * p;
-            if (fraction > near && 1 - fraction > near) [[likely]]
-                return cell;
-        } else if (!(p > -1 && p < size + 1)) {
-            return -1;
-        }
-        return ExactCell(offset, size, span);
-    }
-    void SetFactors() {
-        xFactor = width / (right - left);
-        yFactor = height / (bottom - top);
-    }
+    // The pixel column or row of a point, or -1 outside the image.
+    int CellX(double x) const { return Cell(ToPixelX(x), width); }
+    int CellY(double y) const { return Cell(ToPixelY(y), height); }
+    static int Cell(double p, int size) { return p >= 0 && p < size ? static_cast<int>(p) : -1; }
 
     // The pixels to write, detached from any copy of the image, so a copy
-    // never sees later drawing. Copies can only be taken through image(),
-    // which raises the flag; a point must cost a few nanoseconds, and
-    // QImage::bits() is a call of its own, so the pointer is kept otherwise.
-    uchar* Pixels() {
-        if (mayBeShared) [[unlikely]]
-            Detach();
-        return bits;
-    }
-    [[gnu::noinline]] void Detach() {
-        bits = image.bits();
-        mayBeShared = false;
-    }
+    // never sees later drawing.
+    uchar* Pixels() { return image.bits(); }
 
     QRgb* Row(uchar* pixels, int y) const {
         return reinterpret_cast<QRgb*>(pixels + static_cast<qsizetype>(y) * stride);
     }
 
-    // Tests, not std::min: the rect seldom grows, and a store every time
-    // would chain each point to the one before through memory.
     void Touch(int x0, int y0, int x1, int y1) {
-        if (x0 < dirtyLeft) dirtyLeft = x0;
-        if (y0 < dirtyTop) dirtyTop = y0;
-        if (x1 > dirtyRight) dirtyRight = x1;
-        if (y1 > dirtyBottom) dirtyBottom = y1;
+        dirtyLeft = std::min(dirtyLeft, x0);
+        dirtyTop = std::min(dirtyTop, y0);
+        dirtyRight = std::max(dirtyRight, x1);
+        dirtyBottom = std::max(dirtyBottom, y1);
     }
 
-    // The last run of points and the pixels it set, so that a curve drawn
-    // again at every refresh is compared, not worked out again.
+    // The pixels a run of points sets: offsets in the image, in pixels.
+    struct PointPixels {
+        std::vector<qsizetype> pixels;
+        int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    };
     struct PointsMemo {
         std::vector<double> x, y;
         double left = 0, top = 0, right = 0, bottom = 0;
-        std::vector<qsizetype> pixels;  // offsets in the image, in pixels
-        int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-        bool valid = false;
+        std::shared_ptr<const PointPixels> run;
     } memo;
     bool Remembers(const double* x, const double* y, std::size_t count) const;
     void Remember(const double* x, const double* y, std::size_t count);
 
+    // An operation as it will be drawn, in pixels.
+    struct Op {
+        enum Kind : std::uint8_t { Line, Circle, Point, Points, Text, Fill };
+        Kind kind = Line;
+        QRgb rgb = 0;
+        double a = 0, b = 0, c = 0, d = 0;  // a line's ends; a circle's centre and radius
+        int x = 0, y = 0;                   // a point's pixel; a text's pen and top
+        std::uint32_t at = 0, size = 0;     // a text's bytes, a run's place in runs
+    };
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    std::vector<Op> ops;
+    std::string texts;
+    std::vector<std::shared_ptr<const PointPixels>> runs;
+    std::string_view Text(const Op& op) const { return {texts.data() + op.at, op.size}; }
+    void MakeRoom();
+    void Hold(const Op& op);
+    void Draw(std::size_t end);
+    void DrawFirst(std::size_t end);
+    std::uint64_t Hash(const Op& op) const;
+    bool Same(const Op& p, const Op& q) const;
+    // Scratch of DrawFirst.
+    std::vector<std::uint32_t> table, order;
+    // The picture as it stood at Keep: the first ops.heldAt ops held, or
+    // the image made when they were drawn and more after them.
+    bool held = false;
+    std::size_t heldAt = 0;
+    QImage heldImage;
+
     bool ClipToImage(double& x1, double& y1, double& x2, double& y2) const;
     void Segment(int x1, int y1, int x2, int y2, QRgb rgb);
+    void Line(double ax, double ay, double bx, double by, QRgb rgb);
+    void Circle(double cx, double cy, double rp, QRgb rgb);
+    void Points(const PointPixels& run, QRgb rgb);
     void TextLine(std::string_view line, int penX, int top, int glyphLeft);
 };
 
@@ -304,39 +294,27 @@ void KeptImage::ScaleChanged() {
     impl_->top = top();
     impl_->right = right();
     impl_->bottom = bottom();
-    impl_->SetFactors();
 }
 
-void KeptImage::DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) {
-    Impl& d = *impl_;
-    double ax = d.ToPixelX(x1), ay = d.ToPixelY(y1);
-    double bx = d.ToPixelX(x2), by = d.ToPixelY(y2);
-    if (!Finite(ax, ay) || !Finite(bx, by)) return;
-    if (!d.ClipToImage(ax, ay, bx, by)) return;
+void KeptImage::Impl::Line(double ax, double ay, double bx, double by, QRgb rgb) {
+    if (!ClipToImage(ax, ay, bx, by)) return;
     // After clipping the ends are on or inside the box up to rounding; the
     // clamp only keeps the int conversion defined.
     const auto toInt = [](double v, int size) {
         return static_cast<int>(std::floor(std::clamp(v, -2.0, size + 2.0)));
     };
-    d.Segment(toInt(ax, d.width), toInt(ay, d.height), toInt(bx, d.width), toInt(by, d.height),
-              ToQRgb(colour));
+    Segment(toInt(ax, width), toInt(ay, height), toInt(bx, width), toInt(by, height), rgb);
 }
 
 // The outline of a circle about the centre pixel with a whole radius R: where
 // the circle is flatter than 45 degrees, one pixel per column at the rounded
 // height; where it is steeper, one per row. Only the columns and rows of the
 // image are visited, so a huge circle costs no more than a small one.
-void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) {
-    Impl& d = *impl_;
-    const double cx = d.ToPixelX(x), cy = d.ToPixelY(y);
-    const double rp = std::fabs(radius * d.width / (d.right - d.left));
-    if (!Finite(cx, cy) || !std::isfinite(rp)) return;
-    if (std::fabs(cx) > kFar || std::fabs(cy) > kFar || rp > kFar) return;
-
+void KeptImage::Impl::Circle(double cx, double cy, double rp, QRgb rgb) {
     const auto ccx = static_cast<std::int64_t>(std::floor(cx));
     const auto ccy = static_cast<std::int64_t>(std::floor(cy));
     const auto r = static_cast<std::int64_t>(std::llround(rp));
-    const std::int64_t w = d.width, h = d.height;
+    const std::int64_t w = width, h = height;
 
     // Nothing shows when the image lies wholly inside or outside the ring.
     const double nearX = static_cast<double>(std::clamp<std::int64_t>(ccx, 0, w - 1) - ccx);
@@ -346,12 +324,11 @@ void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) 
     const double rd = static_cast<double>(r);
     if (rd < std::hypot(nearX, nearY) - 1 || rd > std::hypot(farX, farY) + 1) return;
 
-    const QRgb rgb = ToQRgb(colour);
-    uchar* pixels = d.Pixels();
+    uchar* pixels = Pixels();
     std::int64_t x0 = w, y0 = h, x1 = -1, y1 = -1;
     const auto plot = [&](std::int64_t px, std::int64_t py) {
         if (px < 0 || px >= w || py < 0 || py >= h) return;
-        d.Row(pixels, static_cast<int>(py))[px] = rgb;
+        Row(pixels, static_cast<int>(py))[px] = rgb;
         x0 = std::min(x0, px), y0 = std::min(y0, py);
         x1 = std::max(x1, px), y1 = std::max(y1, py);
     };
@@ -378,21 +355,156 @@ void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) 
         plot(ccx - b, ccy + dy);
     }
     if (x0 <= x1)
-        d.Touch(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
-                static_cast<int>(y1));
+        Touch(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+              static_cast<int>(y1));
+}
+
+void KeptImage::Impl::Points(const PointPixels& run, QRgb rgb) {
+    if (run.pixels.empty()) return;
+    QRgb* pixels = reinterpret_cast<QRgb*>(Pixels());
+    for (const qsizetype at : run.pixels) pixels[at] = rgb;
+    Touch(run.x0, run.y0, run.x1, run.y1);
+}
+
+// Every operation drawn is held back as it stands in pixels, and the
+// pixels are made when someone looks at them: a run draws hundreds of
+// refreshes a second and a screen shows sixty. Each pixel's colour is that
+// of the last operation that covers it, so of the operations held, each is
+// drawn once, at its latest place, and the picture is the same.
+void KeptImage::Impl::Hold(const Op& op) { ops.push_back(op); }
+
+// Before an operation's text or points are stored: drawing the held ones
+// forgets the stores.
+void KeptImage::Impl::MakeRoom() {
+    if (ops.size() >= kMostHeld) Draw(ops.size());
+}
+
+std::uint64_t KeptImage::Impl::Hash(const Op& op) const {
+    std::uint64_t h = std::uint64_t(op.kind) << 32 | op.rgb;
+    const auto mix = [&h](std::uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h *= 0xbf58476d1ce4e5b9ULL;
+    };
+    for (const double v : {op.a, op.b, op.c, op.d}) mix(std::bit_cast<std::uint64_t>(v));
+    mix(std::uint64_t(std::uint32_t(op.x)) << 32 | std::uint32_t(op.y));
+    if (op.kind == Op::Text) mix(std::hash<std::string_view>()(Text(op)));
+    if (op.kind == Op::Points) mix(std::uint64_t(std::uintptr_t(runs[op.at].get())));
+    return h ^ h >> 31;
+}
+
+bool KeptImage::Impl::Same(const Op& p, const Op& q) const {
+    if (p.kind != q.kind || p.rgb != q.rgb || p.x != q.x || p.y != q.y) return false;
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    if (bits(p.a) != bits(q.a) || bits(p.b) != bits(q.b) || bits(p.c) != bits(q.c) ||
+        bits(p.d) != bits(q.d))
+        return false;
+    if (p.kind == Op::Text) return Text(p) == Text(q);
+    if (p.kind == Op::Points) return runs[p.at] == runs[q.at];
+    return true;
+}
+
+// The operations before `end` onto the pixels; the picture kept, if one is,
+// first copied where they go past it.
+void KeptImage::Impl::Draw(std::size_t end) {
+    if (held && heldImage.isNull() && end > heldAt) {
+        const std::size_t first = heldAt;
+        DrawFirst(first);
+        heldImage = image;
+        end -= first;
+    }
+    DrawFirst(end);
+}
+
+// Each at its latest place among them: found from the back, and nothing
+// before a whitening.
+void KeptImage::Impl::DrawFirst(std::size_t end) {
+    if (end == 0) return;
+    std::size_t size = 16;
+    while (size < 2 * end) size *= 2;
+    table.assign(size, kEmpty);
+    order.clear();
+    for (std::size_t k = end; k-- > 0;) {
+        const Op& op = ops[k];
+        std::size_t at = Hash(op) & (size - 1);
+        bool seen = false;
+        for (; table[at] != kEmpty; at = (at + 1) & (size - 1)) {
+            if (Same(ops[table[at]], op)) {
+                seen = true;
+                break;
+            }
+        }
+        if (seen) continue;
+        table[at] = std::uint32_t(k);
+        order.push_back(std::uint32_t(k));
+        if (op.kind == Op::Fill) break;
+    }
+    for (auto k = order.rbegin(); k != order.rend(); ++k) {
+        const Op& op = ops[*k];
+        switch (op.kind) {
+            case Op::Line: Line(op.a, op.b, op.c, op.d, op.rgb); break;
+            case Op::Circle: Circle(op.a, op.b, op.c, op.rgb); break;
+            case Op::Point:
+                Row(Pixels(), op.y)[op.x] = op.rgb;
+                Touch(op.x, op.y, op.x, op.y);
+                break;
+            case Op::Points: Points(*runs[op.at], op.rgb); break;
+            case Op::Text: TextLine(Text(op), op.x, op.y, int(op.a)); break;
+            case Op::Fill:
+                image.fill(kWhite);
+                Touch(0, 0, width - 1, height - 1);
+                break;
+        }
+    }
+    ops.erase(ops.begin(), ops.begin() + std::ptrdiff_t(end));
+    heldAt = heldAt > end ? heldAt - end : 0;
+    if (ops.empty()) {
+        texts.clear();
+        runs.clear();
+    }
+}
+
+void KeptImage::DrawLine(double x1, double y1, double x2, double y2, core::Rgb colour) {
+    Impl& d = *impl_;
+    d.MakeRoom();
+    const double ax = d.ToPixelX(x1), ay = d.ToPixelY(y1);
+    const double bx = d.ToPixelX(x2), by = d.ToPixelY(y2);
+    if (!Finite(ax, ay) || !Finite(bx, by)) return;
+    Impl::Op op;
+    op.kind = Impl::Op::Line;
+    op.rgb = ToQRgb(colour);
+    op.a = ax, op.b = ay, op.c = bx, op.d = by;
+    d.Hold(op);
+}
+
+void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) {
+    Impl& d = *impl_;
+    d.MakeRoom();
+    const double cx = d.ToPixelX(x), cy = d.ToPixelY(y);
+    const double rp = std::fabs(radius * d.width / (d.right - d.left));
+    if (!Finite(cx, cy) || !std::isfinite(rp)) return;
+    if (std::fabs(cx) > kFar || std::fabs(cy) > kFar || rp > kFar) return;
+    Impl::Op op;
+    op.kind = Impl::Op::Circle;
+    op.rgb = ToQRgb(colour);
+    op.a = cx, op.b = cy, op.c = rp;
+    d.Hold(op);
 }
 
 void KeptImage::SetPoint(double x, double y, core::Rgb colour) {
     Impl& d = *impl_;
+    d.MakeRoom();
     const int ix = d.CellX(x);
     const int iy = d.CellY(y);
     if ((ix | iy) < 0) return;
-    d.Row(d.Pixels(), iy)[ix] = ToQRgb(colour);
-    d.Touch(ix, iy, ix, iy);
+    Impl::Op op;
+    op.kind = Impl::Op::Point;
+    op.rgb = ToQRgb(colour);
+    op.x = ix, op.y = iy;
+    d.Hold(op);
 }
 
 bool KeptImage::Impl::Remembers(const double* x, const double* y, std::size_t count) const {
-    return memo.valid && memo.x.size() == count && memo.left == left && memo.top == top &&
+    return memo.run && memo.x.size() == count && memo.left == left && memo.top == top &&
            memo.right == right && memo.bottom == bottom &&
            std::memcmp(memo.x.data(), x, count * sizeof(double)) == 0 &&
            std::memcmp(memo.y.data(), y, count * sizeof(double)) == 0;
@@ -402,37 +514,41 @@ void KeptImage::Impl::Remember(const double* x, const double* y, std::size_t cou
     memo.x.assign(x, x + count);
     memo.y.assign(y, y + count);
     memo.left = left, memo.top = top, memo.right = right, memo.bottom = bottom;
-    memo.valid = true;
 }
 
 // A curve's neighbouring points often fall on one pixel; it is set once.
+// The pixels of the last run are kept, so a curve drawn again at every
+// refresh is compared, not worked out again.
 void KeptImage::SetPoints(const double* x, const double* y, std::size_t count,
                           core::Rgb colour) {
     if (count == 0) return;
     Impl& d = *impl_;
+    d.MakeRoom();
     Impl::PointsMemo& memo = d.memo;
-    const QRgb rgb = ToQRgb(colour);
     if (!d.Remembers(x, y, count)) {
-        memo.pixels.clear();
+        auto run = std::make_shared<Impl::PointPixels>();
         const qsizetype rowStep = d.stride / static_cast<qsizetype>(sizeof(QRgb));
         int lastX = -1, lastY = -1;
-        int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
         for (std::size_t k = 0; k < count; ++k) {
             const int ix = d.CellX(x[k]);
             const int iy = d.CellY(y[k]);
             if ((ix | iy) < 0 || (ix == lastX && iy == lastY)) continue;
             lastX = ix, lastY = iy;
-            memo.pixels.push_back(static_cast<qsizetype>(iy) * rowStep + ix);
-            x0 = std::min(x0, ix), x1 = std::max(x1, ix);
-            y0 = std::min(y0, iy), y1 = std::max(y1, iy);
+            run->pixels.push_back(static_cast<qsizetype>(iy) * rowStep + ix);
+            run->x0 = std::min(run->x0, ix), run->x1 = std::max(run->x1, ix);
+            run->y0 = std::min(run->y0, iy), run->y1 = std::max(run->y1, iy);
         }
-        memo.x0 = x0, memo.y0 = y0, memo.x1 = x1, memo.y1 = y1;
+        memo.run = std::move(run);
         d.Remember(x, y, count);
     }
-    if (memo.pixels.empty()) return;
-    QRgb* pixels = reinterpret_cast<QRgb*>(d.Pixels());
-    for (const qsizetype at : memo.pixels) pixels[at] = rgb;
-    d.Touch(memo.x0, memo.y0, memo.x1, memo.y1);
+    if (memo.run->pixels.empty()) return;
+    // The same run again is the same entry, so it is drawn once.
+    if (d.runs.empty() || d.runs.back() != memo.run) d.runs.push_back(memo.run);
+    Impl::Op op;
+    op.kind = Impl::Op::Points;
+    op.rgb = ToQRgb(colour);
+    op.at = std::uint32_t(d.runs.size() - 1);
+    d.Hold(op);
 }
 
 // The image's columns and a pixel more on either side: SetPoint still
@@ -446,35 +562,72 @@ core::Canvas::Range KeptImage::PointRangeX() const {
 }
 
 void KeptImage::PrintLine(std::string_view line, int penX, int top) {
-    impl_->TextLine(line, penX, top, glyphLeft_);
+    Impl& d = *impl_;
+    d.MakeRoom();
+    Impl::Op op;
+    op.kind = Impl::Op::Text;
+    op.x = penX, op.y = top;
+    op.a = glyphLeft_;
+    op.at = std::uint32_t(d.texts.size());
+    op.size = std::uint32_t(line.size());
+    d.texts.append(line);
+    d.Hold(op);
 }
 
 void KeptImage::Clear() {
     Impl& d = *impl_;
-    d.image.fill(kWhite);
-    d.mayBeShared = true;  // fill() may have detached the image from a copy
-    d.Touch(0, 0, d.width - 1, d.height - 1);
+    d.MakeRoom();
+    Impl::Op op;
+    op.kind = Impl::Op::Fill;
+    op.rgb = kWhite;
+    d.Hold(op);
     ForgetText();
 }
 
-void KeptImage::Save(const std::string& path) { SaveImage(impl_->image, path); }
+void KeptImage::Save(const std::string& path) { SaveImage(image(), path); }
 
 const QImage& KeptImage::image() const {
-    impl_->mayBeShared = true;
-    return impl_->image;
+    Impl& d = *impl_;
+    d.Draw(d.ops.size());
+    return d.image;
 }
 
 QRect KeptImage::TakeDirty() {
     Impl& d = *impl_;
+    d.Draw(d.ops.size());
     if (d.dirtyLeft > d.dirtyRight) return {};
-    // Points are written past QImage's back; bits() gives the image a new
-    // cacheKey, so whoever caches it by that key sees the change.
-    d.mayBeShared = true;
-    d.Pixels();
     const QRect dirty(QPoint(d.dirtyLeft, d.dirtyTop), QPoint(d.dirtyRight, d.dirtyBottom));
     d.dirtyLeft = d.dirtyTop = INT_MAX;
     d.dirtyRight = d.dirtyBottom = INT_MIN;
     return dirty;
+}
+
+bool KeptImage::Changed() const {
+    const Impl& d = *impl_;
+    return !d.ops.empty() || d.dirtyLeft <= d.dirtyRight;
+}
+
+void KeptImage::Keep() {
+    Impl& d = *impl_;
+    d.held = true;
+    d.heldAt = d.ops.size();
+    d.heldImage = QImage();
+}
+
+QImage KeptImage::Kept() const {
+    Impl& d = *impl_;
+    if (!d.held) return image();
+    if (d.heldImage.isNull()) {
+        d.Draw(d.heldAt);
+        return d.image;
+    }
+    return d.heldImage;
+}
+
+void KeptImage::Unkeep() {
+    Impl& d = *impl_;
+    d.held = false;
+    d.heldImage = QImage();
 }
 
 }  // namespace ruvaru2::canvas

@@ -20,9 +20,9 @@ char* g_programName = nullptr;
 
 class Recording : public GuiRecording {
 public:
-    Recording(std::function<QImage()> picture, std::function<std::uint64_t()> changes,
+    Recording(canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
               std::function<std::pair<double, double>()> clock)
-        : recorder_(std::move(picture), std::move(changes), std::move(clock)) {}
+        : recorder_(picture, std::move(changes), std::move(clock)) {}
 
     void Start(const std::string& path, double pace) { recorder_.Start(path, pace); }
     bool HasFrames() const override { return recorder_.HasFrames(); }
@@ -65,12 +65,11 @@ void GuiOutputs::SaveLabReport(const core::Form1& form, const engine::Experiment
                              path);
 }
 
-std::unique_ptr<GuiRecording> GuiOutputs::Record(std::function<QImage()> picture,
+std::unique_ptr<GuiRecording> GuiOutputs::Record(canvas::KeptImage& picture,
                                                  std::function<std::uint64_t()> changes,
                                                  std::function<std::pair<double, double>()> clock,
                                                  const std::string& path, double pace) {
-    auto recording =
-        std::make_unique<Recording>(std::move(picture), std::move(changes), std::move(clock));
+    auto recording = std::make_unique<Recording>(picture, std::move(changes), std::move(clock));
     recording->Start(path, pace);
     return recording;
 }

@@ -16,6 +16,10 @@ namespace ruvaru2::core {
 struct Form1;
 }
 
+namespace ruvaru2::canvas {
+class KeptImage;
+}
+
 namespace ruvaru2::engine {
 struct ExperimentState;
 }
@@ -50,7 +54,7 @@ public:
     // Starts an animation of the picture's refreshes (changes counts them,
     // clock gives T and T00). Throws core::Failure for a name that is
     // neither .mp4 nor .gif, or when the encoder cannot be had.
-    std::unique_ptr<GuiRecording> Record(std::function<QImage()> picture,
+    std::unique_ptr<GuiRecording> Record(canvas::KeptImage& picture,
                                          std::function<std::uint64_t()> changes,
                                          std::function<std::pair<double, double>()> clock,
                                          const std::string& path, double pace);

@@ -70,9 +70,9 @@ std::int64_t ParseCount(std::string_view word, std::int64_t least, std::string_v
 // "record FILE", so that a script that records nothing never loads them.
 class Recorder {
 public:
-    Recorder(std::function<QImage()> picture, std::function<std::uint64_t()> changes,
+    Recorder(canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
              std::function<std::pair<double, double>()> clock)
-        : picture_(std::move(picture)), changes_(std::move(changes)), clock_(std::move(clock)) {}
+        : picture_(picture), changes_(std::move(changes)), clock_(std::move(clock)) {}
 
     // A recording already on is given up. Throws core::Failure.
     void Start(const std::string& path, double pace) {
@@ -92,7 +92,7 @@ public:
     void Cancel() { recording_.reset(); }
 
 private:
-    std::function<QImage()> picture_;
+    canvas::KeptImage& picture_;
     std::function<std::uint64_t()> changes_;
     std::function<std::pair<double, double>()> clock_;
     std::unique_ptr<GuiRecording> recording_;
@@ -434,7 +434,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     canvas::DrawingLog drawing(picture1, core::kPicture1Width, core::kPicture1Height);
     // Every pump looks for a refresh first, for "record".
     const engine::ExperimentState* state = nullptr;
-    Recorder recorder([&] { return picture1Image.image(); }, [&] { return drawing.Changes(); },
+    Recorder recorder(picture1Image, [&] { return drawing.Changes(); },
                       [&] { return std::pair(state->T, state->T00); });
     RecordingPump recordingPump(pump, recorder);
     FileOutputs outputs;

@@ -140,7 +140,7 @@ struct Ffmpeg {
         codec->pix_fmt = mp4 ? AV_PIX_FMT_YUV420P : AV_PIX_FMT_PAL8;
         if (mp4) {
             codec->gop_size = 2 * kFramesPerSecond;
-            codec->thread_count = 2;
+            codec->thread_count = 1;
             codec->color_range = AVCOL_RANGE_MPEG;
             codec->colorspace = AVCOL_SPC_SMPTE170M;
             codec->color_primaries = AVCOL_PRI_SMPTE170M;

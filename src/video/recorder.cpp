@@ -3,19 +3,20 @@
 
 #include <utility>
 
+#include "canvas/kept_image.h"
 #include "video/recording.h"
 
 namespace ruvaru2::video {
 
-Recorder::Recorder(std::function<QImage()> picture, std::function<std::uint64_t()> changes,
+Recorder::Recorder(canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
                    std::function<std::pair<double, double>()> clock)
-    : picture_(std::move(picture)), changes_(std::move(changes)), clock_(std::move(clock)) {}
+    : picture_(picture), changes_(std::move(changes)), clock_(std::move(clock)) {}
 
 Recorder::~Recorder() = default;
 
 void Recorder::Start(const std::string& path, double pace) {
-    recording_.reset();
-    const QImage picture = picture_();
+    Cancel();
+    const QImage& picture = picture_.image();
     recording_ = std::make_unique<Recording>(path, pace, picture.width(), picture.height());
     seen_ = changes_();
 }
@@ -28,7 +29,8 @@ void Recorder::Sample() {
     if (now == seen_) return;
     seen_ = now;
     const auto [T, T00] = clock_();
-    recording_->Refresh(picture_(), T, T00);
+    recording_->Refresh(T, T00, [this] { return picture_.Kept(); });
+    picture_.Keep();
 }
 
 std::string Recorder::Stop() {
@@ -36,11 +38,16 @@ std::string Recorder::Stop() {
     Sample();
     std::unique_ptr<Recording> recording = std::move(recording_);
     if (!recording) return {};
-    recording->Finish();
+    const QImage last = recording->HasFrames() ? picture_.Kept() : QImage();
+    picture_.Unkeep();
+    recording->Finish(last);
     return recording->path();
 }
 
-void Recorder::Cancel() { recording_.reset(); }
+void Recorder::Cancel() {
+    recording_.reset();
+    picture_.Unkeep();
+}
 
 int RecordingPump::PumpEvents() {
     recorder_.Sample();

@@ -11,17 +11,22 @@
 
 #include "core/toolkit.h"
 
+namespace ruvaru2::canvas {
+class KeptImage;
+}
+
 namespace ruvaru2::video {
 
 class Recording;
 
 // Watches the picture for refreshes at every pump of a run and hands each to
 // the recording, when one is on. A change of the picture since the last pump
-// is a refresh, at the simulated time the state holds then.
+// is a refresh, at the simulated time the state holds then. The picture keeps
+// each refresh until the next, and its pixels are taken only for a frame.
 class Recorder {
 public:
     // clock gives the simulated time T and the conditional period T00 now.
-    Recorder(std::function<QImage()> picture, std::function<std::uint64_t()> changes,
+    Recorder(canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
              std::function<std::pair<double, double>()> clock);
     ~Recorder();
 
@@ -42,7 +47,7 @@ public:
     void Cancel();
 
 private:
-    std::function<QImage()> picture_;
+    canvas::KeptImage& picture_;
     std::function<std::uint64_t()> changes_;
     std::function<std::pair<double, double>()> clock_;
     std::uint64_t seen_ = 0;

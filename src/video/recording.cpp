@@ -4,6 +4,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -22,7 +23,7 @@ constexpr double kFps = media::Encoder::kFramesPerSecond;
 // An hour of video at most: a tiny T00 would otherwise ask for years of it.
 constexpr std::int64_t kMostFrames = 3600 * media::Encoder::kFramesPerSecond;
 // Pictures waiting for the encoder; a run faster than it waits here.
-constexpr std::size_t kMostWaiting = 4;
+constexpr std::size_t kMostWaiting = 2;
 
 }  // namespace
 
@@ -117,32 +118,32 @@ Recording::Recording(std::string path, double pace, int width, int height)
 
 Recording::~Recording() = default;
 
-void Recording::Refresh(const QImage& picture, double T, double T00) {
+void Recording::Refresh(double T, double T00, const std::function<QImage()>& before) {
     if (!started_) {
         started_ = true;
         lastT_ = T;
-        pending_ = picture;
         return;
     }
     // A new run starts its clock again: its time does not run back.
     if (T > lastT_) videoTime_ += (T - lastT_) * pace_ / (T00 != 0 ? std::abs(T00) : 1);
     lastT_ = T;
-    // The frames before this refresh show the one before it. They wait one
-    // refresh: the last of them may yet show the run's end.
-    const double before = std::ceil(videoTime_ * kFps);
-    const std::int64_t upTo = before < double(kMostFrames) ? std::int64_t(before) : kMostFrames;
+    // The frames before this refresh show the one before it, taken only
+    // now that some are due. They wait one refresh: the last of them may yet
+    // show the run's end.
+    const double upToTime = std::ceil(videoTime_ * kFps);
+    const std::int64_t upTo = upToTime < double(kMostFrames) ? std::int64_t(upToTime) : kMostFrames;
     if (upTo > nextFrame_) {
+        QImage picture = before();
         // A picture that did not change is shown for longer, not encoded again.
-        if (owed_ > 0 && pending_ == owedPicture_) {
+        if (owed_ > 0 && picture == owedPicture_) {
             owed_ += int(upTo - nextFrame_);
         } else {
-            if (owed_ > 0) worker_->Push(owedPicture_, owed_);
-            owedPicture_ = pending_;
+            if (owed_ > 0) worker_->Push(std::move(owedPicture_), owed_);
+            owedPicture_ = std::move(picture);
             owed_ = int(upTo - nextFrame_);
         }
         nextFrame_ = upTo;
     }
-    pending_ = picture;
 }
 
 bool Recording::HasFrames() const { return started_; }
@@ -150,17 +151,18 @@ bool Recording::HasFrames() const { return started_; }
 // The last refresh takes the last frame at or before its time and every
 // frame after it up to its own time, so the video ends on the run's end
 // and lasts to within a frame of the last refresh's time.
-void Recording::Finish() {
+void Recording::Finish(const QImage& last) {
     if (!started_) throw core::Failure("nothing was recorded");
-    const double last = std::floor(videoTime_ * kFps) + 1;
-    const std::int64_t upTo = last < double(kMostFrames) ? std::int64_t(last) : kMostFrames;
+    const double lastTime = std::floor(videoTime_ * kFps) + 1;
+    const std::int64_t upTo = lastTime < double(kMostFrames) ? std::int64_t(lastTime) : kMostFrames;
     int lastFrames = int(std::max<std::int64_t>(upTo - nextFrame_, 0));
     if (owed_ > 0) {
-        if (owed_ > 1 && owedPicture_ == pending_) lastFrames += owed_ - 1;
-        else if (owed_ > 1) worker_->Push(owedPicture_, owed_ - 1);
+        if (owed_ > 1 && owedPicture_ == last) lastFrames += owed_ - 1;
+        else if (owed_ > 1) worker_->Push(std::move(owedPicture_), owed_ - 1);
         ++lastFrames;
     }
-    worker_->Push(pending_, std::max(lastFrames, 1));
+    owedPicture_ = QImage();
+    worker_->Push(last, std::max(lastFrames, 1));
     owed_ = 0;
     worker_->Finish();
 }

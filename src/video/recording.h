@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,12 +26,13 @@ public:
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
 
-    // The picture after a refresh at simulated time T.
-    void Refresh(const QImage& picture, double T, double T00);
+    // A refresh at simulated time T; before gives the picture of the
+    // refresh before it, and is called only when a frame shows that one.
+    void Refresh(double T, double T00, const std::function<QImage()>& before);
     bool HasFrames() const;
-    // Writes the file, complete or not at all. Throws core::Failure with the
-    // reason (nothing recorded is one).
-    void Finish();
+    // Writes the file, complete or not at all, the last refresh's picture
+    // last. Throws core::Failure with the reason (nothing recorded is one).
+    void Finish(const QImage& last);
 
     const std::string& path() const { return path_; }
     // Frames written so far, for the tests.
@@ -45,8 +47,7 @@ private:
     double lastT_ = 0;
     double videoTime_ = 0;  // of the latest refresh, in seconds
     std::int64_t nextFrame_ = 0;
-    QImage pending_;       // the latest refresh
-    QImage owedPicture_;   // the one before it, for owed_ frames not yet encoded
+    QImage owedPicture_;   // a refresh before the latest, for owed_ frames not yet encoded
     int owed_ = 0;
     std::unique_ptr<Worker> worker_;
 };

@@ -61,16 +61,18 @@ TEST(GuiStarter, AnUntabledCharacterStartsTheApplicationOnce) {
     KeptImage image(200, 40);
     image.MoveTextTo(0, 0);
     image.PrintText("x ● y");
+    // The glyphs are made with the pixels, when the picture is looked at.
+    EXPECT_TRUE(HasBlack(image.image()));
     EXPECT_EQ(starts, 1);
     ASSERT_NE(qobject_cast<QGuiApplication*>(QCoreApplication::instance()), nullptr);
-    EXPECT_TRUE(HasBlack(image.image()));
     image.PrintText("中");
     KeptImage sharp(200, 40, 2);
     sharp.PrintText("x");
     TextPanel panel(200, 40);
     panel.PrintText("■");
-    EXPECT_EQ(starts, 1) << "asked again with an application running";
     EXPECT_TRUE(HasBlack(sharp.image()));
+    image.image();
+    EXPECT_EQ(starts, 1) << "asked again with an application running";
 }
 
 }  // namespace

@@ -611,6 +611,81 @@ TEST(KeptImage, DirtyRectCoversWhatChangedSinceTheLastCall) {
     EXPECT_EQ(canvas.TakeDirty(), QRect(0, 0, 100, 80));
 }
 
+// A run's refreshes: the same scene drawn again and again, its front
+// growing over what it drew before in the erasing colour, a label and the
+// curve each time, and now and then a clear.
+void DrawRefresh(KeptImage& canvas, int k) {
+    canvas.SetScale(-1, 14, 40, -4);
+    if (k % 17 == 16) canvas.Clear();
+    for (int x = 0; x <= 39; x += 3) canvas.DrawLine(x, -4, x, 14, kGrey);
+    canvas.DrawCircle(10, 5, 0.1 * (k - 1), kGrey);
+    canvas.DrawCircle(10, 5, 0.1 * k, kRed);
+    canvas.DrawLine(0, 0, 0.3 * k, 0.2 * k, kBlue);
+    canvas.MoveTextTo(k % 5, 9);
+    canvas.PrintText("Xn2(3)= 102,3");
+    canvas.SetPoint(0.5 * (k % 7), 1, kGreen);
+    std::vector<double> x, y;
+    for (int j = 0; j < 50 + k; ++j) x.push_back(j * 0.1), y.push_back(std::sin(j * 0.1));
+    canvas.SetPoints(x.data(), y.data(), x.size(), kGreen);
+}
+
+// Pixels made only when the picture is looked at are the pixels of every
+// refresh drawn in turn, whenever it is looked at, and the picture kept at
+// a refresh is that refresh's, whatever was made after it.
+TEST(KeptImage, LookedAtLaterItShowsWhatDrawingEachInTurnShowed) {
+    KeptImage eachTime{core::kPicture1Width, core::kPicture1Height};
+    KeptImage seldom{core::kPicture1Width, core::kPicture1Height};
+    QImage keptThen;
+    for (int k = 1; k <= 60; ++k) {
+        SCOPED_TRACE(testing::Message() << "refresh " << k);
+        DrawRefresh(eachTime, k);
+        DrawRefresh(seldom, k);
+        const QImage now = eachTime.image().copy();
+        if (k % 10 == 3) seldom.Keep(), keptThen = now;
+        // Looked at after some refreshes only, now and then just after a Keep.
+        if (k % 7 == 0 || k % 10 == 3) EXPECT_EQ(seldom.image(), now);
+        if (k % 10 == 6) EXPECT_EQ(seldom.Kept(), keptThen);
+        if (k % 10 == 8) EXPECT_EQ(seldom.TakeDirty().isEmpty(), false);
+    }
+    EXPECT_EQ(seldom.Kept(), keptThen);
+    EXPECT_EQ(seldom.image(), eachTime.image());
+    seldom.Unkeep();
+    EXPECT_EQ(seldom.Kept(), eachTime.image());
+}
+
+// A fast run draws far more between two looks than the image holds back:
+// it draws them as it goes, and the operation at which it does keeps its
+// text or its points, however many come after it.
+TEST(KeptImage, MoreThanItHoldsBackIsDrawnAsDrawn) {
+    constexpr int kHeld = int(KeptImage::kMostHeld);
+    std::vector<double> x, y;
+    for (int j = 0; j < 40; ++j) x.push_back(j * 0.5), y.push_back(j * 0.2);
+    for (const bool points : {false, true}) {
+        SCOPED_TRACE(points ? "points" : "text");
+        KeptImage eachTime{core::kPicture1Width, core::kPicture1Height};
+        KeptImage seldom{core::kPicture1Width, core::kPicture1Height};
+        for (int k = 0; k < 3 * kHeld; ++k) {
+            // The operations where the holding back ends stand alone at the
+            // bottom, the others over one another above.
+            const bool alone = k % kHeld == 0;
+            for (KeptImage* canvas : {&eachTime, &seldom}) {
+                canvas->SetScale(-1, 14, 40, -4);
+                if (!points) {
+                    canvas->MoveTextTo(alone ? 5 + k / kHeld * 10 : k % 40, alone ? -2 : 5 + k % 9);
+                    canvas->PrintText("T=" + std::to_string(k));
+                } else {
+                    const int n = 1 + k % 40;
+                    std::vector<double> up(y.begin(), y.begin() + n);
+                    for (double& v : up) v += alone ? -5 : 5;
+                    canvas->SetPoints(x.data(), up.data(), n, k % 2 ? kGreen : kRed);
+                }
+            }
+            if (k % 1000 == 0) eachTime.image();
+        }
+        EXPECT_EQ(seldom.image(), eachTime.image());
+    }
+}
+
 struct SavedFormat {
     const char* name;
     QByteArray magic;

@@ -234,11 +234,12 @@ TEST(Animation, TheFileIsWrittenBesideItsTargetAsItIsEncoded) {
         };
         {
             video::Recording recording(target.string(), 2, 64, 32);
-            QImage picture(64, 32, QImage::Format_RGB32);
+            QImage picture(64, 32, QImage::Format_RGB32), before;
             for (int k = 0; k < 40; ++k) {
                 // A different picture each refresh, a refresh a frame.
                 picture.fill(qRgb(k * 6, 255 - k * 6, 128));
-                recording.Refresh(picture, k * 5.0 / 60, 5);
+                recording.Refresh(k * 5.0 / 60, 5, [&] { return before; });
+                before = picture.copy();
             }
             // The encoder works on a thread of its own.
             for (int wait = 0; wait < 1000 && recording.Frames() < 30; ++wait)
@@ -249,7 +250,7 @@ TEST(Animation, TheFileIsWrittenBesideItsTargetAsItIsEncoded) {
             // More than the header: the frames encoded so far.
             EXPECT_GT(std::filesystem::file_size(beside[0]), 2500u);
             EXPECT_EQ(std::filesystem::file_size(target), 3u);
-            if (finished) recording.Finish();
+            if (finished) recording.Finish(before);
         }
         EXPECT_TRUE(others().empty());
         if (finished) {

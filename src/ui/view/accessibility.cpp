@@ -124,8 +124,10 @@ void NameMainWindowControls(QWidget& window, const core::Form1& form) {
         if (f.unit == core::FieldUnit::Length || f.unit == core::FieldUnit::Speed)
             name += QStringLiteral(", ") + Text(core::UnitWord(f.unit, km));
         SetName(*field, name);
-        if (auto* label = window.findChild<QLabel*>(QStringLiteral("lbl") + control))
-            label->setBuddy(field);
+        // Set once: setBuddy lays the label's text out again and repaints it,
+        // and this runs whenever the names may have changed.
+        auto* label = window.findChild<QLabel*>(QStringLiteral("lbl") + control);
+        if (label && label->buddy() != field) label->setBuddy(field);
     }
     if (auto* point = window.findChild<QAbstractButton*>(QStringLiteral("Command15")))
         SetName(*point, Text(kPointButton));
@@ -161,7 +163,7 @@ void NameWindowFields(QWidget& window) {
         QString name = label->text().trimmed();
         if (name.endsWith(QLatin1Char('='))) name.chop(1);
         SetName(*field, name.trimmed());
-        const_cast<QLabel*>(label)->setBuddy(field);
+        if (label->buddy() != field) const_cast<QLabel*>(label)->setBuddy(field);
     }
     for (auto* guide : window.findChildren<QPlainTextEdit*>()) {
         SetName(*guide, Text(kGuideName));

@@ -32,6 +32,7 @@ void CanvasView::SetImage(KeptImage* image, KeptImage* sharp) {
     sharp_ = image ? sharp : nullptr;
     panel_ = nullptr;
     pending_ = QRect();
+    imageChanged_ = false;
     update();
 }
 
@@ -64,14 +65,11 @@ static QRect FromWidget(const QRect& r, double zoom) {
 bool CanvasView::CollectDirty() {
     QRect dirty;
     if (panel_) dirty = panel_->TakeDirty();
-    if (image_) dirty = image_->TakeDirty();
-    if (sharp_) {
-        // Both always, so neither keeps old changes; in the image's pixels.
-        const QRect fine = sharp_->TakeDirty();
-        const int k = RatioOf(*image_, *sharp_);
-        if (!fine.isEmpty())
-            dirty |= QRect(QPoint(fine.left() / k, fine.top() / k),
-                           QPoint(fine.right() / k, fine.bottom() / k));
+    // The picture's pixels are made only when it is painted: a run's pumps
+    // ask here far more often than the screen shows a frame.
+    if (image_ && (image_->Changed() || (sharp_ && sharp_->Changed()))) {
+        imageChanged_ = true;
+        return true;
     }
     if (dirty.isEmpty()) return false;
     pending_ |= dirty;
@@ -80,6 +78,18 @@ bool CanvasView::CollectDirty() {
 
 bool CanvasView::UpdateDirty() {
     CollectDirty();
+    if (image_ && imageChanged_) {
+        imageChanged_ = false;
+        pending_ |= image_->TakeDirty();
+        if (sharp_) {
+            // Both always, so neither keeps old changes; in the image's pixels.
+            const QRect fine = sharp_->TakeDirty();
+            const int k = RatioOf(*image_, *sharp_);
+            if (!fine.isEmpty())
+                pending_ |= QRect(QPoint(fine.left() / k, fine.top() / k),
+                                  QPoint(fine.right() / k, fine.bottom() / k));
+        }
+    }
     if (pending_.isEmpty()) return false;
     update(ToWidget(pending_, zoom_));
     pending_ = QRect();

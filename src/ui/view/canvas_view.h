@@ -47,6 +47,7 @@ protected:
 private:
     double zoom_ = 1;
     QRect pending_;  // in the picture's or panel's pixels
+    bool imageChanged_ = false;  // the picture's change collected, its pixels not yet made
     KeptImage* image_ = nullptr;
     KeptImage* sharp_ = nullptr;
     TextPanel* panel_ = nullptr;

@@ -92,7 +92,7 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
       picture1Log_(picture1Drawn_, core::kPicture1Width, core::kPicture1Height),
       picMain_(core::kPicMainWidth, core::kPicMainHeight),
       dialogs_(dialogs ? *dialogs : static_cast<core::Dialogs&>(qtDialogs_)),
-      recorder_([this] { return picture1_.image(); }, [this] { return picture1Log_.Changes(); },
+      recorder_(picture1_, [this] { return picture1Log_.Changes(); },
                 [this] { return std::pair(program_->state.T, program_->state.T00); }),
       recordingPump_(pump_, recorder_) {
     program_ = std::make_unique<shell::Program>(
@@ -241,7 +241,14 @@ bool Desktop::RestorePlace(FormId form) {
 bool Desktop::Refresh() {
     inputUndo_->Note();
     form1_->SyncFromControls();
-    NameMainWindowControls(*form1_, program_->form1);
+    // The names change only with the units, the scale's caption and the
+    // language; looking every field up again at each frame of a run costs.
+    const AccessibleNames names{core::Kilometres(program_->form1), program_->form1.Label14.caption,
+                                core::CurrentLanguage()};
+    if (names != named_) {
+        NameMainWindowControls(*form1_, program_->form1);
+        named_ = names;
+    }
     if (program_->form2.open) form2().view().SyncFromControls();
     if (program_->form3.open) form3().view().SyncFromControls();
     reportViews_->Update();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "canvas/canvas_pair.h"
 #include "canvas/drawing_log.h"
@@ -175,6 +177,15 @@ private:
     std::unique_ptr<InputUndo> inputUndo_;
     DrawingOverlay* overlay_ = nullptr;  // a child of the drawing's widget
     void AddZoomKeys();
+
+    // What the main window's controls were last named for.
+    struct AccessibleNames {
+        bool km = false;
+        std::string scaleCaption;
+        core::Language language{};
+        friend bool operator==(const AccessibleNames&, const AccessibleNames&) = default;
+    };
+    std::optional<AccessibleNames> named_;
 
     double zoom_ = 1;
     double zoomBeforeFullScreen_ = 1;
