@@ -13,7 +13,7 @@ log="$PWD/build/run.log"
 echo "ruvaru2: building; the log is in $log" >&2
 if ! { tools/install-deps.sh &&
        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-       cmake --build build -j"$(nproc)" --target ruvaru2 ruvaru2-run ruvaru2-run-charts ruvaru2-run-video; } >"$log" 2>&1; then
+       cmake --build build -j"$(nproc)" --target ruvaru2 ruvaru2-run ruvaru2-media; } >"$log" 2>&1; then
   echo "ruvaru2: the build failed; the end of $log:" >&2
   tail -n 30 "$log" >&2
   exit 1

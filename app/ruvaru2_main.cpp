@@ -4,7 +4,7 @@
 #include "core/echo.h"
 #include "core/num_text.h"
 #include "language/language.h"
-#include "ui/command_line.h"
+#include "ui/desktop_command_line.h"
 #include "ui/windows/desktop.h"
 #include "ui/identity.h"
 #include "ui/windows/main_window.h"

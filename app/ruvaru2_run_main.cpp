@@ -16,7 +16,6 @@
 
 #include "canvas/glyph_cache.h"
 #include "core/echo.h"
-#include "gui_module.h"
 #include "headless/command_line.h"
 #include "headless/gui_outputs.h"
 #include "headless/run_script.h"
@@ -79,16 +78,15 @@ int main(int argc, char** argv) {
     // any application exists too (their PNG files carry it).
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     qtHandler = qInstallMessageHandler(QtMessages);
-    // No application object until something needs one: the module that
-    // saves plots and lab reports makes it when it is loaded.
-    ruvaru2::run::SetProgramName(argv[0]);
-    SetGuiOutputs(&ruvaru2::run::ModuleOutputs());
+    // No application object until something needs one: a plot or a lab
+    // report makes it.
+    SetProgramName(argv[0]);
     // The parser let only a known language through.
     ruvaru2::language::UseLanguage(
         ruvaru2::language::LanguageNamed(line->options.lang).value_or(ruvaru2::core::Language::Russian));
     // The canvas font needs the application too, where a glyph is drawn
     // from the font rather than from the built-in tables.
-    ruvaru2::canvas::SetGuiStarter(ruvaru2::run::StartGui);
+    ruvaru2::canvas::SetGuiStarter(StartGui);
 
     std::ios::sync_with_stdio(false);
     // A directory opens but cannot be read, and a read can fail further on;

@@ -3,6 +3,7 @@
 // thousand labels and small circles, the oscillation curve sets 2000 points
 // per period, and a report prints up to 2000 lines.
 #include "canvas/glyph_cache.h"
+#include "canvas/glyph_table.h"
 #include "canvas/kept_image.h"
 
 #include "core/panel_sizes.h"
@@ -168,7 +169,7 @@ void BM_NewGlyphCacheTablesVsFont(benchmark::State& state) {
         U"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ№—…";
     const auto fill = [&](bool fromFont) {
         const auto start = std::chrono::steady_clock::now();
-        GlyphCache cache(1, fromFont);
+        GlyphCache cache(1, fromFont ? nullptr : &ruvaru2::canvas::BuiltInGlyphs());
         for (char32_t code : kPrinted) benchmark::DoNotOptimize(cache.Find(code).advance);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };

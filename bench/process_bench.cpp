@@ -4,7 +4,7 @@
 // against the same step arithmetic as a bare program, ruvaru2-run on an
 // empty script against a program that only makes a QGuiApplication, and the
 // refreshed run to the limit on its own; and a script that saves the plot
-// against the empty script, which is what loading the runner's module for Qt
+// against the empty script, which is what making the application for Qt
 // Charts costs with the plot's own drawing. Each child's own peak memory
 // comes from wait4. Targets: the limit run within 1.5x its floor; the empty
 // script within 0.8x the QGuiApplication and 20 MB; the refreshed run within

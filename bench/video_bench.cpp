@@ -16,7 +16,7 @@
 #include "engine/start.h"
 #include "setup/setup.h"
 #include "support/null_canvas.h"
-#include "video/encoder.h"
+#include "media/media.h"
 #include "shell/form_settings.h"
 
 namespace {
@@ -72,7 +72,7 @@ const std::vector<QImage>& Frames() {
     return frames;
 }
 
-void Encode(benchmark::State& state, video::Container container) {
+void Encode(benchmark::State& state, media::Container container) {
     const std::vector<QImage>& frames = Frames();
     if (frames.empty()) state.SkipWithError("the run drew nothing");
     for (auto _ : state) {
@@ -82,23 +82,23 @@ void Encode(benchmark::State& state, video::Container container) {
             break;
         }
         {
-            video::Encoder encoder(container, core::kPicture1Width, core::kPicture1Height,
-                                   fileno(file));
-            for (const QImage& frame : frames) encoder.Add(frame);
-            encoder.Finish();
+            const auto encoder = media::NewEncoder(container, core::kPicture1Width,
+                                                   core::kPicture1Height, fileno(file));
+            for (const QImage& frame : frames) encoder->Add(frame, 1);
+            encoder->Finish();
         }
         std::fclose(file);
     }
     // Seconds of video per second of encoding.
     state.counters["x_real_time"] = benchmark::Counter(
-        double(frames.size()) / video::Encoder::kFramesPerSecond,
+        double(frames.size()) / media::Encoder::kFramesPerSecond,
         benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_EncodeMp4(benchmark::State& state) { Encode(state, video::Container::Mp4); }
+void BM_EncodeMp4(benchmark::State& state) { Encode(state, media::Container::Mp4); }
 BENCHMARK(BM_EncodeMp4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_EncodeGif(benchmark::State& state) { Encode(state, video::Container::Gif); }
+void BM_EncodeGif(benchmark::State& state) { Encode(state, media::Container::Gif); }
 BENCHMARK(BM_EncodeGif)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -44,7 +44,7 @@ function(run what)
 endfunction()
 
 # An installed runner works on its own, the embedded guide text included,
-# and finds its modules for the plot and the animation.
+# saves the plot and finds the media module for the animation.
 function(check_runner program)
   get_filename_component(dir ${program} DIRECTORY)
   file(WRITE ${dir}/../about.r2s "click Command8\ndump fields\n")
@@ -66,7 +66,7 @@ endfunction()
 if(STEP STREQUAL "install")
   file(REMOVE_RECURSE ${PREFIX})
   run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
-  foreach(path bin/ruvaru2 bin/ruvaru2-run lib/ruvaru2/modules/ruvaru2-run-charts.so lib/ruvaru2/modules/ruvaru2-run-video.so lib/ruvaru2/modules/ruvaru2-media.so lib/ruvaru2/modules/ruvaru2-charts.so ${desktop_entry} ${icons} ${mime} ${metainfo} ${notices})
+  foreach(path bin/ruvaru2 bin/ruvaru2-run lib/ruvaru2/modules/ruvaru2-media.so ${desktop_entry} ${icons} ${mime} ${metainfo} ${notices})
     if(NOT EXISTS ${PREFIX}/${path})
       message(FATAL_ERROR "not installed: ${path}")
     endif()
@@ -168,7 +168,7 @@ elseif(STEP STREQUAL "deb")
   if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0 OR NOT rc3 EQUAL 0)
     message(FATAL_ERROR "dpkg-deb cannot read ${debs} or ${ddebs}")
   endif()
-  foreach(path bin/ruvaru2 bin/ruvaru2-run lib/ruvaru2/modules/ruvaru2-run-charts.so lib/ruvaru2/modules/ruvaru2-run-video.so lib/ruvaru2/modules/ruvaru2-media.so lib/ruvaru2/modules/ruvaru2-charts.so ${desktop_entry} ${icons} ${mime} ${metainfo} ${notices})
+  foreach(path bin/ruvaru2 bin/ruvaru2-run lib/ruvaru2/modules/ruvaru2-media.so ${desktop_entry} ${icons} ${mime} ${metainfo} ${notices})
     if(NOT contents MATCHES " \\./usr/${path}\n")
       message(FATAL_ERROR "the package lacks /usr/${path}")
     endif()
@@ -185,8 +185,8 @@ elseif(STEP STREQUAL "deb")
   # Every ELF file's symbols are in the -dbgsym package, by build id.
   string(REGEX MATCHALL "/usr/lib/debug/\\.build-id/[0-9a-f][0-9a-f]/[0-9a-f]+\\.debug" ids "${symbols}")
   list(LENGTH ids id_count)
-  if(id_count LESS 6)
-    message(FATAL_ERROR "the -dbgsym package holds ${id_count} of the 6 programs' symbols:\n${symbols}")
+  if(id_count LESS 3)
+    message(FATAL_ERROR "the -dbgsym package holds ${id_count} of the 3 programs' symbols:\n${symbols}")
   endif()
   # The distribution's flags as given: its own _FORTIFY_SOURCE, not undone
   # and set again by the project.
@@ -202,9 +202,7 @@ elseif(STEP STREQUAL "deb")
   # BIND_NOW), and the programs position-independent.
   find_program(READELF readelf)
   if(READELF)
-    foreach(elf bin/ruvaru2 bin/ruvaru2-run lib/ruvaru2/modules/ruvaru2-run-charts.so
-        lib/ruvaru2/modules/ruvaru2-run-video.so lib/ruvaru2/modules/ruvaru2-media.so
-        lib/ruvaru2/modules/ruvaru2-charts.so)
+    foreach(elf bin/ruvaru2 bin/ruvaru2-run lib/ruvaru2/modules/ruvaru2-media.so)
       execute_process(COMMAND ${READELF} -W -l -d ${PREFIX}/root/usr/${elf} OUTPUT_VARIABLE elf_info)
       if(NOT elf_info MATCHES "GNU_RELRO" OR NOT elf_info MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW"
          OR (elf MATCHES "^bin/" AND NOT elf_info MATCHES "\\(FLAGS_1\\)[^\n]*PIE"))

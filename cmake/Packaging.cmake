@@ -11,17 +11,12 @@ set(RUVARU2_APP_ID io.github.ruvaru2.Ruvaru2)
 set(RUVARU2_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS ruvaru2 ruvaru2-run RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The runner's modules for plots and lab reports and for animations, where
-# the runner looks for them, lib/ruvaru2/modules beside its bin.
-install(TARGETS ruvaru2-run-charts ruvaru2-run-video LIBRARY DESTINATION ${RUVARU2_MODULE_INSTALL_DIR})
-# The desktop program's modules, for the tone and animations and for the plot
-# and the lab report, in the same folder.
-install(TARGETS ruvaru2-media ruvaru2-charts LIBRARY DESTINATION ${RUVARU2_MODULE_INSTALL_DIR})
+# The media module, for the tone and animations, where both programs look
+# for it: lib/ruvaru2/modules beside their bin.
+install(TARGETS ruvaru2-media LIBRARY DESTINATION ${RUVARU2_MODULE_INSTALL_DIR})
 # Installed among the system's own libraries: no RPATH, where Qt's project
 # set-up would point at ../lib.
-set_target_properties(ruvaru2 ruvaru2-run ruvaru2-run-charts ruvaru2-run-video ruvaru2-media
-  ruvaru2-charts
-  PROPERTIES INSTALL_RPATH "")
+set_target_properties(ruvaru2 ruvaru2-run ruvaru2-media PROPERTIES INSTALL_RPATH "")
 install(FILES ${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${RUVARU2_PACKAGING_DIR}/${RUVARU2_APP_ID}.svg

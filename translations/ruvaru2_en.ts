@@ -1278,10 +1278,6 @@ Without a display the program says so in one line and exits with status 1.
         <translation>no display to show windows on (DISPLAY and WAYLAND_DISPLAY are unset or unreachable); ruvaru2-run works without one</translation>
     </message>
     <message>
-        <source>графиков и отчётов в PDF</source>
-        <translation>plots and lab reports</translation>
-    </message>
-    <message>
         <source>звука и анимаций</source>
         <translation>sound and animations</translation>
     </message>

@@ -51,8 +51,8 @@ QString TextFamily() {
 
 void SetGuiStarter(GuiStarter starter) { guiStarter = starter; }
 
-GlyphCache::GlyphCache(int ratio, bool fromFontOnly)
-    : ratio_(ratio), tabled_(ratio == 1 && !fromFontOnly) {}
+GlyphCache::GlyphCache(int ratio, const GlyphTables* tables)
+    : ratio_(ratio), tables_(ratio == 1 ? tables : nullptr) {}
 
 GlyphCache::~GlyphCache() = default;
 
@@ -73,8 +73,8 @@ QFont GlyphCache::TextFont() {
 }
 
 std::unique_ptr<Glyph> GlyphCache::Make(char32_t code) {
-    if (tabled_) {
-        const std::span<const TabledGlyph> table = TabledGlyphs();
+    if (tables_) {
+        const std::span<const TabledGlyph> table = tables_->glyphs;
         const auto found = std::lower_bound(
             table.begin(), table.end(), code,
             [](const TabledGlyph& entry, char32_t c) { return entry.code < c; });
@@ -85,7 +85,7 @@ std::unique_ptr<Glyph> GlyphCache::Make(char32_t code) {
             glyph->right = found->right;
             glyph->top = found->top;
             glyph->bottom = found->bottom;
-            const std::int8_t* run = TabledRuns() + 3 * std::size_t{found->firstRun};
+            const std::int8_t* run = tables_->runs + 3 * std::size_t{found->firstRun};
             glyph->runs.reserve(found->runCount);
             for (int k = 0; k < found->runCount; ++k, run += 3)
                 glyph->runs.push_back({run[0], run[1], run[2]});

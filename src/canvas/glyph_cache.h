@@ -29,6 +29,8 @@ struct Glyph {
     int left = 0, right = -1, top = 0, bottom = -1;
 };
 
+struct GlyphTables;
+
 // Renders each character once with the canvas font, or takes it from the
 // tables made at build time, and keeps its mask, so text is composited by
 // pixel writes instead of a QPainter call per label.
@@ -36,9 +38,9 @@ class GlyphCache {
 public:
     // At a ratio above 1 the masks are drawn that many device pixels a
     // pixel, with every run, box and advance in device pixels. At one the
-    // glyphs come from the tables made at build time where they have them,
-    // unless fromFontOnly.
-    explicit GlyphCache(int ratio = 1, bool fromFontOnly = false);
+    // glyphs come from the tables where they have them; without tables every
+    // glyph is rendered from the font.
+    explicit GlyphCache(int ratio = 1, const GlyphTables* tables = nullptr);
     ~GlyphCache();
 
     const Glyph& Find(char32_t code) {
@@ -70,7 +72,7 @@ private:
     std::unique_ptr<QFont> font_;
     int ascent_ = 0;
     int ratio_ = 1;
-    bool tabled_ = true;
+    const GlyphTables* tables_ = nullptr;
     std::array<std::unique_ptr<Glyph>, kDirect> direct_;
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> others_;
 };

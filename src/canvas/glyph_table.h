@@ -8,7 +8,7 @@ namespace ruvaru2::canvas {
 
 // A glyph of the canvas font at one pixel a pixel, rendered at build time:
 // its runs are runCount (dx, dy, length) triples from firstRun on in
-// TabledRuns(), its box and advance as in Glyph.
+// the tables' runs, its box and advance as in Glyph.
 struct TabledGlyph {
     char32_t code;
     std::uint32_t firstRun;
@@ -16,12 +16,18 @@ struct TabledGlyph {
     std::int8_t advance, left, right, top, bottom;
 };
 
+struct GlyphTables {
+    // Sorted by code.
+    std::span<const TabledGlyph> glyphs;
+    const std::int8_t* runs;
+    // The font's ascent at one pixel a pixel when the tables were made.
+    int ascent;
+};
+
 // Every character the embedded font has in the blocks the program prints,
-// sorted by code. Characters the font lacks are not here: Qt draws them from
-// whatever font the machine has, so they are rendered where the program runs.
-std::span<const TabledGlyph> TabledGlyphs();
-const std::int8_t* TabledRuns();
-// The font's ascent at one pixel a pixel when the tables were made.
-int TabledAscent();
+// made at build time. Characters the font lacks are not here: Qt draws them
+// from whatever font the machine has, so they are rendered where the program
+// runs.
+const GlyphTables& BuiltInGlyphs();
 
 }  // namespace ruvaru2::canvas

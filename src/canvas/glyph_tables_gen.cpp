@@ -14,17 +14,12 @@
 
 #include <QFile>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
 
 namespace ruvaru2::canvas {
-
-// This program has no tables yet: every glyph is rendered.
-std::span<const TabledGlyph> TabledGlyphs() { return {}; }
-const std::int8_t* TabledRuns() { return nullptr; }
-int TabledAscent() { return 0; }
 
 namespace {
 
@@ -63,7 +58,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    GlyphCache cache(1, true);
+    GlyphCache cache(1);
     std::ostringstream glyphs, runs;
     std::uint32_t runCount = 0;
     int count = 0;
@@ -104,9 +99,10 @@ int main(int argc, char** argv) {
             << "constexpr std::int8_t kRuns[] = {\n" << runs.str() << "0};\n\n"
             << "constexpr TabledGlyph kGlyphs[] = {\n" << glyphs.str() << "};\n\n"
             << "}  // namespace\n\n"
-            << "std::span<const TabledGlyph> TabledGlyphs() { return kGlyphs; }\n"
-            << "const std::int8_t* TabledRuns() { return kRuns; }\n"
-            << "int TabledAscent() { return " << QFontMetrics(font).ascent() << "; }\n\n"
+            << "const GlyphTables& BuiltInGlyphs() {\n"
+            << "    static constexpr GlyphTables tables{kGlyphs, kRuns, "
+            << QFontMetrics(font).ascent() << "};\n"
+            << "    return tables;\n}\n\n"
             << "}  // namespace ruvaru2::canvas\n";
         if (!out.flush()) {
             std::fprintf(stderr, "glyph_tables_gen: cannot write %s\n", temporary.c_str());

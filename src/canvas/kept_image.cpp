@@ -4,6 +4,7 @@
 #include "core/checked.h"
 #include "core/panel_sizes.h"
 #include "canvas/glyph_cache.h"
+#include "canvas/glyph_table.h"
 #include "canvas/saved_file.h"
 
 #include <algorithm>
@@ -245,7 +246,7 @@ void KeptImage::Impl::Segment(int x1, int y1, int x2, int y2, QRgb rgb) {
 }
 
 void KeptImage::Impl::TextLine(std::string_view line, int penX, int top, int glyphLeft) {
-    if (!glyphs) glyphs = std::make_unique<GlyphCache>(ratio);
+    if (!glyphs) glyphs = std::make_unique<GlyphCache>(ratio, &BuiltInGlyphs());
     uchar* pixels = Pixels();
     const qsizetype rowStep = stride / static_cast<qsizetype>(sizeof(QRgb));
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;

@@ -3,6 +3,7 @@
 
 #include "core/panel_sizes.h"
 #include "canvas/glyph_cache.h"
+#include "canvas/glyph_table.h"
 #include "canvas/kept_image.h"
 #include "canvas/saved_file.h"
 
@@ -59,7 +60,7 @@ struct TextPanel::Impl {
     }
 
     GlyphCache& Glyphs() const {
-        if (!glyphs) glyphs = std::make_unique<GlyphCache>();
+        if (!glyphs) glyphs = std::make_unique<GlyphCache>(1, &BuiltInGlyphs());
         return *glyphs;
     }
 

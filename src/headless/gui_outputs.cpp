@@ -1,21 +1,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/gui_outputs.h"
 
-#include "core/checked.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+
+#include "labreport/lab_report.h"
+#include "language/language.h"
+#include "plot/frequency_chart.h"
+#include "video/recorder.h"
 
 namespace ruvaru2::headless {
 
 namespace {
 
-GuiOutputs* g_outputs = nullptr;
+char* g_programName = nullptr;
+
+class Recording : public GuiRecording {
+public:
+    Recording(canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
+              std::function<std::pair<double, double>()> clock)
+        : recorder_(picture, std::move(changes), std::move(clock)) {}
+
+    void Start(const std::string& path, double pace) { recorder_.Start(path, pace); }
+    bool HasFrames() const override { return recorder_.HasFrames(); }
+    void Sample() override { recorder_.Sample(); }
+    void Stop() override { recorder_.Stop(); }
+
+private:
+    video::Recorder recorder_;
+};
 
 }  // namespace
 
-void SetGuiOutputs(GuiOutputs* outputs) { g_outputs = outputs; }
+void SetProgramName(char* name) { g_programName = name; }
+
+void StartGui() {
+    // A program that has its application keeps it.
+    if (QCoreApplication::instance()) return;
+    // Qt sees none of the script's arguments, so a script named like a Qt
+    // option stays a script.
+    static int argc = 1;
+    static char* argv[] = {g_programName, nullptr};
+    // Never destroyed: it is needed to the end of the process.
+    new QApplication(argc, argv);
+    language::InstallInApplication();
+}
+
+void GuiOutputs::SavePlot(const engine::LastReport& report, const std::string& path,
+                          const shell::PlotView& view) {
+    StartGui();
+    plot::SavePlot(report, path, QSize(view.width, view.height),
+                   QRectF(QPointF(view.firstPeriod, view.lowestHz),
+                          QPointF(view.lastPeriod, view.highestHz)));
+}
+
+void GuiOutputs::SaveLabReport(const core::Form1& form, const engine::ExperimentState& state,
+                               const engine::LastReport& report, const QImage& drawing,
+                               const QDateTime& when, const std::string& path) {
+    StartGui();
+    labreport::SaveLabReport({labreport::ConditionsOf(form, state, report), &report, drawing, when},
+                             path);
+}
+
+std::unique_ptr<GuiRecording> GuiOutputs::Record(canvas::KeptImage& picture,
+                                                 std::function<std::uint64_t()> changes,
+                                                 std::function<std::pair<double, double>()> clock,
+                                                 const std::string& path, double pace) {
+    auto recording = std::make_unique<Recording>(picture, std::move(changes), std::move(clock));
+    recording->Start(path, pace);
+    return recording;
+}
 
 GuiOutputs& Gui() {
-    if (!g_outputs) throw core::Failure("this program has no plots, lab reports or animations");
-    return *g_outputs;
+    static GuiOutputs outputs;
+    return outputs;
 }
 
 }  // namespace ruvaru2::headless

@@ -29,8 +29,7 @@ inline constexpr int kStepLimit = 3;
 
 // Runs a script against a freshly started program, writing the trace to out
 // and diagnostics to err. Returns one of the exit statuses above. Needs no
-// application object; plots, lab reports and animations are saved through
-// Gui() (gui_outputs.h), and fail as script errors when it has none.
+// application object: a plot or a lab report makes one (gui_outputs.h).
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
               const RunOptions& options);
 

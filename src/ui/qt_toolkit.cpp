@@ -4,13 +4,19 @@
 #include "canvas/saved_file.h"
 #include "core/num_text.h"
 #include "engine/texts.h"
-#include "ui/charts_module.h"
+#include "labreport/lab_report.h"
+#include "plot/frequency_chart.h"
 
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDateTime>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QString>
 #include <QTextDocument>
@@ -158,30 +164,35 @@ void QtOutputs::WriteFile(const std::string& path, std::string_view bytes) {
 
 void QtOutputs::SavePlot(const engine::LastReport& report, const std::string& path,
                          const shell::PlotView& view) {
-    Charts().savePlot(report, path, QSize(view.width, view.height),
-                      QRectF(QPointF(view.firstPeriod, view.lowestHz),
-                             QPointF(view.lastPeriod, view.highestHz)));
+    plot::SavePlot(report, path, QSize(view.width, view.height),
+                   QRectF(QPointF(view.firstPeriod, view.lowestHz),
+                          QPointF(view.lastPeriod, view.highestHz)));
 }
 
 namespace {
 
-LabReportInputs InputsOf(const shell::LabReportContent& lab, const std::function<QImage()>& drawing) {
-    return {lab.form, lab.state, lab.report, drawing ? drawing : [] { return QImage(); }};
+labreport::LabReport LabReportOf(const shell::LabReportContent& lab,
+                                 const std::function<QImage()>& drawing) {
+    return {labreport::ConditionsOf(lab.form, lab.state, lab.report), &lab.report,
+            drawing ? drawing() : QImage(), QDateTime::currentDateTime()};
 }
 
 }  // namespace
 
 void QtOutputs::SaveLabReport(const shell::LabReportContent& lab, const std::string& path) {
-    Charts().saveLabReport(InputsOf(lab, drawing_), path);
+    labreport::SaveLabReport(LabReportOf(lab, drawing_), path);
 }
 
+// Qt's dialog also on a machine without a printer: its print to a file
+// (PDF) is all such a machine has, and it works.
 shell::Printed QtOutputs::PrintLabReport(const shell::LabReportContent& lab) {
-    switch (Charts().printLabReport(dialogParent_, InputsOf(lab, drawing_))) {
-        case Printed::Done: return shell::Printed::Done;
-        case Printed::Failed: return shell::Printed::Failed;
-        case Printed::Cancelled: break;
-    }
-    return shell::Printed::Cancelled;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QPrintDialog dialog(&printer, dialogParent_);
+    if (dialog.exec() != QDialog::Accepted) return shell::Printed::Cancelled;
+    labreport::PaintLabReport(printer, LabReportOf(lab, drawing_));
+    return printer.printerState() == QPrinter::Error ? shell::Printed::Failed : shell::Printed::Done;
 }
 
 void QtOutputs::CopyText(const std::string& text) {

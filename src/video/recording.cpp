@@ -12,15 +12,16 @@
 
 #include "canvas/saved_file.h"
 #include "core/checked.h"
-#include "video/encoder.h"
+#include "media/media.h"
+#include "video/container.h"
 
 namespace ruvaru2::video {
 
 namespace {
 
-constexpr double kFps = Encoder::kFramesPerSecond;
+constexpr double kFps = media::Encoder::kFramesPerSecond;
 // An hour of video at most: a tiny T00 would otherwise ask for years of it.
-constexpr std::int64_t kMostFrames = 3600 * Encoder::kFramesPerSecond;
+constexpr std::int64_t kMostFrames = 3600 * media::Encoder::kFramesPerSecond;
 // Pictures waiting for the encoder; a run faster than it waits here.
 constexpr std::size_t kMostWaiting = 2;
 
@@ -29,9 +30,9 @@ constexpr std::size_t kMostWaiting = 2;
 struct Recording::Worker {
     // The encoder is made here, on the caller's thread, so a recording that
     // cannot be written fails as it starts.
-    Worker(Container c, const std::string& path, int width, int height)
+    Worker(media::Container c, const std::string& path, int width, int height)
         : file(path),
-          encoder(std::make_unique<Encoder>(c, width, height, file.Fd())),
+          encoder(media::NewEncoder(c, width, height, file.Fd())),
           thread([this] { Run(); }) {}
     // A recording given up: what waits is dropped, not encoded.
     ~Worker() {
@@ -103,13 +104,13 @@ struct Recording::Worker {
     std::optional<std::string> failure;
     int frames = 0;
     canvas::SavingFile file;
-    std::unique_ptr<Encoder> encoder;  // the worker's alone while it runs
+    std::unique_ptr<media::Encoder> encoder;  // the worker's alone while it runs
     std::thread thread;  // last: it starts at once
 };
 
 Recording::Recording(std::string path, double pace, int width, int height)
     : path_(std::move(path)), pace_(pace) {
-    Container container;
+    media::Container container;
     if (!ContainerOf(path_, container))
         throw core::Failure("an animation is written as .mp4 or .gif");
     worker_ = std::make_unique<Worker>(container, path_, width, height);

@@ -55,10 +55,10 @@ TEST(TextFont, SamplePrintsTheSamePixelsAsTheReference) {
 // The tables were rendered when the program was built; the font must give
 // the same masks now, here, for every character they hold.
 TEST(GlyphTables, HoldWhatTheFontRendersNow) {
-    const std::span<const TabledGlyph> table = TabledGlyphs();
+    const std::span<const TabledGlyph> table = BuiltInGlyphs().glyphs;
     ASSERT_FALSE(table.empty());
-    EXPECT_EQ(TabledAscent(), QFontMetrics(GlyphCache::TextFont()).ascent());
-    GlyphCache tabled(1), rendered(1, true);
+    EXPECT_EQ(BuiltInGlyphs().ascent, QFontMetrics(GlyphCache::TextFont()).ascent());
+    GlyphCache tabled(1, &BuiltInGlyphs()), rendered(1);
     const auto same = [](const Glyph& a, const Glyph& b) {
         if (a.advance != b.advance || a.left != b.left || a.right != b.right || a.top != b.top ||
             a.bottom != b.bottom || a.runs.size() != b.runs.size())

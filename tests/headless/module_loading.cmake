@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Which of its modules ruvaru2-run loads, as the dynamic loader reports it:
+# Whether ruvaru2-run loads the media module, as the dynamic loader reports
+# it:
 #   cmake -DPROGRAM= -DDIR= -P module_loading.cmake
-# Scripts that draw, print the report, save the picture, the report and the
-# tone, in either language, start and end with neither; a plot save loads
-# the charts' alone, a recording the animation's alone.
+# Scripts that draw, print the report, save the picture, the report, the
+# tone, the plot and the lab report, in either language, start and end
+# without it; a recording loads it.
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
 set(run "set Text18 5\nclick Command13\non period 3 click Command2\nclick Command1\n")
@@ -13,9 +14,9 @@ set(cases
   "english|click Option5\n${run}save report r.csv\n|none|--lang|en|--text"
   "drawingTraced|${run}|none|--trace-drawing|--pace|1"
   "windows|click Command8\nclick Command9\nclick Form3.Command1\nclose Form1\n|none|--locale|C"
-  "plot|${run}save plot p.png\n|charts|--locale|ru_RU"
-  "labReport|${run}save pdf r.pdf\n|charts|--lang|en"
-  "recording|record a.gif\n${run}record stop\n|video|--locale|ru_RU")
+  "plot|${run}save plot p.png\n|none|--locale|ru_RU"
+  "labReport|${run}save pdf r.pdf\n|none|--lang|en"
+  "recording|record a.gif\n${run}record stop\n|media|--locale|ru_RU")
 foreach(case ${cases})
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 name)
@@ -30,8 +31,8 @@ foreach(case ${cases})
     message(FATAL_ERROR "${name}: ruvaru2-run failed (${rc})")
   endif()
   set(loaded "")
-  foreach(module charts video)
-    if(err MATCHES "file=[^\n]*ruvaru2-run-${module}\\.so")
+  foreach(module media)
+    if(err MATCHES "file=[^\n]*ruvaru2-${module}\\.so")
       list(APPEND loaded ${module})
     endif()
   endforeach()

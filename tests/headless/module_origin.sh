@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 export RUVARU2_TEST_MARKER=$work/mark QT_QPA_PLATFORM=offscreen
-printf 'save plot out.png\n' >"$work/plot.r2s"
+printf 'record out.gif\n' >"$work/record.r2s"
 
 # Without /proc: the working directory's ../lib/ruvaru2/modules holds a
 # module by the right name, and it must not run.
@@ -22,13 +22,13 @@ if ldd "$runner" 2>/dev/null | grep -q libasan; then
   echo "[ NOTE ] built with AddressSanitizer, which needs /proc: the /proc case is not run"
 elif [[ $(id -u) == 0 ]] && unshare -m true 2>/dev/null; then
   mkdir -p "$work/lib/ruvaru2/modules" "$work/run"
-  cp "$marker" "$work/lib/ruvaru2/modules/ruvaru2-run-charts.so"
-  (cd "$work/run" && unshare -m sh -c 'mount -t tmpfs none /proc && exec "$0" "$1"' \
-    "$runner" "$work/plot.r2s" >/dev/null 2>"$work/err")
+  cp "$marker" "$work/lib/ruvaru2/modules/ruvaru2-media.so"
+  (cd "$work/run" && unshare -m sh -c 'mount -t tmpfs none /proc && exec "$0" "$@"' \
+    "$runner" --lang en "$work/record.r2s" >/dev/null 2>"$work/err")
   status=$?
   [[ ! -e $work/mark ]] || fail "no /proc: the working directory's module was loaded"
   [[ $status == 1 ]] || fail "no /proc: exit status $status"
-  grep -qF "$installed/ruvaru2-run-charts.so" "$work/err" ||
+  grep -qF "$installed/ruvaru2-media.so" "$work/err" ||
     fail "no /proc: the failure names no installed path: $(cat "$work/err")"
 else
   echo "[ NOTE ] no mount namespace (needs root and unshare): the /proc case is not run"
@@ -38,21 +38,21 @@ fi
 # runner's owner owns it and no other user may write it.
 mkdir -p "$work/bin"
 cp "$runner" "$work/bin/ruvaru2-run"
-module=$work/bin/ruvaru2-run-charts.so
+module=$work/bin/ruvaru2-media.so
 # mode | owner (empty: as copied) | loaded? | standard error (ERE)
 cases=(
-  "0755||yes|is not this runner's module"
-  "0666||no|ruvaru2-run-charts.so may be changed by any user"
-  "0757||no|ruvaru2-run-charts.so may be changed by any user"
+  "0755||yes|is not this program's module"
+  "0666||no|ruvaru2-media.so may be changed by any user"
+  "0757||no|ruvaru2-media.so may be changed by any user"
 )
-[[ $(id -u) == 0 ]] && cases+=("0755|4321|no|ruvaru2-run-charts.so belongs to neither root nor the program's owner")
+[[ $(id -u) == 0 ]] && cases+=("0755|4321|no|ruvaru2-media.so belongs to neither root nor the program's owner")
 for row in "${cases[@]}"; do
   IFS='|' read -r mode owner loaded expected <<<"$row"
   rm -f "$work/mark" "$module"
   cp "$marker" "$module"
   chmod "$mode" "$module"
   [[ -n $owner ]] && chown "$owner" "$module"
-  (cd "$work" && "$work/bin/ruvaru2-run" "$work/plot.r2s" >/dev/null 2>"$work/err")
+  (cd "$work" && "$work/bin/ruvaru2-run" --lang en "$work/record.r2s" >/dev/null 2>"$work/err")
   status=$?
   [[ $status == 1 ]] || fail "$mode $owner: exit status $status"
   if [[ $loaded == yes ]]; then

@@ -7,17 +7,7 @@
 
 #include <unistd.h>
 
-#include "headless/gui_outputs.h"
-
 namespace ruvaru2::tests {
-
-namespace {
-
-// The plot, the lab report and the animation linked in, as a test program
-// has its QApplication already; ruvaru2-run loads them as a module instead.
-const bool kLinkedGui = (headless::SetGuiOutputs(&headless::LinkedGuiOutputs()), true);
-
-}  // namespace
 
 std::vector<Json> RunTrace::Records(std::string_view op) const {
     std::vector<Json> out;

@@ -29,7 +29,7 @@
 #include "graphs/graphs.h"
 #include "engine/texts.h"
 #include "ui/windows/main_window.h"
-#include "ui/windows/report_table.h"
+#include "ui/windows/report_table_view.h"
 #include "ui/texts.h"
 #include "widget_fixture.h"
 
@@ -242,7 +242,7 @@ TEST(ReportTable, ShowsTheReceivedRowsAndCopiesThem) {
     QDockWidget& dock = d.desktop->mainWindow().TableDock();
     dock.show();
     d.desktop->Refresh();
-    auto* table = qobject_cast<ReportTable*>(dock.widget());
+    auto* table = qobject_cast<ReportTableView*>(dock.widget());
     ASSERT_NE(table, nullptr);
     QAbstractItemModel& model = *table->model();
     QStringList header;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's animation and tone through the media module it
-// loads at their first use: this test is built as the program is, beside the
-// module, and run once more from a folder without it.
+// loads at their first use: this test has the module beside it, as the
+// program has, and is run once more from a folder without it.
 
 #include <string>
 
@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "language/language.h"
+#include "media/module_path.h"
 #include "shell/program.h"
 #include "shell/texts.h"
 #include "support/read_file.h"
@@ -66,6 +68,37 @@ TEST(MediaModule, WithoutTheModuleTheRecordingFailsNamingIt) {
     EXPECT_EQ(d.dialogs.messages[1], d.dialogs.messages[0]);
     for (int k : {2, 3}) EXPECT_EQ(d.dialogs.messages[k], "[Ruvaru2] " + core::Tr(shell::kNoAudioOutput));
     EXPECT_NE(d.program->report.text, "");
+}
+
+// A module's failure is told in the window's language, at the moment it
+// is told: the reason for each fault, with the file it concerns.
+TEST(MediaModule, FailuresSpeakTheWindowsLanguage) {
+    using media::ModuleFailure;
+    using Fault = ModuleFailure::Fault;
+    const struct {
+        Fault fault;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {Fault::NotRegular, "/m.so — не обычный файл", "/m.so is not a regular file"},
+        {Fault::ForeignOwner, "/m.so не принадлежит ни root, ни владельцу программы",
+         "/m.so belongs to neither root nor the program's owner"},
+        {Fault::OthersWrite, "/m.so может изменить любой пользователь",
+         "/m.so may be changed by any user"},
+        {Fault::NotThis, "/m.so — не модуль этой программы", "/m.so is not this program's module"},
+        {Fault::Unloadable, "/m.so: No such file", "/m.so: No such file"},
+    };
+    for (const auto& c : cases) {
+        const ModuleFailure failure{c.fault, "/m.so", "/m.so: No such file"};
+        EXPECT_EQ(media::ModuleFailureText(failure),
+                  std::string("не удалось загрузить модуль ruvaru2 для звука и анимаций: ") +
+                      c.russian);
+        language::UseLanguage(core::Language::English);
+        EXPECT_EQ(media::ModuleFailureText(failure),
+                  std::string("cannot load ruvaru2's module for sound and animations: ") +
+                      c.english);
+        language::UseLanguage(core::Language::Russian);
+    }
 }
 
 }  // namespace

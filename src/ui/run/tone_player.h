@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "media/media.h"
 #include "shell/outputs.h"
 
 #include <QByteArray>
@@ -18,26 +19,15 @@ struct LastReport;
 
 namespace ruvaru2::ui {
 
-// Plays 16-bit signed mono PCM at 44100 Hz in the background.
-class ToneSink {
-public:
-    virtual ~ToneSink() = default;
-    // Starts playing and returns at once; finished is called when the last
-    // sample has played or the device gave up. False when the device
-    // cannot play, and then nothing plays.
-    virtual bool Start(const QByteArray& pcm, std::function<void()> finished) = 0;
-    virtual void Stop() = 0;
-};
-
-// A sink on the default audio output, or none when there is no output.
+// The audio output, the media module's on the desktop.
+using ToneSink = media::ToneSink;
 using ToneSinkFactory = std::function<std::unique_ptr<ToneSink>()>;
-std::unique_ptr<ToneSink> DefaultToneSink();
 
 // "Слушать": plays the received tone of the last report, or stops it when it
 // is playing. The window and a run go on while it plays.
 class TonePlayer : public shell::Speakers {
 public:
-    explicit TonePlayer(core::Dialogs& dialogs, ToneSinkFactory factory = DefaultToneSink);
+    explicit TonePlayer(core::Dialogs& dialogs, ToneSinkFactory factory = media::NewToneSink);
     ~TonePlayer() override;
     TonePlayer(const TonePlayer&) = delete;
     TonePlayer& operator=(const TonePlayer&) = delete;

@@ -510,7 +510,7 @@ void Desktop::BuildMainWindow() {
         RememberDocks();
         if (program_->form1.open) program_->CloseByUser(FormId::Form1);
     });
-    reportTable_ = new ReportTable;
+    reportTable_ = new ReportTableView;
     reportTable_->setMinimumWidth(kNarrowestDock);
     main_->TableDock().setWidget(reportTable_);
     QObject::connect(&main_->TableDock(), &QDockWidget::visibilityChanged, reportTable_,
@@ -651,7 +651,7 @@ void Desktop::RememberDocks() {
 void Desktop::RestoreDocks() {
     main_->restoreState(QSettings().value(kDocksKey).toByteArray());
     // The plot comes back with its first report: an empty one is no use,
-    // and its module is not worth the start time.
+    // and making its chart is not worth the start time.
     if (!main_->PlotDock().widget()) main_->PlotDock().hide();
 }
 

@@ -15,7 +15,7 @@
 #include "shell/program.h"
 #include "ui/windows/form1_window.h"
 #include "ui/windows/main_window.h"
-#include "ui/windows/report_table.h"
+#include "ui/windows/report_table_view.h"
 #include "ui/windows/form_window.h"
 #include "ui/view/input_undo.h"
 #include "ui/run/pace_actions.h"
@@ -48,7 +48,7 @@ public:
     // Message boxes are Qt's unless a test passes its own; either kind opens
     // only over windows that show the program's latest values. The tone
     // plays on the default audio output unless a test passes its own.
-    explicit Desktop(core::Dialogs* dialogs = nullptr, ToneSinkFactory sinks = DefaultToneSink);
+    explicit Desktop(core::Dialogs* dialogs = nullptr, ToneSinkFactory sinks = media::NewToneSink);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -168,7 +168,7 @@ private:
     std::unique_ptr<shell::Program> program_;
     std::unique_ptr<Form1Window> form1_;
     std::unique_ptr<MainWindow> main_;
-    ReportTable* reportTable_ = nullptr;
+    ReportTableView* reportTable_ = nullptr;
     std::unique_ptr<Form2Window> form2_;
     std::unique_ptr<Form3Window> form3_;
     // After the main window, which its F8 is on.

@@ -18,7 +18,6 @@
 #include "ui/windows/about.h"
 #include "ui/windows/experiment_files.h"
 #include "ui/windows/file_dialogs.h"
-#include "video/encoder.h"
 #include "video/recorder.h"
 #include "ui/windows/about.h"
 #include "ui/view/accessibility.h"

@@ -35,6 +35,10 @@ namespace ruvaru2::core {
 class Dialogs;
 }
 
+namespace ruvaru2::labreport {
+struct LabReport;
+}
+
 namespace ruvaru2::video {
 class Recorder;
 }

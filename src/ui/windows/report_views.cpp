@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include "core/checked.h"
 #include "core/toolkit.h"
 #include "engine/report_table.h"
-#include "engine/texts.h"
+#include "plot/plot_window.h"
 #include "plot/texts.h"
-#include "ui/charts_module.h"
 #include "ui/view/placement.h"
 #include "ui/windows/file_dialogs.h"
 #include "ui/view/keys.h"
@@ -68,25 +66,18 @@ void ReportViews::Update() {
     const bool periods = !report_.rows.empty();
     plotAction_->setEnabled(periods || plot_);
     toneAction_->setEnabled(periods || tone_.Playing());
-    if (plot_) Charts().updatePlot(plot_.get(), report_);
+    if (plot_) plot_->Update(report_);
 }
 
 void ReportViews::ShowPlot() {
     const bool first = !plot_;
     if (first) {
-        // A broken installation loses the plot alone, and says why.
-        try {
-            plot_.reset(Charts().newPlotWindow());
-        } catch (const core::Failure& failure) {
-            dialogs_.ShowMessage(failure.what(), core::Tr(engine::kTitle2));
-            return;
-        }
+        plot_ = std::make_unique<plot::FrequencyPlotWindow>();
         // Docked, its dock closes it; Esc is "Остановить" there.
         if (!plotHost_) AddCloseKeys(*plot_, [this] { plot_->close(); });
-        if (savePlot_) Charts().setPlotSave(plot_.get(), [this] { SavePlot(); });
+        if (savePlot_) plot_->SetSave([this] { SavePlot(); });
     }
-    const ChartsModule& charts = Charts();
-    charts.updatePlot(plot_.get(), report_);
+    plot_->Update(report_);
     if (plotHost_) {
         plotHost_(*plot_);
         return;
@@ -109,7 +100,7 @@ void ReportViews::ShowPlot() {
         }
         plot_->move(at);
     }
-    charts.showPlot(plot_.get());
+    plot_->ShowRaised();
 }
 
 void ReportViews::SavePlot() {
@@ -123,8 +114,8 @@ void ReportViews::SavePlot() {
 
 void ReportViews::SavePlotTo(const QString& file) {
     if (!plot_ || !savePlot_) return;
-    const QSize size = Charts().plotShownSize(plot_.get());
-    const QRectF shown = Charts().plotShownRanges(plot_.get());
+    const QSize size = plot_->ShownSize();
+    const QRectF shown = plot_->ShownRanges();
     const shell::PlotView view{size.width(), size.height(), shown.left(), shown.right(),
                                shown.top(),  shown.bottom()};
     SaveChecked(&dialogs_, file, core::SavedKind::Plot, plot::kPlotSaveFailed,

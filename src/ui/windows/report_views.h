@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "plot/plot_window.h"
 #include "ui/run/tone_player.h"
 
 #include <QPointer>
@@ -28,7 +29,7 @@ namespace ruvaru2::ui {
 class ReportViews {
 public:
     ReportViews(const engine::LastReport& report, core::Dialogs& dialogs,
-                ToneSinkFactory sinks = DefaultToneSink);
+                ToneSinkFactory sinks = media::NewToneSink);
     ~ReportViews();
     ReportViews(const ReportViews&) = delete;
     ReportViews& operator=(const ReportViews&) = delete;
@@ -65,8 +66,8 @@ public:
     // plot as its widget and shows it, at each "График частот".
     void SetPlotHost(std::function<void(QWidget&)> host) { plotHost_ = std::move(host); }
 
-    // The plot window once made, a plot::FrequencyPlotWindow.
-    QWidget* plotWindow() const { return plot_.get(); }
+    // The plot window once made.
+    plot::FrequencyPlotWindow* plotWindow() const { return plot_.get(); }
 
 private:
     const engine::LastReport& report_;
@@ -77,7 +78,7 @@ private:
     std::function<void(QWidget&)> plotHost_;
     // Either may go first.
     QPointer<QWidget> mainWindow_;
-    std::unique_ptr<QWidget> plot_;
+    std::unique_ptr<plot::FrequencyPlotWindow> plot_;
     std::unique_ptr<QAction> plotAction_;
     std::unique_ptr<QAction> toneAction_;
 };

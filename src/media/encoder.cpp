@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "video/encoder.h"
+// The animation's encoder on FFmpeg, in the media module.
+#include "media/media_module.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,7 +25,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-namespace ruvaru2::video {
+namespace ruvaru2::media {
 
 namespace {
 
@@ -42,9 +43,14 @@ constexpr int kIoBuffer = 1 << 16;
 // curve keeps its colour instead of fading into the white around it.
 constexpr int kMp4Scale = 2;
 
-}  // namespace
+// FFmpeg's muxer and encoder over the file, and the state between frames.
+struct Ffmpeg {
+    static constexpr int kFramesPerSecond = Encoder::kFramesPerSecond;
 
-struct Encoder::Impl {
+    Ffmpeg() = default;
+    Ffmpeg(const Ffmpeg&) = delete;
+    Ffmpeg& operator=(const Ffmpeg&) = delete;
+
     Container container;
     int pictureWidth, pictureHeight;  // as given
     int width, height;                // as encoded
@@ -67,7 +73,7 @@ struct Encoder::Impl {
     std::vector<std::uint32_t> palette;
     std::unordered_map<QRgb, std::uint8_t> entry;
 
-    ~Impl() {
+    ~Ffmpeg() {
         // A muxer frees what it holds (the GIF's frame waiting for its
         // delay) only in its trailer, which a file given up still gets.
         if (headerWritten && !trailerWritten) av_write_trailer(format);
@@ -81,7 +87,7 @@ struct Encoder::Impl {
     }
 
     static int Write(void* opaque, std::uint8_t* data, int size) {
-        auto* d = static_cast<Impl*>(opaque);
+        auto* d = static_cast<Ffmpeg*>(opaque);
         for (int done = 0; done < size;) {
             const ssize_t n = ::write(d->fd, data + done, std::size_t(size - done));
             if (n < 0 && errno == EINTR) continue;
@@ -92,7 +98,7 @@ struct Encoder::Impl {
     }
 
     static std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
-        auto* d = static_cast<Impl*>(opaque);
+        auto* d = static_cast<Ffmpeg*>(opaque);
         if ((whence & ~AVSEEK_FORCE) == AVSEEK_SIZE) {
             struct stat st {};
             return ::fstat(d->fd, &st) == 0 ? std::int64_t(st.st_size) : AVERROR(errno);
@@ -111,7 +117,7 @@ struct Encoder::Impl {
               "no muxer");
         auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIoBuffer));
         if (!buffer) throw core::Failure("out of memory");
-        io = avio_alloc_context(buffer, kIoBuffer, 1, this, nullptr, &Impl::Write, &Impl::Seek);
+        io = avio_alloc_context(buffer, kIoBuffer, 1, this, nullptr, &Ffmpeg::Write, &Ffmpeg::Seek);
         if (!io) {
             av_free(buffer);
             throw core::Failure("out of memory");
@@ -264,45 +270,51 @@ struct Encoder::Impl {
     }
 };
 
-Encoder::Encoder(Container container, int width, int height, int fd)
-    : impl_(std::make_unique<Impl>()) {
-    if (width <= 0 || height <= 0) throw core::Failure("the picture has no pixels");
-    Impl& d = *impl_;
-    d.fd = fd;
-    d.container = container;
-    d.pictureWidth = width;
-    d.pictureHeight = height;
-    const bool mp4 = container == Container::Mp4;
-    d.width = mp4 ? kMp4Scale * width : width;
-    d.height = mp4 ? kMp4Scale * height : height;
-    d.Open();
+class FfmpegFileEncoder final : public Encoder {
+public:
+    FfmpegFileEncoder(Container container, int width, int height, int fd) {
+        if (width <= 0 || height <= 0) throw core::Failure("the picture has no pixels");
+        d_.fd = fd;
+        d_.container = container;
+        d_.pictureWidth = width;
+        d_.pictureHeight = height;
+        const bool mp4 = container == Container::Mp4;
+        d_.width = mp4 ? kMp4Scale * width : width;
+        d_.height = mp4 ? kMp4Scale * height : height;
+        d_.Open();
+    }
+
+    void Add(const QImage& picture, int count) override {
+        if (count <= 0 || picture.isNull()) return;
+        d_.Fill(picture);
+        const std::int64_t pts = d_.Pts(d_.frames);
+        d_.frames += count;
+        d_.frame->pts = pts;
+        d_.durations[pts] = d_.Pts(d_.frames) - pts;
+        Check(avcodec_send_frame(d_.codec, d_.frame), "the encoder refused a frame");
+        d_.Drain();
+    }
+
+    void Finish() override {
+        if (d_.frames == 0) throw core::Failure("nothing was recorded");
+        Check(avcodec_send_frame(d_.codec, nullptr), "the encoder could not finish");
+        d_.Drain();
+        d_.trailerWritten = true;
+        Check(av_write_trailer(d_.format), "the file could not be finished");
+        avio_flush(d_.io);
+        if (d_.io->error < 0) Check(d_.io->error, "the file could not be written");
+    }
+
+    int Frames() const override { return d_.frames; }
+
+private:
+    Ffmpeg d_;
+};
+
+}  // namespace
+
+std::unique_ptr<Encoder> FfmpegEncoder(Container container, int width, int height, int fd) {
+    return std::make_unique<FfmpegFileEncoder>(container, width, height, fd);
 }
 
-Encoder::~Encoder() = default;
-
-void Encoder::Add(const QImage& picture, int count) {
-    if (count <= 0 || picture.isNull()) return;
-    Impl& d = *impl_;
-    d.Fill(picture);
-    const std::int64_t pts = d.Pts(d.frames);
-    d.frames += count;
-    d.frame->pts = pts;
-    d.durations[pts] = d.Pts(d.frames) - pts;
-    Check(avcodec_send_frame(d.codec, d.frame), "the encoder refused a frame");
-    d.Drain();
-}
-
-void Encoder::Finish() {
-    Impl& d = *impl_;
-    if (d.frames == 0) throw core::Failure("nothing was recorded");
-    Check(avcodec_send_frame(d.codec, nullptr), "the encoder could not finish");
-    d.Drain();
-    d.trailerWritten = true;
-    Check(av_write_trailer(d.format), "the file could not be finished");
-    avio_flush(d.io);
-    if (d.io->error < 0) Check(d.io->error, "the file could not be written");
-}
-
-int Encoder::Frames() const { return impl_->frames; }
-
-}  // namespace ruvaru2::video
+}  // namespace ruvaru2::media

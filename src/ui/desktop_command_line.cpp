@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/command_line.h"
+#include "ui/desktop_command_line.h"
 
 #include "core/licence.h"
 

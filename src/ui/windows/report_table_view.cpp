@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/report_table.h"
+#include "ui/windows/report_table_view.h"
 
 #include "engine/report_table.h"
 #include "ui/texts.h"
@@ -15,7 +15,7 @@
 
 namespace ruvaru2::ui {
 
-ReportTable::ReportTable(QWidget* parent) : QTreeView(parent), model_(new QStandardItemModel(this)) {
+ReportTableView::ReportTableView(QWidget* parent) : QTreeView(parent), model_(new QStandardItemModel(this)) {
     setObjectName(QStringLiteral("reportTable"));
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -28,14 +28,14 @@ ReportTable::ReportTable(QWidget* parent) : QTreeView(parent), model_(new QStand
     copy_ = new QAction(this);
     copy_->setShortcut(QKeySequence::Copy);
     copy_->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy_, &QAction::triggered, this, &ReportTable::CopySelection);
+    connect(copy_, &QAction::triggered, this, &ReportTableView::CopySelection);
     addAction(copy_);
     NameActions();
 }
 
 // The CSV is the one description of the columns, so the table gains a
 // column with it.
-void ReportTable::Show(const engine::LastReport& report) {
+void ReportTableView::Show(const engine::LastReport& report) {
     if (report.serial == shown_) return;
     shown_ = report.serial;
     const QStringList lines = QString::fromStdString(engine::ReportCsv(report))
@@ -56,7 +56,7 @@ void ReportTable::Show(const engine::LastReport& report) {
     for (int column = 0; column < model_->columnCount(); ++column) resizeColumnToContents(column);
 }
 
-void ReportTable::CopySelection() const {
+void ReportTableView::CopySelection() const {
     std::map<int, std::map<int, QString>> cells;
     for (const QModelIndex& index : selectionModel()->selectedIndexes())
         cells[index.row()][index.column()] = index.data().toString();
@@ -69,13 +69,13 @@ void ReportTable::CopySelection() const {
     QApplication::clipboard()->setText(lines.join(u'\n') + (lines.isEmpty() ? "" : "\n"));
 }
 
-void ReportTable::NameActions() {
+void ReportTableView::NameActions() {
     copy_->setText(Text(kCopyCellsEntry));
     setAccessibleName(Text(kTableDockTitle));
     viewport()->setAccessibleName(Text(kTableDockTitle));
 }
 
-void ReportTable::changeEvent(QEvent* event) {
+void ReportTableView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) NameActions();
     QTreeView::changeEvent(event);
 }

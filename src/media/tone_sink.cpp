@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tone on the default audio output, through Qt Multimedia.
-#include "ui/media_module.h"
+#include "media/media_module.h"
 
 #include <utility>
 
@@ -12,7 +12,7 @@
 #include <QBuffer>
 #include <QMediaDevices>
 
-namespace ruvaru2::ui {
+namespace ruvaru2::media {
 
 namespace {
 
@@ -75,11 +75,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ToneSink> LinkedToneSink() {
+std::unique_ptr<ToneSink> DefaultOutputSink() {
     if (QMediaDevices::audioOutputs().isEmpty()) return nullptr;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return nullptr;
     return std::make_unique<QtToneSink>(device);
 }
 
-}  // namespace ruvaru2::ui
+}  // namespace ruvaru2::media

@@ -17,11 +17,11 @@ namespace ruvaru2::ui {
 // tab-separated lines, which a spreadsheet takes as they are. A flat tree
 // view rather than a QTableView, whose corner cell a screen reader finds
 // without a name.
-class ReportTable : public QTreeView {
+class ReportTableView : public QTreeView {
     Q_OBJECT
 
 public:
-    explicit ReportTable(QWidget* parent = nullptr);
+    explicit ReportTableView(QWidget* parent = nullptr);
 
     // Cheap when the report has not changed since the last call.
     void Show(const engine::LastReport& report);
