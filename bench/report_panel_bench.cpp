@@ -65,7 +65,7 @@ void BM_ReportOf99Periods(benchmark::State& state) {
     headless::HeadlessWindows windows(trace);
     headless::ScriptPump pump(std::int64_t(1) << 62);
     headless::FileOutputs outputs;
-    shell::Program program({picture1, *picMain, dialogs, pump, windows, outputs});
+    shell::Program program({picture1, *picMain, dialogs, pump, windows, outputs, nullptr});
     pump.Attach(program, [](const headless::ScheduledClick&) {});
     program.StartUp();
     // Bodies side by side keep the signal's travel time, so the run lasts

@@ -42,7 +42,7 @@ void BM_PumpWithNothingDue(benchmark::State& st) {
     headless::HeadlessWindows windows(trace);
     headless::ScriptPump pump(std::int64_t(1) << 62);
     headless::FileOutputs outputs;
-    shell::Program program({picture1, picMain, dialogs, pump, windows, outputs});
+    shell::Program program({picture1, picMain, dialogs, pump, windows, outputs, nullptr});
     pump.Attach(program, [](const headless::ScheduledClick&) {});
     pump.ClickOnPeriod(50, {core::FormId::Form1, "Command2", 1});
     pump.ClickAfter(std::int64_t(1) << 61, {core::FormId::Form1, "Command2", 2});

@@ -891,6 +891,10 @@ Allowed extensions: </translation>
         <translation>Error saving the report as PDF</translation>
     </message>
     <message>
+        <source>эта программа не записывает анимацию</source>
+        <translation>this program does not record animations</translation>
+    </message>
+    <message>
         <source>Не удалось напечатать отчет.</source>
         <translation>The report could not be printed.</translation>
     </message>

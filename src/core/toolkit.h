@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ruvaru2::core {
@@ -43,6 +44,20 @@ public:
     virtual void WindowClosed(FormId form) = 0;
     // An open window shown again: brought to the front, its contents kept.
     virtual void WindowRaised(FormId form) { (void)form; }
+};
+
+// The animation of the refreshes to come, where the program records one.
+class Recorder {
+public:
+    virtual ~Recorder() = default;
+    // A recording already on is given up. Throws core::Failure when the
+    // target cannot be written or there is no encoder.
+    virtual void Start(const std::string& path, double pace) = 0;
+    virtual bool Active() const = 0;
+    // Ends the recording: writes its file and returns true, or writes
+    // nothing and returns false when it holds no frame. Throws core::Failure
+    // when the file cannot be written; the recording is over either way.
+    virtual bool Finish() = 0;
 };
 
 }  // namespace ruvaru2::core

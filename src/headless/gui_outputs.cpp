@@ -10,28 +10,12 @@
 #include "labreport/lab_report.h"
 #include "language/language.h"
 #include "plot/frequency_chart.h"
-#include "video/recorder.h"
 
 namespace ruvaru2::headless {
 
 namespace {
 
 char* g_programName = nullptr;
-
-class Recording : public GuiRecording {
-public:
-    Recording(canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
-              std::function<std::pair<double, double>()> clock)
-        : recorder_(picture, std::move(changes), std::move(clock)) {}
-
-    void Start(const std::string& path, double pace) { recorder_.Start(path, pace); }
-    bool HasFrames() const override { return recorder_.HasFrames(); }
-    void Sample() override { recorder_.Sample(); }
-    void Stop() override { recorder_.Stop(); }
-
-private:
-    video::Recorder recorder_;
-};
 
 }  // namespace
 
@@ -63,15 +47,6 @@ void GuiOutputs::SaveLabReport(const core::Form1& form, const engine::Experiment
     StartGui();
     labreport::SaveLabReport({labreport::ConditionsOf(form, state, report), &report, drawing, when},
                              path);
-}
-
-std::unique_ptr<GuiRecording> GuiOutputs::Record(canvas::KeptImage& picture,
-                                                 std::function<std::uint64_t()> changes,
-                                                 std::function<std::pair<double, double>()> clock,
-                                                 const std::string& path, double pace) {
-    auto recording = std::make_unique<Recording>(picture, std::move(changes), std::move(clock));
-    recording->Start(path, pace);
-    return recording;
 }
 
 GuiOutputs& Gui() {

@@ -29,6 +29,7 @@
 #include "headless/trace.h"
 #include "headless/tracing_canvas.h"
 #include "shell/experiment_file.h"
+#include "video/recorder.h"
 #include "shell/program.h"
 #include "canvas/drawing_log.h"
 #include "canvas/kept_image.h"
@@ -64,55 +65,6 @@ std::int64_t ParseCount(std::string_view word, std::int64_t least, std::string_v
     return n;
 }
 
-// The animation being recorded, if one is: made by the GUI outputs at
-// "record FILE", so that a script that records nothing never loads them.
-class Recorder {
-public:
-    Recorder(canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
-             std::function<std::pair<double, double>()> clock)
-        : picture_(picture), changes_(std::move(changes)), clock_(std::move(clock)) {}
-
-    // A recording already on is given up. Throws core::Failure.
-    void Start(const std::string& path, double pace) {
-        recording_.reset();
-        recording_ = Gui().Record(picture_, changes_, clock_, path, pace);
-    }
-    bool Active() const { return recording_ != nullptr; }
-    bool HasFrames() const { return recording_ && recording_->HasFrames(); }
-    void Sample() {
-        if (recording_) recording_->Sample();
-    }
-    // Writes the file; either way the recording is over. Throws core::Failure.
-    void Stop() {
-        const std::unique_ptr<GuiRecording> recording = std::move(recording_);
-        if (recording) recording->Stop();
-    }
-    void Cancel() { recording_.reset(); }
-
-private:
-    canvas::KeptImage& picture_;
-    std::function<std::uint64_t()> changes_;
-    std::function<std::pair<double, double>()> clock_;
-    std::unique_ptr<GuiRecording> recording_;
-};
-
-// The script's event pump with the recorder looking at every pump first.
-class RecordingPump : public core::EventPump {
-public:
-    RecordingPump(core::EventPump& inner, Recorder& recorder) : inner_(inner), recorder_(recorder) {}
-
-    int PumpEvents() override {
-        recorder_.Sample();
-        return inner_.PumpEvents();
-    }
-    std::int64_t QuietPumps() override { return inner_.QuietPumps(); }
-    void SkipQuietPumps(std::int64_t pumps) override { inner_.SkipQuietPumps(pumps); }
-
-private:
-    core::EventPump& inner_;
-    Recorder& recorder_;
-};
-
 // A control as the script writes it: CONTROL of Form1 or FORM.CONTROL.
 struct ControlRef {
     FormId form;
@@ -124,7 +76,7 @@ class Interpreter {
 public:
     Interpreter(shell::Program& program, ScriptPump& pump, HeadlessDialogs& dialogs,
                 Trace& trace, std::ostream& err, TracingCanvas& picture1, TracingCanvas& picMain,
-                Recorder& recorder, double pace)
+                video::Recorder& recorder, double pace)
         : program_(program),
           pump_(pump),
           dialogs_(dialogs),
@@ -161,7 +113,7 @@ private:
     std::ostream& err_;
     TracingCanvas& picture1_;
     TracingCanvas& picMain_;
-    Recorder& recorder_;
+    video::Recorder& recorder_;
     double pace_;
     std::string recordingFile_;
     // The decimal separator the set texts were typed with ("decimal C").
@@ -339,7 +291,7 @@ void Interpreter::Record(std::string_view rest) {
     }
     if (recorder_.Active()) StopRecording();
     try {
-        recorder_.Start(file, pace_);
+        program_.StartRecording(file, pace_);
     } catch (const core::Failure& failure) {
         throw SaveError(file, failure);
     }
@@ -347,15 +299,9 @@ void Interpreter::Record(std::string_view rest) {
 }
 
 bool Interpreter::StopRecording() {
-    if (!recorder_.Active()) return false;
     const std::string file = recordingFile_;
-    recorder_.Sample();
-    if (!recorder_.HasFrames()) {
-        recorder_.Cancel();
-        return false;
-    }
     try {
-        recorder_.Stop();
+        if (!program_.StopRecording()) return false;
     } catch (const core::Failure& failure) {
         throw SaveError(file, failure);
     }
@@ -425,11 +371,11 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
     canvas::DrawingLog drawing(picture1, core::kPicture1Width, core::kPicture1Height);
     // Every pump looks for a refresh first, for "record".
     const engine::ExperimentState* state = nullptr;
-    Recorder recorder(picture1Image, [&] { return drawing.Changes(); },
+    video::Recorder recorder(picture1Image, [&] { return drawing.Changes(); },
                       [&] { return std::pair(state->T, state->T00); });
-    RecordingPump recordingPump(pump, recorder);
+    video::RecordingPump recordingPump(pump, recorder);
     FileOutputs outputs(&drawing);
-    shell::Program program({drawing, picMain, dialogs, recordingPump, windows, outputs});
+    shell::Program program({drawing, picMain, dialogs, recordingPump, windows, outputs, &recorder});
     state = &program.state;
     Interpreter interpreter(program, pump, dialogs, trace, err, picture1, picMain, recorder,
                             options.pace);

@@ -299,6 +299,16 @@ void Program::SaveExperiment(const std::string& file) {
     toolkit_.outputs.WriteFile(file, script);
 }
 
+void Program::StartRecording(const std::string& file, double pace) {
+    core::CheckSaveFormat(core::SavedKind::Animation, file);
+    if (!toolkit_.recorder) throw core::Failure(core::Tr(kNoRecorder));
+    toolkit_.recorder->Start(file, pace);
+}
+
+bool Program::StopRecording() {
+    return toolkit_.recorder && toolkit_.recorder->Active() && toolkit_.recorder->Finish();
+}
+
 void Program::OpenExperiment(const std::string& file) {
     const ExperimentRead read = ReadExperimentFile(file);
     if (!read.error.empty()) throw core::Failure(read.error);

@@ -26,6 +26,8 @@ struct Toolkit {
     core::EventPump& pump;
     core::WindowHost& windows;
     Outputs& outputs;
+    // None where the program records no animation.
+    core::Recorder* recorder = nullptr;
 };
 
 // Owns the one ExperimentState and the three windows' controls; every user
@@ -117,6 +119,14 @@ public:
     // The main window's inputs as an experiment file (.r2s), a script that
     // brings them back; throws core::Failure like the saves above.
     void SaveExperiment(const std::string& file);
+    // The refreshes to come as an animation, MP4 or GIF by the extension, a
+    // conditional period lasting pace seconds of it; one already on is
+    // given up. Throws core::Failure like the saves.
+    void StartRecording(const std::string& file, double pace);
+    // Ends it: true when its file is written, false when none was on or it
+    // holds no frame (no file then). Throws core::Failure when the file
+    // cannot be written.
+    bool StopRecording();
     // Sets the main window's inputs from an experiment file. A file that is
     // refused changes nothing and throws core::Failure with the reason,
     // naming the file.

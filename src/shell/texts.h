@@ -14,6 +14,9 @@ inline constexpr const char* kPictureSaveFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка сохранения изображения");
 inline constexpr const char* kReportSaveFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Ошибка сохранения отчета");
+// Where a program was built without the animation's recorder.
+inline constexpr const char* kNoRecorder =
+    QT_TRANSLATE_NOOP("Ruvaru2", "эта программа не записывает анимацию");
 inline constexpr const char* kPrintFailed =
     QT_TRANSLATE_NOOP("Ruvaru2", "Не удалось напечатать отчет.");
 inline constexpr const char* kNoAudioOutput =

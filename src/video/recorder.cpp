@@ -44,6 +44,16 @@ std::string Recorder::Stop() {
     return recording->path();
 }
 
+bool Recorder::Finish() {
+    Sample();
+    if (!HasFrames()) {
+        Cancel();
+        return false;
+    }
+    Stop();
+    return true;
+}
+
 void Recorder::Cancel() {
     recording_.reset();
     picture_.Unkeep();

@@ -23,18 +23,19 @@ class Recording;
 // the recording, when one is on. A change of the picture since the last pump
 // is a refresh, at the simulated time the state holds then. The picture keeps
 // each refresh until the next, and its pixels are taken only for a frame.
-class Recorder {
+class Recorder : public core::Recorder {
 public:
     // clock gives the simulated time T and the conditional period T00 now.
     Recorder(canvas::KeptImage& picture, std::function<std::uint64_t()> changes,
              std::function<std::pair<double, double>()> clock);
-    ~Recorder();
+    ~Recorder() override;
 
     // Throws core::Failure for a name that is neither .mp4 nor .gif, a
     // target that cannot be written or no encoder. A recording already on
     // is given up.
-    void Start(const std::string& path, double pace);
-    bool Active() const { return recording_ != nullptr; }
+    void Start(const std::string& path, double pace) override;
+    bool Active() const override { return recording_ != nullptr; }
+    bool Finish() override;
     // Something has been recorded since Start.
     bool HasFrames() const;
     void Sample();

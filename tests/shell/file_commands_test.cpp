@@ -48,6 +48,29 @@ public:
     shell::Printed printed = shell::Printed::Done;
 };
 
+// Keeps what the program asks of it instead of encoding.
+class KeptRecorder : public core::Recorder {
+public:
+    void Start(const std::string& path, double pace) override {
+        started.push_back({path, pace});
+        active = true;
+    }
+    bool Active() const override { return active; }
+    bool Finish() override {
+        ++finished;
+        active = false;
+        return hasFrames;
+    }
+
+    struct Started {
+        std::string path;
+        double pace;
+    };
+    std::vector<Started> started;
+    bool active = false, hasFrames = true;
+    int finished = 0;
+};
+
 class NoPump : public core::EventPump {
 public:
     int PumpEvents() override { return 1; }
@@ -65,7 +88,8 @@ struct FileCommands : testing::Test {
     NoPump pump;
     NoWindows windows;
     KeptOutputs outputs;
-    shell::Program program{{picture1, picMain, dialogs, pump, windows, outputs}};
+    KeptRecorder recorder;
+    shell::Program program{{picture1, picMain, dialogs, pump, windows, outputs, &recorder}};
 };
 
 TEST_F(FileCommands, ANameOfAnotherKindIsRefusedBeforeTheOutputs) {
@@ -156,6 +180,48 @@ TEST_F(FileCommands, ARefusedExperimentChangesNoInputAndNamesTheFile) {
         EXPECT_EQ(program.form1.Text1.text, before);
     }
     fs::remove(file);
+}
+
+}  // namespace
+}  // namespace ruvaru2::tests
+
+namespace ruvaru2::tests {
+namespace {
+
+TEST_F(FileCommands, ARecordingOfAnotherKindIsRefusedBeforeTheRecorder) {
+    for (const char* file : {"film.avi", "film", "film.mp4.txt"}) {
+        SCOPED_TRACE(file);
+        EXPECT_THROW(program.StartRecording(file, 2), core::Failure);
+    }
+    EXPECT_TRUE(recorder.started.empty());
+    program.StartRecording("Film.GIF", 0.5);
+    ASSERT_EQ(recorder.started.size(), 1u);
+    EXPECT_EQ(recorder.started[0].path, "Film.GIF");
+    EXPECT_EQ(recorder.started[0].pace, 0.5);
+}
+
+// Stopping says whether a file was written: none when nothing was on, and
+// none when the recording held no frame.
+TEST_F(FileCommands, StoppingARecordingSaysWhetherItWroteAFile) {
+    EXPECT_FALSE(program.StopRecording());
+    EXPECT_EQ(recorder.finished, 0);
+    program.StartRecording("a.mp4", 2);
+    EXPECT_TRUE(program.StopRecording());
+    recorder.hasFrames = false;
+    program.StartRecording("b.mp4", 2);
+    EXPECT_FALSE(program.StopRecording());
+    EXPECT_EQ(recorder.finished, 2);
+}
+
+TEST_F(FileCommands, AProgramWithoutARecorderSaysItRecordsNothing) {
+    shell::Program bare{{picture1, picMain, dialogs, pump, windows, outputs}};
+    try {
+        bare.StartRecording("film.mp4", 2);
+        FAIL() << "a program without a recorder started one";
+    } catch (const core::Failure& failure) {
+        EXPECT_STREQ(failure.what(), "эта программа не записывает анимацию");
+    }
+    EXPECT_FALSE(bare.StopRecording());
 }
 
 }  // namespace

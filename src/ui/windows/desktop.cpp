@@ -96,7 +96,8 @@ Desktop::Desktop(core::Dialogs* dialogs, ToneSinkFactory sinks)
                 [this] { return std::pair(program_->state.T, program_->state.T00); }),
       recordingPump_(pump_, recorder_) {
     program_ = std::make_unique<shell::Program>(
-        shell::Toolkit{picture1Log_, picMain_, dialogs_, recordingPump_, windows_, outputs_});
+        shell::Toolkit{picture1Log_, picMain_, dialogs_, recordingPump_, windows_, outputs_,
+                       &recorder_});
     auto refresh = [this] { Refresh(); };
     // Nothing is drawn yet: the copy starts empty.
     picture1Copy_.SetRatio(CopyRatio(1), [](core::Canvas&) { return true; });

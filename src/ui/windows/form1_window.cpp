@@ -513,7 +513,7 @@ void Form1Window::RecordAnimationTo(const QString& file) {
     }
     // The target and the encoder are checked now, not when the run has ended.
     try {
-        recorder_->Start(ToStd(file), recordingPace_ ? recordingPace_() : 2);
+        program_.StartRecording(ToStd(file), recordingPace_ ? recordingPace_() : 2);
         recordingPath_ = ToStd(file);
     } catch (const core::Failure& failure) {
         ShowFailure(SaveFailedText(kRecordFailed, ToStd(file), failure));
@@ -521,15 +521,9 @@ void Form1Window::RecordAnimationTo(const QString& file) {
 }
 
 void Form1Window::StopRecording() {
-    if (!recorder_ || !recorder_->Active()) return;
-    recorder_->Sample();
-    if (!recorder_->HasFrames()) {
-        recorder_->Cancel();
-        return;
-    }
     const std::string path = recordingPath_;
     try {
-        recorder_->Stop();
+        program_.StopRecording();
     } catch (const core::Failure& failure) {
         ShowFailure(SaveFailedText(kRecordFailed, path, failure));
     }
