@@ -333,7 +333,8 @@ void Keys(Window window, const std::string& keys) {
 // Draws a second during a run, with its CPU and wake-ups, over `watch`
 // seconds from its second second: a run that lasts past the watch, such as
 // the bodies moving together (X1n 80, VX1 10) paced, or the default
-// experiment, which lasts about 20 s at 0,5 s a period.
+// experiment, which ends about 5 s after its start at 0,5 s a period (its
+// message box is not in the watch).
 void RunPaints(benchmark::State& state, double pace, const std::string& sets, double watch) {
     Screen screen;
     if (!screen.ok()) {
@@ -425,7 +426,7 @@ void BM_PacedRunPaints(benchmark::State& state) { RunPaints(state, 0.5, kTogethe
 BENCHMARK(BM_PacedRunPaints)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The default experiment at 0,5 s a period (its own inputs, the set-up by F4).
-void BM_PacedDefaultRun(benchmark::State& state) { RunPaints(state, 0.5, "", 4); }
+void BM_PacedDefaultRun(benchmark::State& state) { RunPaints(state, 0.5, "", 3); }
 BENCHMARK(BM_PacedDefaultRun)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ruvaru2::ui {
 
@@ -38,6 +39,12 @@ constexpr std::uint64_t kCallsPerClockRead = 64;
 constexpr auto kDispatchInterval = std::chrono::milliseconds(1);
 // Screens refresh at 30 to 240 Hz; one that tells no rate is taken at 60.
 constexpr double kSlowestScreenHz = 30, kFastestScreenHz = 240, kUsualScreenHz = 60;
+// Paced, a frame shows about this often, every second refresh of a 60 Hz
+// screen. On X11 each shown frame wakes the program three times (the
+// pacing's timer and Qt's round trip to the X server before it paints over
+// shared memory again), so every refresh would keep it awake 180 times a
+// second for motion that a paced run shows as well at half the rate.
+constexpr double kPacedFramesPerSecond = 30;
 
 }  // namespace
 
@@ -107,7 +114,7 @@ int QtEventPump::PumpEvents() {
         if (now - lastFrame_ >= frameInterval_)
             Dispatch(true, now);
         else
-            desktop_->PaceRun();
+            desktop_->PaceRun(lastFrame_ + frameInterval_);
         return desktop_->OpenWindows();
     }
     // A changed canvas is worth a clock read at once: a run whose frames take
@@ -132,18 +139,21 @@ void QtEventPump::Dispatch(bool frame, Clock::time_point now) {
     if (frame) {
         desktop_->Refresh();
         lastFrame_ = now;
-        frameInterval_ = FrameInterval();
+        frameInterval_ = FrameInterval(desktop_->PaceSecondsPerPeriod() > 0);
     }
     QCoreApplication::processEvents();
-    desktop_->PaceRun();
+    desktop_->PaceRun(lastFrame_ + frameInterval_);
     lastDispatch_ = Clock::now();
 }
 
-QtEventPump::Clock::duration QtEventPump::FrameInterval() const {
+QtEventPump::Clock::duration QtEventPump::FrameInterval(bool paced) const {
     const QScreen* screen = desktop_->Window(core::FormId::Form1).screen();
     double hz = screen ? screen->refreshRate() : 0;
     hz = hz > 0 ? std::clamp(hz, kSlowestScreenHz, kFastestScreenHz) : kUsualScreenHz;
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / hz));
+    // Whole refreshes, so that frames keep an even rhythm on the screen.
+    const double refreshes = paced ? std::max(1.0, std::round(hz / kPacedFramesPerSecond)) : 1;
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(refreshes / hz));
 }
 
 void QtWindowHost::WindowOpened(core::FormId form) {

@@ -34,8 +34,9 @@ public:
     // Notes what changed on the canvases for the next Refresh, scheduling
     // no paint; false when nothing did.
     virtual bool CanvasesChanged() = 0;
-    // Waits as the run's chosen pace asks, if it asks.
-    virtual void PaceRun() = 0;
+    // Waits as the run's chosen pace asks, if it asks; a run whose time is
+    // due before the next frame is to show goes on.
+    virtual void PaceRun(std::chrono::steady_clock::time_point nextFrame) = 0;
     // Seconds a conditional period; 0 when the run is not paced.
     virtual double PaceSecondsPerPeriod() const = 0;
     // After "Введите правильно данные": the field whose text, at `text`,
@@ -109,8 +110,9 @@ private:
 
     // Lets Qt run; a frame also sets the windows from the program first.
     void Dispatch(bool frame, Clock::time_point now);
-    // The screen's refresh interval, as the main window's screen tells it.
-    Clock::duration FrameInterval() const;
+    // The time between shown frames: the main window's screen's refresh
+    // interval, and while paced a whole number of them (see the .cpp).
+    Clock::duration FrameInterval(bool paced) const;
 
     DesktopWindows* desktop_ = nullptr;
     std::uint64_t calls_ = 0;

@@ -61,6 +61,25 @@ TEST(Pacer, ChoicesAndTheirEnds) {
     }
 }
 
+// At 1 s a period with T00 = 1, a simulated second takes a wall second. A
+// run sleeps only once its time is past the next frame, and then until that
+// time: once a shown frame, and never ahead of its pace.
+TEST(Pacer, GoesOnUntilItsTimeIsPastTheNextFrameThenSleepsUntilThen) {
+    using Clock = Pacer::Clock;
+    using std::chrono::duration;
+    Pacer p;
+    p.SetSecondsPerPeriod(1);
+    const auto never = [] { return false; };
+    p.Wait(0, 1, Clock::now(), never);  // the pace starts here, at T = 0
+    const Clock::time_point start = Clock::now();
+    const auto since = [&] { return duration<double>(Clock::now() - start).count(); };
+
+    p.Wait(0.5, 1, start + std::chrono::seconds(1), never);
+    EXPECT_LT(since(), 0.45) << "a time due before the next frame waited";
+    p.Wait(0.6, 1, start + std::chrono::milliseconds(550), never);
+    EXPECT_GE(since(), 0.59) << "woke before its time";
+}
+
 TEST(PaceKeys, F2AndF3ChangeThePaceAndTheTooltipSaysIt) {
     PacedDesktop d;
     d.desktop->pace().Choose(2);

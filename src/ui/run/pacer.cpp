@@ -15,11 +15,6 @@ namespace {
 // goes on from now at the chosen pace.
 constexpr std::chrono::milliseconds kSlack(250);
 
-// A run less than this ahead of its time goes on: waking for each of its
-// steps, a thousand times a second, would show nothing a screen's refresh
-// does not. It wakes about once a refresh instead, at most this far ahead.
-constexpr std::chrono::milliseconds kQuantum(16);
-
 }  // namespace
 
 void Pacer::SetSecondsPerPeriod(double seconds) {
@@ -55,7 +50,8 @@ void Pacer::Sleep(const Clock::time_point* until) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void Pacer::Wait(double T, double T00, const std::function<bool()>& cut) {
+void Pacer::Wait(double T, double T00, Clock::time_point nextFrame,
+                 const std::function<bool()>& cut) {
     while (paused_) {
         if (cut()) return;
         Sleep(nullptr);
@@ -82,14 +78,14 @@ void Pacer::Wait(double T, double T00, const std::function<bool()>& cut) {
         anchorT_ = T;
         return;
     }
-    if (due - now < kQuantum) return;
+    if (due < nextFrame) return;
     while (Clock::now() < due) {
         if (cut()) return;
         if (paused_) break;
         Sleep(&due);
     }
     // A pause pressed during the wait holds the run right here.
-    if (paused_) Wait(T, T00, cut);
+    if (paused_) Wait(T, T00, nextFrame, cut);
 }
 
 }  // namespace ruvaru2::ui

@@ -420,7 +420,7 @@ void Desktop::PointAtField(const char* text) {
     if (program_->form3.open && form3().view().PointAtField(text)) return;
 }
 
-void Desktop::PaceRun() {
+void Desktop::PaceRun(std::chrono::steady_clock::time_point nextFrame) {
     const engine::ExperimentState& s = program_->state;
     if (pauseAfterPeriod_ == -1) pauseAfterPeriod_ = s.PeriodNo;
     if (pauseAfterPeriod_ > 0 && s.PeriodNo > pauseAfterPeriod_) {
@@ -430,7 +430,7 @@ void Desktop::PaceRun() {
     // A pause holds the run on what it has drawn last, on screen.
     if (pacer_.Paused()) Refresh();
     const double T = s.T;
-    pacer_.Wait(T, s.T00, [&] {
+    pacer_.Wait(T, s.T00, nextFrame, [&] {
         // A stop, a closed main window or a nested run: the run goes on at once.
         return s.StopFlag == 1 || !program_->form1.open || s.T != T;
     });

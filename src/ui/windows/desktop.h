@@ -72,7 +72,7 @@ public:
     double PaceSecondsPerPeriod() const override { return pacer_.SecondsPerPeriod(); }
     PaceActions& pace() { return *paceActions_; }
     // After a pump has let Qt show the run: holds it to its pace or pause.
-    void PaceRun() override;
+    void PaceRun(std::chrono::steady_clock::time_point nextFrame) override;
     void PointAtField(const char* text) override;
 
     // Every window of the program at one zoom (1 is 100 %): fields, buttons,
