@@ -91,8 +91,8 @@ private:
 // The experiment calls this after every step, hundreds of thousands of times
 // a second, so most calls only count. Qt gets to run about once a
 // millisecond; the windows are set from the program and their canvases
-// scheduled for painting once a refresh of the screen, so a fast run paints
-// no more often than the screen shows. Every refresh of the run is drawn on
+// scheduled for painting once a refresh of the screen (paced, about 30 times
+// a second), so a fast run paints no more often than the screen shows. Every refresh of the run is drawn on
 // the kept images all the same; a box, a pause, a stop and the run's end
 // each show the latest of them first.
 class QtEventPump : public core::EventPump {
