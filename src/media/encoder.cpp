@@ -42,6 +42,9 @@ constexpr int kIoBuffer = 1 << 16;
 // keeps one colour for every such square, so a one-pixel red front or green
 // curve keeps its colour instead of fading into the white around it.
 constexpr int kMp4Scale = 2;
+// The MP4's picture is made and converted this many rows at a time: a band
+// of 2 x size kept instead of the whole picture at 4 times its size.
+constexpr int kBandRows = 16;
 
 // FFmpeg's muxer and encoder over the file, and the state between frames.
 struct Ffmpeg {
@@ -64,7 +67,7 @@ struct Ffmpeg {
     AVPacket* packet = nullptr;
     SwsContext* scale = nullptr;
     bool headerWritten = false, trailerWritten = false;
-    QImage padded;  // the MP4's picture, at its size
+    QImage band;  // rows of the MP4's picture, at its width
     int frames = 0;
     // How long each picture sent is shown, by its timestamp.
     std::unordered_map<std::int64_t, std::int64_t> durations;
@@ -176,8 +179,7 @@ struct Ffmpeg {
             scale = sws_getContext(width, height, AV_PIX_FMT_RGB32, width, height, AV_PIX_FMT_YUV420P,
                                    SWS_POINT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
             if (!scale) throw core::Failure("no colour conversion");
-            padded = QImage(width, height, QImage::Format_RGB32);
-            padded.fill(Qt::white);
+            band = QImage(width, kBandRows, QImage::Format_RGB32);
         } else {
             palette.reserve(256);
         }
@@ -237,15 +239,25 @@ struct Ffmpeg {
                                : picture.convertToFormat(QImage::Format_RGB32);
         const int w = std::min(rgb.width(), pictureWidth), h = std::min(rgb.height(), pictureHeight);
         if (container == Container::Mp4) {
-            for (int y = 0; y < h; ++y) {
-                const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-                auto* out = reinterpret_cast<QRgb*>(padded.scanLine(kMp4Scale * y));
-                for (int x = 0; x < w; ++x) out[2 * x] = out[2 * x + 1] = in[x];
-                std::memcpy(padded.scanLine(kMp4Scale * y + 1), out, std::size_t(width) * 4);
+            const std::uint8_t* source[] = {band.constBits()};
+            const int stride[] = {int(band.bytesPerLine())};
+            // Each band in turn, top to bottom, as the converter takes slices.
+            for (int top = 0; top < height; top += kBandRows) {
+                const int rows = std::min(kBandRows, height - top);
+                for (int r = 0; r < rows; r += kMp4Scale) {
+                    const int y = (top + r) / kMp4Scale;
+                    auto* out = reinterpret_cast<QRgb*>(band.scanLine(r));
+                    int x = 0;
+                    if (y < h) {
+                        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+                        for (; x < w; ++x) out[2 * x] = out[2 * x + 1] = in[x];
+                    }
+                    // Beyond a smaller picture: white.
+                    std::fill(out + 2 * x, out + width, QRgb(0xffffffffu));
+                    std::memcpy(band.scanLine(r + 1), out, std::size_t(width) * 4);
+                }
+                sws_scale(scale, source, stride, top, rows, frame->data, frame->linesize);
             }
-            const std::uint8_t* source[] = {padded.constBits()};
-            const int stride[] = {int(padded.bytesPerLine())};
-            sws_scale(scale, source, stride, 0, height, frame->data, frame->linesize);
             return;
         }
         QRgb last = 0;
