@@ -154,8 +154,11 @@ struct Ffmpeg {
             av_opt_set(codec->priv_data, "tune", "animation", 0);
             // No B-frames and no frames held for the threads' sake: x264
             // would keep about thirty 2 MB frames, most of a recording's
-            // memory, for a file a fifth smaller.
-            av_opt_set(codec->priv_data, "x264-params", "bframes=0:sync-lookahead=0", 0);
+            // memory, for a file a fifth smaller. Whole-pixel motion only:
+            // the three half-pixel planes x264 keeps beside each frame it
+            // rebuilds (a third of the memory left) buy nothing on a
+            // drawing that does not move, the file as large and as sharp.
+            av_opt_set(codec->priv_data, "x264-params", "bframes=0:sync-lookahead=0:subme=0", 0);
         }
         if (format->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         Check(avcodec_open2(codec, encoder, nullptr), "the encoder did not open");
