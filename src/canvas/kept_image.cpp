@@ -484,10 +484,13 @@ void KeptImage::DrawCircle(double x, double y, double radius, core::Rgb colour) 
     const double rp = std::fabs(radius * d.width / (d.right - d.left));
     if (!Finite(cx, cy) || !std::isfinite(rp)) return;
     if (std::fabs(cx) > kFar || std::fabs(cy) > kFar || rp > kFar) return;
+    // Held as the pixels it sets: its centre's pixel and its whole radius,
+    // so a front drawn again at a radius grown by less than half a pixel
+    // is the same operation, drawn once.
     Impl::Op op;
     op.kind = Impl::Op::Circle;
     op.rgb = ToQRgb(colour);
-    op.a = cx, op.b = cy, op.c = rp;
+    op.a = std::floor(cx), op.b = std::floor(cy), op.c = std::round(rp);
     d.Hold(op);
 }
 

@@ -186,6 +186,33 @@ TEST(KeptImageCircle, RadiusIsInXUnitsAndRoundInPixels) {
     for (const auto& [x, y] : ring) EXPECT_NEAR(std::hypot(x - 100, y - 50), 15, 0.75);
 }
 
+// A front's radius grows by a fraction of a pixel a step: the ring is at
+// the nearest whole radius, around the pixel its centre falls in, whether
+// it is drawn alone or after the same front a step smaller.
+TEST(KeptImageCircle, TheRingIsAtTheNearestWholeRadiusAroundTheCentresPixel) {
+    struct Case {
+        double x, radius;
+        int pixels;
+    };
+    const Case cases[] = {{10, 1.54, 15}, {10, 1.56, 16}, {10.04, 1.5, 15}, {10.09, 1.449, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " radius " << c.radius);
+        for (const bool afterASmaller : {false, true}) {
+            KeptImage canvas(200, 100);
+            canvas.SetScale(0, 50, 20, 0);
+            if (afterASmaller) canvas.DrawCircle(c.x, 25, c.radius - 0.01, kBlue);
+            canvas.DrawCircle(c.x, 25, c.radius, kRed);
+            std::set<Pixel> red;
+            for (const auto& [pixel, rgb] : Drawn(canvas.image()))
+                if (rgb == Q(kRed)) red.insert(pixel);
+            for (const Pixel& p : {Pixel{100 + c.pixels, 50}, {100 - c.pixels, 50},
+                                   {100, 50 - c.pixels}, {100, 50 + c.pixels}})
+                EXPECT_TRUE(red.count(p)) << p.first << "," << p.second;
+            for (const auto& [x, y] : red) EXPECT_NEAR(std::hypot(x - 100, y - 50), c.pixels, 0.75);
+        }
+    }
+}
+
 struct FarCircle {
     const char* what;
     double x, y, radius;

@@ -50,12 +50,6 @@ void Walk(QMenu& menu, const std::function<void(QAction*)>& each) {
     }
 }
 
-QStringList Texts(QMenu& menu) {
-    QStringList texts;
-    Walk(menu, [&](QAction* a) { texts << a->text(); });
-    return texts;
-}
-
 // Runs the default experiment (set up first) and calls `during` every few
 // milliseconds while it goes, until it returns true; a run that goes on
 // past a minute is stopped.

@@ -265,7 +265,7 @@ TEST(Zoom, AWindowFirstOpenedZoomedIsAsOneZoomedOpen) {
         ASSERT_TRUE(b.isVisible());
         EXPECT_EQ(a.size(), b.size());
         EXPECT_EQ(a.minimumSize(), b.minimumSize());
-        if (w.samePicture) EXPECT_EQ(Grabbed(&a), Grabbed(&b));
+        if (w.samePicture) { EXPECT_EQ(Grabbed(&a), Grabbed(&b)); }
     }
     QCoreApplication::setOrganizationName(QString());
 }

@@ -564,7 +564,7 @@ TEST(ReportPanel, NewReportInViewAndClearReportLeavesTheDrawing) {
     QMenu again;
     f.window->ReportMenu(again);
     for (QAction* a : again.actions())
-        if (a->text() == QStringLiteral("Очистить отчёт")) EXPECT_FALSE(a->isEnabled());
+        if (a->text() == QStringLiteral("Очистить отчёт")) { EXPECT_FALSE(a->isEnabled()); }
 }
 
 }  // namespace
