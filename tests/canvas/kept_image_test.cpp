@@ -670,9 +670,9 @@ TEST(KeptImage, LookedAtLaterItShowsWhatDrawingEachInTurnShowed) {
         const QImage now = eachTime.image().copy();
         if (k % 10 == 3) seldom.Keep(), keptThen = now;
         // Looked at after some refreshes only, now and then just after a Keep.
-        if (k % 7 == 0 || k % 10 == 3) EXPECT_EQ(seldom.image(), now);
-        if (k % 10 == 6) EXPECT_EQ(seldom.Kept(), keptThen);
-        if (k % 10 == 8) EXPECT_EQ(seldom.TakeDirty().isEmpty(), false);
+        if (k % 7 == 0 || k % 10 == 3) { EXPECT_EQ(seldom.image(), now); }
+        if (k % 10 == 6) { EXPECT_EQ(seldom.Kept(), keptThen); }
+        if (k % 10 == 8) { EXPECT_EQ(seldom.TakeDirty().isEmpty(), false); }
     }
     EXPECT_EQ(seldom.Kept(), keptThen);
     EXPECT_EQ(seldom.image(), eachTime.image());

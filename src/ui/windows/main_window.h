@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QMainWindow>
@@ -18,14 +19,21 @@ namespace ruvaru2::ui {
 // submenu filled anew each time it opens (for choices that change: the
 // pace, the language, the examples).
 struct MenuEntry {
-    QAction* action = nullptr;
-    const char* submenu = nullptr;  // its title, a text of the program
+    MenuEntry(QAction* a = nullptr, const char* title = nullptr,
+              std::function<void(QMenu&)> filling = {})
+        : action(a), submenu(title), fill(std::move(filling)) {}
+
+    QAction* action;
+    const char* submenu;  // its title, a text of the program
     std::function<void(QMenu&)> fill;
 };
 
 // A menu of the menu bar: its title (a text of the program, with its
 // mnemonic) and its entries, or what fills it anew at each opening.
 struct MenuOfBar {
+    MenuOfBar(const char* t, std::vector<MenuEntry> e, std::function<void(QMenu&)> filling = {})
+        : title(t), entries(std::move(e)), fill(std::move(filling)) {}
+
     const char* title;
     std::vector<MenuEntry> entries;
     std::function<void(QMenu&)> fill;
