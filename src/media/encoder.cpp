@@ -156,8 +156,8 @@ struct Ffmpeg {
             // would keep about thirty 2 MB frames, most of a recording's
             // memory, for a file a fifth smaller. Whole-pixel motion only:
             // the three half-pixel planes x264 keeps beside each frame it
-            // rebuilds (a third of the memory left) buy nothing on a
-            // drawing that does not move, the file as large and as sharp.
+            // rebuilds (a third of the memory left) buy next to nothing for
+            // a drawing of whole pixels: the file is as large and as sharp.
             av_opt_set(codec->priv_data, "x264-params", "bframes=0:sync-lookahead=0:subme=0", 0);
         }
         if (format->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
