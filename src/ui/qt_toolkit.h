@@ -92,9 +92,9 @@ private:
 // a second, so most calls only count. Qt gets to run about once a
 // millisecond; the windows are set from the program and their canvases
 // scheduled for painting once a refresh of the screen (paced, about 30 times
-// a second), so a fast run paints no more often than the screen shows. Every refresh of the run is drawn on
-// the kept images all the same; a box, a pause, a stop and the run's end
-// each show the latest of them first.
+// a second), so a fast run paints no more often than the screen shows.
+// Every refresh of the run is drawn on the kept images all the same; a box,
+// a pause, a stop and the run's end each show the latest of them first.
 class QtEventPump : public core::EventPump {
 public:
     void Attach(DesktopWindows& desktop) { desktop_ = &desktop; }
